@@ -1,0 +1,49 @@
+#include "stage/core/log.h"
+
+#include <cstdio>
+
+namespace stage::Log {
+namespace {
+constexpr size_t kMaxKept = 20000;
+std::vector<LogLine>& Kept() {
+    static std::vector<LogLine> lines;
+    return lines;
+}
+LogLevel g_minimum = LogLevel::Debug;
+bool g_echo = true;
+
+const char* Prefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return "debug";
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+}  // namespace
+
+void Write(LogLevel level, std::string_view text) {
+    if (level < g_minimum) return;
+    auto& lines = Kept();
+    if (lines.size() >= kMaxKept) lines.erase(lines.begin(), lines.begin() + kMaxKept / 2);
+    lines.push_back({level, std::string(text)});
+    if (g_echo) std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), int(text.size()), text.data());
+}
+
+const std::vector<LogLine>& Lines() { return Kept(); }
+
+bool Contains(std::string_view fragment) { return Count(fragment) > 0; }
+
+int Count(std::string_view fragment) {
+    int n = 0;
+    for (const auto& line : Kept())
+        if (line.text.find(fragment) != std::string::npos) ++n;
+    return n;
+}
+
+void Clear() { Kept().clear(); }
+void SetMinimumLevel(LogLevel level) { g_minimum = level; }
+void SetEcho(bool echo) { g_echo = echo; }
+
+}  // namespace stage::Log

@@ -1,0 +1,37 @@
+#pragma once
+// Log with levels. Every line is echoed to stderr (unless muted) and kept in memory so
+// tests can read the lines exactly as they were written.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace stage {
+
+enum class LogLevel { Debug, Info, Warning, Error };
+
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
+namespace Log {
+void Write(LogLevel level, std::string_view text);
+inline void Debug(std::string_view text) { Write(LogLevel::Debug, text); }
+inline void Info(std::string_view text) { Write(LogLevel::Info, text); }
+inline void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+inline void Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+// Lines written since the last Clear(), oldest first (capped at the newest 20000).
+const std::vector<LogLine>& Lines();
+// True when some kept line contains `fragment`.
+bool Contains(std::string_view fragment);
+// Number of kept lines that contain `fragment`.
+int Count(std::string_view fragment);
+void Clear();
+// Lines below `level` are neither echoed nor kept.
+void SetMinimumLevel(LogLevel level);
+// Echo to stderr on or off (tests usually keep it on; benches turn it off).
+void SetEcho(bool echo);
+}  // namespace Log
+
+}  // namespace stage
