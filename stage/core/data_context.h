@@ -1,0 +1,46 @@
+#pragma once
+// What a field reader needs while scene data, templates or clones are read: where the
+// value comes from (for problem reports) and how references are resolved.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace stage {
+
+using Json = nlohmann::json;
+class Object;
+class GameObject;
+
+class DataContext {
+public:
+    std::string file;        // content file being read ("" for clones)
+    std::string objectPath;  // path of the object being read
+    std::string field;       // field being read ("Type.field")
+
+    // Reports a problem with the current file, object and field; the read goes on.
+    void Problem(const std::string& what);
+    int ProblemCount() const { return problems_; }
+    // Every reported problem, as logged.
+    const std::vector<std::string>& Problems() const { return messages_; }
+
+    // Object by its path in the data being read ("Canvas/Panel/Button").
+    std::function<GameObject*(const std::string& path)> findPath;
+    // Object by instance id, for clones: maps originals inside the cloned tree to copies.
+    std::function<Object*(uint64_t id)> findId;
+
+    // Reference fixups run once every object of the data exists.
+    void Defer(std::function<void()> fixup) { fixups_.push_back(std::move(fixup)); }
+    void RunFixups();
+
+    // True while a clone is written: references are written as {"$id": n}.
+    bool cloning = false;
+
+private:
+    int problems_ = 0;
+    std::vector<std::string> messages_;
+    std::vector<std::function<void()>> fixups_;
+};
+
+}  // namespace stage

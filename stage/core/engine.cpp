@@ -1,0 +1,89 @@
+#include "stage/core/engine.h"
+
+#include <cassert>
+
+#include "stage/core/game_object.h"
+#include "stage/core/lifecycle.h"
+#include "stage/core/log.h"
+#include "stage/core/random.h"
+#include "stage/core/routine_runner.h"
+#include "stage/store/settings_store.h"
+
+namespace stage {
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)) {
+    assert(!g_current && "only one Engine at a time");
+    g_current = this;
+    store_ = options_.storePath.empty() ? SettingsStore::InMemory() : SettingsStore::OpenFile(options_.storePath);
+    lifecycle_ = std::make_unique<Lifecycle>();
+    routines_ = std::make_unique<RoutineRunner>();
+    Random::Seed(options_.seed);
+    scenes_.LoadBuildList();
+    scenes_.onSceneUnloaded = [this] {
+        for (auto& m : modules_) m->OnSceneUnloaded();
+    };
+}
+
+Engine::~Engine() {
+    // Objects go first (their hooks may still reach modules), then modules.
+    scenes_.DestroyAll();
+    lifecycle_->EmptyGraveyard();
+    routines_.reset();
+    delayed_.KillAll();
+    deferred_.KillAll();
+    while (!modules_.empty()) modules_.pop_back();
+    bus_.Clear();
+    g_current = nullptr;
+}
+
+Engine& Engine::Current() {
+    assert(g_current && "no Engine is running");
+    return *g_current;
+}
+
+Engine* Engine::TryCurrent() { return g_current; }
+
+void Engine::ReplaceStore(std::unique_ptr<SettingsStore> store) {
+    if (store) store_ = std::move(store);
+}
+
+EngineModule& Engine::AddModule(std::unique_ptr<EngineModule> module) {
+    modules_.push_back(std::move(module));
+    return *modules_.back();
+}
+
+void Engine::Step(float unscaledDt) {
+    inFrame_ = true;
+    time_.Advance(unscaledDt < 0 ? 0 : unscaledDt);
+    for (auto& m : modules_) m->BeginFrame();
+    lifecycle_->RunStarts();
+    lifecycle_->RunUpdates(false);
+    delayed_.RunDue(time_.time, time_.frameCount);
+    deferred_.RunDue(time_.time, time_.frameCount);
+    routines_->Tick(false);
+    for (auto& m : modules_) m->AfterUpdate();
+    lifecycle_->RunUpdates(true);
+    for (auto& m : modules_) m->AfterLateUpdate();
+    for (auto& m : modules_) m->Render();
+    routines_->Tick(true);
+    for (auto& m : modules_) m->EndFrame();
+    lifecycle_->ProcessDestroys();
+    scenes_.AdvanceAsync();
+    scenes_.ProcessPending(true);
+    lifecycle_->EmptyGraveyard();
+    inFrame_ = false;
+}
+
+void Engine::StepFrames(int frames) {
+    for (int i = 0; i < frames && !quit_; ++i) Step(options_.fixedStep);
+}
+
+void Engine::StepSeconds(float seconds) {
+    int frames = int(seconds / options_.fixedStep + 0.5f);
+    StepFrames(frames < 1 ? 1 : frames);
+}
+
+}  // namespace stage

@@ -1,0 +1,35 @@
+#pragma once
+// Templates and plain data assets loaded by resource path: "Templates/Mark" is
+// content/resources/Templates/Mark.json. Templates load once and stay as dormant
+// prototypes that Instantiate() copies.
+#include <string>
+
+#include "stage/core/data_context.h"
+#include "stage/core/type_registry.h"
+
+namespace stage {
+
+class GameObject;
+
+class Resources {
+public:
+    // The prototype of a template (never runs); null, logged, when missing or broken.
+    static GameObject* Load(const std::string& path);
+    // A copy of the template under `parent` (named as the template + "(Clone)").
+    static GameObject* Instantiate(const std::string& path, GameObject* parent = nullptr);
+    // The JSON of a data asset; false, logged, when missing or broken.
+    static bool LoadJson(const std::string& path, Json& out);
+    // A data asset read into a registered record type.
+    template <class T>
+    static bool LoadRecord(const std::string& path, T& out) {
+        Json j;
+        if (!LoadJson(path, j)) return false;
+        DataContext ctx;
+        ctx.file = FilePath(path);
+        return FieldTraits<T>::Read(j, out, ctx) && ctx.ProblemCount() == 0;
+    }
+    static bool Exists(const std::string& path);
+    static std::string FilePath(const std::string& path);
+};
+
+}  // namespace stage

@@ -1,0 +1,383 @@
+#include "stage/core/scene_builder.h"
+
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include "stage/core/game_object.h"
+#include "stage/core/resources.h"
+#include "stage/core/transform.h"
+#include "stage/core/type_registry.h"
+
+namespace stage {
+
+SceneBuilder::SceneBuilder(DataContext& ctx) : ctx_(ctx) {
+    ctx_.findPath = [this](const std::string& path) { return FindPath(path); };
+}
+
+bool SceneBuilder::Parse(const std::string& text, Json& out, std::string& error) {
+    try {
+        out = Json::parse(text, nullptr, true, /*ignore_comments=*/true);
+        return true;
+    } catch (const Json::parse_error& e) {
+        error = e.what();
+        return false;
+    }
+}
+
+bool SceneBuilder::ParseFile(const std::string& path, Json& out, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open file";
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return Parse(ss.str(), out, error);
+}
+
+GameObject* SceneBuilder::FindPath(const std::string& path) const {
+    size_t slash = path.find('/');
+    std::string first = path.substr(0, slash);
+    for (GameObject* r : roots_) {
+        if (r->Name() != first) continue;
+        if (slash == std::string::npos) return r;
+        if (GameObject* g = r->FindChild(std::string_view(path).substr(slash + 1))) return g;
+    }
+    return nullptr;
+}
+
+std::vector<std::unique_ptr<GameObject>> SceneBuilder::Build(const Json& data) {
+    std::vector<std::unique_ptr<GameObject>> out;
+    if (!data.is_object() || !data.contains("objects") || !data["objects"].is_array()) {
+        ctx_.objectPath.clear();
+        ctx_.field.clear();
+        ctx_.Problem("expected {\"objects\": [...]}");
+        return out;
+    }
+    for (const auto& spec : data["objects"]) {
+        auto o = BuildObject(spec, "");
+        if (!o) continue;
+        roots_.push_back(o.get());
+        out.push_back(std::move(o));
+    }
+    ctx_.RunFixups();
+    return out;
+}
+
+static Vec3 ReadScale(const Json& j, bool& ok) {
+    ok = true;
+    if (j.is_number()) {
+        float s = j.get<float>();
+        return {s, s, s};
+    }
+    float f[3] = {1, 1, 1};
+    if (j.is_array() && j.size() == 2 && detail::ReadFloats(j, f, 2)) return {f[0], f[1], 1};
+    if (detail::ReadFloats(j, f, 3)) return {f[0], f[1], f[2]};
+    ok = false;
+    return Vec3::One();
+}
+
+void SceneBuilder::ApplyPlacement(GameObject& o, const Json& spec) {
+    Transform* t = o.GetTransform();
+    auto* rt = o.GetRectTransform();
+    const char* key = rt ? "rect" : "transform";
+    if (spec.contains(rt ? "transform" : "rect")) {
+        ctx_.field = rt ? "transform" : "rect";
+        ctx_.Problem(rt ? "a UI object takes \"rect\", not \"transform\""
+                        : "a plain object takes \"transform\", not \"rect\"");
+    }
+    if (!spec.contains(key)) return;
+    const Json& p = spec[key];
+    if (!p.is_object()) {
+        ctx_.field = key;
+        ctx_.Problem("expected an object");
+        return;
+    }
+    for (auto it = p.begin(); it != p.end(); ++it) {
+        const std::string& k = it.key();
+        const Json& v = it.value();
+        ctx_.field = std::string(key) + "." + k;
+        bool ok = true;
+        float f[3] = {0, 0, 0};
+        if (k == "rotation") {
+            if (v.is_number())
+                t->SetLocalEulerAngles({0, 0, v.get<float>()});
+            else if (detail::ReadFloats(v, f, 3))
+                t->SetLocalEulerAngles({f[0], f[1], f[2]});
+            else
+                ok = false;
+        } else if (k == "scale") {
+            Vec3 s = ReadScale(v, ok);
+            if (ok) t->SetLocalScale(s);
+        } else if (!rt && k == "position") {
+            if (v.is_array() && v.size() == 2 && detail::ReadFloats(v, f, 2))
+                t->SetLocalPosition({f[0], f[1], 0});
+            else if (detail::ReadFloats(v, f, 3))
+                t->SetLocalPosition({f[0], f[1], f[2]});
+            else
+                ok = false;
+        } else if (rt && (k == "anchorMin" || k == "anchorMax" || k == "pivot" || k == "size")) {
+            if (detail::ReadFloats(v, f, 2)) {
+                Vec2 val{f[0], f[1]};
+                if (k == "anchorMin") rt->anchorMin = val;
+                if (k == "anchorMax") rt->anchorMax = val;
+                if (k == "pivot") rt->pivot = val;
+                if (k == "size") rt->sizeDelta = val;
+            } else {
+                ok = false;
+            }
+        } else if (rt && k == "stretch") {
+            if (!v.is_boolean()) {
+                ok = false;
+            } else if (v.get<bool>()) {
+                rt->anchorMin = {0, 0};
+                rt->anchorMax = {1, 1};
+                if (!p.contains("size")) rt->sizeDelta = {0, 0};
+            }
+        } else if (rt && k == "pos") {
+            if (v.is_array() && v.size() == 2 && detail::ReadFloats(v, f, 2))
+                rt->SetAnchoredPosition3D({f[0], f[1], 0});
+            else if (detail::ReadFloats(v, f, 3))
+                rt->SetAnchoredPosition3D({f[0], f[1], f[2]});
+            else
+                ok = false;
+        } else {
+            ctx_.Problem("unknown placement key");
+            continue;
+        }
+        if (!ok) ctx_.Problem("value has the wrong type");
+    }
+    ctx_.field.clear();
+}
+
+void SceneBuilder::ReadFields(Component& component, const Json& spec, DataContext& ctx) {
+    const TypeInfo& type = component.Type();
+    for (auto it = spec.begin(); it != spec.end(); ++it) {
+        const std::string& k = it.key();
+        if (k == "type") continue;
+        ctx.field = type.name + "." + k;
+        if (k == "enabled") {
+            if (it.value().is_boolean())
+                component.SetEnabled(it.value().get<bool>());
+            else
+                ctx.Problem("expected bool");
+            continue;
+        }
+        const FieldInfo* f = type.FindField(k);
+        if (!f) {
+            ctx.Problem("unknown field");
+            continue;
+        }
+        if (!f->read(static_cast<void*>(&component), it.value(), ctx)) ctx.Problem("expected " + f->kind);
+    }
+    ctx.field.clear();
+}
+
+void SceneBuilder::ApplyComponents(GameObject& o, const Json& list, bool merge) {
+    if (!list.is_array()) {
+        ctx_.field = "components";
+        ctx_.Problem("expected a list");
+        return;
+    }
+    for (const auto& spec : list) {
+        ctx_.field = "components";
+        if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+            ctx_.Problem("a component needs \"type\"");
+            continue;
+        }
+        std::string typeName = spec["type"].get<std::string>();
+        const TypeInfo* type = TypeRegistry::Find(typeName);
+        if (!type || !type->isComponent) {
+            ctx_.Problem("unknown component type '" + typeName + "'");
+            continue;
+        }
+        Component* target = nullptr;
+        if (type->IsA(Transform::StaticType())) {
+            target = o.GetTransform();
+            if (!target->Type().IsA(*type)) {
+                ctx_.Problem("the object's transform is not a " + typeName);
+                continue;
+            }
+        } else if (merge) {
+            for (const auto& c : o.Components())
+                if (&c->Type() == type) target = c.get();
+        }
+        if (!target) target = o.AddComponent(*type);
+        if (!target) {
+            ctx_.Problem("component type '" + typeName + "' cannot be created");
+            continue;
+        }
+        ReadFields(*target, spec, ctx_);
+    }
+    ctx_.field.clear();
+}
+
+void SceneBuilder::ApplyChildren(GameObject& o, const Json& list, const std::string& path) {
+    if (!list.is_array()) {
+        ctx_.field = "children";
+        ctx_.Problem("expected a list");
+        return;
+    }
+    for (const auto& c : list) {
+        auto child = BuildObject(c, path);
+        if (!child) continue;
+        child->parent_ = &o;
+        o.children_.push_back(std::move(child));
+    }
+}
+
+std::unique_ptr<GameObject> SceneBuilder::BuildObject(const Json& spec, const std::string& parentPath) {
+    ctx_.objectPath = parentPath.empty() ? "(object)" : parentPath + "/(object)";
+    ctx_.field.clear();
+    if (!spec.is_object()) {
+        ctx_.Problem("expected an object");
+        return nullptr;
+    }
+    std::string name = spec.contains("name") && spec["name"].is_string() ? spec["name"].get<std::string>() : "";
+    std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+    ctx_.objectPath = path;
+
+    if (spec.contains("template")) return BuildTemplateInstance(spec, path);
+
+    static const char* kKeys[] = {"name", "active", "transform", "rect", "components", "children"};
+    for (auto it = spec.begin(); it != spec.end(); ++it) {
+        bool known = false;
+        for (const char* k : kKeys) known |= it.key() == k;
+        if (!known) {
+            ctx_.field = it.key();
+            ctx_.Problem("unknown object key");
+        }
+    }
+    if (name.empty()) {
+        ctx_.field = "name";
+        ctx_.Problem("an object needs a name");
+    }
+    auto o = std::unique_ptr<GameObject>(new GameObject(name, spec.contains("rect") ? ObjectKind::Rect : ObjectKind::Plain));
+    if (spec.contains("active")) {
+        if (spec["active"].is_boolean())
+            o->activeSelf_ = spec["active"].get<bool>();
+        else {
+            ctx_.field = "active";
+            ctx_.Problem("expected bool");
+        }
+    }
+    ApplyPlacement(*o, spec);
+    if (spec.contains("components")) ApplyComponents(*o, spec["components"], false);
+    if (spec.contains("children")) ApplyChildren(*o, spec["children"], path);
+    return o;
+}
+
+std::unique_ptr<GameObject> SceneBuilder::BuildTemplateInstance(const Json& spec, const std::string& path) {
+    ctx_.field = "template";
+    if (!spec["template"].is_string()) {
+        ctx_.Problem("expected a resource path");
+        return nullptr;
+    }
+    std::string resource = spec["template"].get<std::string>();
+    std::string file = ctx_.file, objectPath = ctx_.objectPath;
+    GameObject* proto = Resources::Load(resource);
+    ctx_.file = file;
+    ctx_.objectPath = objectPath;
+    if (!proto) {
+        ctx_.Problem("no template at resource path '" + resource + "'");
+        return nullptr;
+    }
+    auto o = Clone(*proto);
+    if (spec.contains("name") && spec["name"].is_string()) o->name_ = spec["name"].get<std::string>();
+    static const char* kKeys[] = {"name", "active", "transform", "rect", "components", "children", "template", "overrides"};
+    for (auto it = spec.begin(); it != spec.end(); ++it) {
+        bool known = false;
+        for (const char* k : kKeys) known |= it.key() == k;
+        if (!known) {
+            ctx_.field = it.key();
+            ctx_.Problem("unknown object key");
+        }
+    }
+    if (spec.contains("active") && spec["active"].is_boolean()) o->activeSelf_ = spec["active"].get<bool>();
+    ApplyPlacement(*o, spec);
+    if (spec.contains("components")) ApplyComponents(*o, spec["components"], true);
+    if (spec.contains("overrides")) {
+        const Json& ov = spec["overrides"];
+        if (!ov.is_object()) {
+            ctx_.field = "overrides";
+            ctx_.Problem("expected an object of paths");
+        } else {
+            for (auto it = ov.begin(); it != ov.end(); ++it) {
+                ctx_.objectPath = path + "/" + it.key();
+                GameObject* target = it.key().empty() ? o.get() : o->FindChild(it.key());
+                if (!target) {
+                    ctx_.field = "overrides";
+                    ctx_.Problem("the template has no child '" + it.key() + "'");
+                    continue;
+                }
+                const Json& body = it.value();
+                if (!body.is_object()) continue;
+                if (body.contains("active") && body["active"].is_boolean()) target->activeSelf_ = body["active"].get<bool>();
+                if (body.contains("name") && body["name"].is_string()) target->name_ = body["name"].get<std::string>();
+                ApplyPlacement(*target, body);
+                if (body.contains("components")) ApplyComponents(*target, body["components"], true);
+            }
+            ctx_.objectPath = path;
+        }
+    }
+    if (spec.contains("children")) ApplyChildren(*o, spec["children"], path);
+    return o;
+}
+
+namespace {
+struct ClonePair {
+    const Component* from;
+    Component* to;
+};
+}  // namespace
+
+std::unique_ptr<GameObject> SceneBuilder::Clone(const GameObject& original) {
+    std::unordered_map<uint64_t, Object*> map;
+    std::vector<ClonePair> pairs;
+
+    std::function<std::unique_ptr<GameObject>(const GameObject&)> copyTree = [&](const GameObject& src) {
+        auto kind = src.GetRectTransform() ? ObjectKind::Rect : ObjectKind::Plain;
+        auto o = std::unique_ptr<GameObject>(new GameObject(src.name_, kind));
+        o->activeSelf_ = src.activeSelf_;
+        o->transform_->CopyPlacement(*src.transform_);
+        map[src.InstanceId()] = o.get();
+        map[src.transform_->InstanceId()] = o->transform_;
+        for (const auto& c : src.components_) {
+            if (c.get() == src.transform_ || !c->IsAlive()) continue;
+            if (!c->Type().factory) continue;
+            auto copy = c->Type().factory();
+            copy->enabled_ = c->enabled_;
+            Component* raw = copy.get();
+            copy->gameObject_ = o.get();
+            o->components_.push_back(std::move(copy));
+            map[c->InstanceId()] = raw;
+            pairs.push_back({c.get(), raw});
+        }
+        for (const auto& child : src.children_) {
+            if (!child->IsAlive()) continue;
+            auto cc = copyTree(*child);
+            cc->parent_ = o.get();
+            o->children_.push_back(std::move(cc));
+        }
+        return o;
+    };
+    auto root = copyTree(original);
+
+    DataContext ctx;
+    ctx.cloning = true;
+    ctx.findId = [&map](uint64_t id) -> Object* {
+        auto it = map.find(id);
+        return it == map.end() ? nullptr : it->second;
+    };
+    for (const auto& p : pairs) {
+        for (const FieldInfo* f : p.from->Type().AllFields()) {
+            Json j = f->write(static_cast<const void*>(p.from), ctx);
+            f->read(static_cast<void*>(p.to), j, ctx);
+        }
+    }
+    ctx.RunFixups();
+    return root;
+}
+
+}  // namespace stage
