@@ -1,6 +1,7 @@
 #include "stage/core/resources.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "stage/core/engine.h"
 #include "stage/core/game_object.h"
@@ -11,8 +12,27 @@
 
 namespace stage {
 
+namespace {
+std::vector<std::string>& ExtraRoots() {
+    static std::vector<std::string> roots;
+    return roots;
+}
+}  // namespace
+
+void Resources::AddSearchRoot(const std::string& dir) {
+    for (const auto& r : ExtraRoots())
+        if (r == dir) return;
+    ExtraRoots().push_back(dir);
+}
+
 std::string Resources::FilePath(const std::string& path) {
-    return Paths::ContentDir() + "/resources/" + path + ".json";
+    std::string main = Paths::ContentDir() + "/resources/" + path + ".json";
+    if (std::filesystem::exists(main)) return main;
+    for (const auto& root : ExtraRoots()) {
+        std::string f = root + "/resources/" + path + ".json";
+        if (std::filesystem::exists(f)) return f;
+    }
+    return main;
 }
 
 bool Resources::Exists(const std::string& path) { return std::filesystem::exists(FilePath(path)); }

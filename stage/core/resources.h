@@ -29,6 +29,8 @@ public:
         return FieldTraits<T>::Read(j, out, ctx) && ctx.ProblemCount() == 0;
     }
     static bool Exists(const std::string& path);
+    // Further folders searched after content/ (each holds a resources/ folder).
+    static void AddSearchRoot(const std::string& dir);
     static std::string FilePath(const std::string& path);
 };
 

@@ -1,11 +1,13 @@
 #include "tests/support/harness.h"
 
+#include "stage/core/resources.h"
 #include "stage/core/scene.h"
 
 namespace stage::testing {
 
 Harness::Harness(EngineOptions options) {
     Log::Clear();
+    Resources::AddSearchRoot(WANDLIGHT_TEST_CONTENT_DIR);
     engine_ = std::make_unique<Engine>(std::move(options));
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+// Sets up the engine with its modules and runs the game: a window, a headless run, an
+// autoplay script or a content check.
+#include <string>
+
+namespace wl {
+
+struct AppOptions {
+    bool headless = false;
+    bool validate = false;
+    std::string scene;
+    float seconds = 0;
+    std::string autoplay;
+    std::string screenshotDir;
+    float screenshotEvery = 2.0f;
+    std::string dataDir;
+    unsigned seed = 1;
+    std::string size = "1280x720";
+};
+
+int RunApp(const AppOptions& options);
+
+}  // namespace wl

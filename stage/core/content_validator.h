@@ -1,0 +1,20 @@
+#pragma once
+// Checks all content offline with the same rules as loading: every scene, every template,
+// and that every other JSON file parses. Each problem is logged with file, object path and
+// field. Needs a running Engine (templates load through it).
+#include <string>
+#include <vector>
+
+namespace stage {
+
+struct ValidationReport {
+    int filesChecked = 0;
+    int problems = 0;
+    std::vector<std::string> messages;
+};
+
+
+
+ValidationReport ValidateContent(const std::string& contentDir);
+
+}  // namespace stage
