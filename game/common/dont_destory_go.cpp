@@ -1,0 +1,24 @@
+#include "game/common/dont_destory_go.h"
+
+#include <algorithm>
+
+#include "stage/core/log.h"
+
+namespace wl {
+
+std::vector<std::string> DontDestoryGO::keyNameList;
+
+STAGE_REGISTER(DontDestoryGO) { t.Field("keyName", &DontDestoryGO::keyName); }
+
+void DontDestoryGO::Awake() {
+    if (keyName.empty()) keyName = GetGameObject()->Name();
+    if (std::find(keyNameList.begin(), keyNameList.end(), keyName) != keyNameList.end()) {
+        stage::Log::Info("重复的DontDestoryGO" + keyName);
+        stage::Destroy(GetGameObject());
+        return;
+    }
+    keyNameList.push_back(keyName);
+    stage::DontDestroyOnLoad(GetGameObject());
+}
+
+}  // namespace wl

@@ -1,0 +1,29 @@
+#pragma once
+// The game's front of the delayed-call scheduler: callbacks after a delay in seconds of
+// game time, optionally under a tag. A callback that fails is logged with the prefix
+// "MyDelayInvoke:" and goes no further; the other callbacks still run.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace wl {
+
+class MyDelayInvoke {
+public:
+    using Action = std::function<void()>;
+
+    static void Run(float delay, Action action);
+    static void Run(Action action, float delay) { Run(delay, std::move(action)); }
+    static void Run(float delay, const std::string& tag, Action action);
+    static void Kill(const std::vector<std::string>& tags);
+    static void KillAll();
+    static void SkipFrame(Action action);
+    // Sets up the scheduler; with `keepAcrossScenes` pending calls survive scene changes,
+    // without it a scene change cancels them. Until called, calls survive.
+    static void Init(bool keepAcrossScenes);
+
+private:
+    static Action Guard(Action action);
+};
+
+}  // namespace wl
