@@ -1,0 +1,209 @@
+#include "stage/render/svg_raster.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+
+#include "stage/core/log.h"
+
+namespace stage {
+namespace {
+
+// Refuse absurd sizes instead of asking cairo for gigabytes.
+constexpr int kMaxSide = 16384;
+constexpr int64_t kMaxPixels = int64_t(8192) * 8192;
+
+void Fail(const std::string& what, const std::string& path, const std::string& reason) {
+    Log::Error("svg_raster: " + what + " '" + path + "': " + reason);
+}
+
+std::string TakeError(GError* error) {
+    std::string text = error && error->message ? error->message : "unknown error";
+    if (error) g_error_free(error);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+    return text;
+}
+
+RsvgHandle* OpenSvg(const std::string& path) {
+    GError* error = nullptr;
+    RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &error);
+    if (!handle) {
+        Fail("cannot load SVG", path, TakeError(error));
+        return nullptr;
+    }
+    return handle;
+}
+
+// The document's own size in pixels: its width/height, else its viewBox.
+bool IntrinsicSize(RsvgHandle* handle, double& w, double& h) {
+    if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h) && w > 0 && h > 0) return true;
+    gboolean hasWidth = FALSE, hasHeight = FALSE, hasViewBox = FALSE;
+    RsvgLength width, height;
+    RsvgRectangle viewBox;
+    rsvg_handle_get_intrinsic_dimensions(handle, &hasWidth, &width, &hasHeight, &height,
+                                         &hasViewBox, &viewBox);
+    if (hasViewBox && viewBox.width > 0 && viewBox.height > 0) {
+        w = viewBox.width;
+        h = viewBox.height;
+        return true;
+    }
+    return false;
+}
+
+bool SizeOk(const std::string& path, int width, int height) {
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
+        int64_t(width) * height > kMaxPixels) {
+        Fail("bad raster size for", path, std::to_string(width) + "x" + std::to_string(height));
+        return false;
+    }
+    return true;
+}
+
+// Renders into a premultiplied cairo surface, then converts to straight RGBA.
+bool Render(RsvgHandle* handle, const std::string& path, int width, int height, RasterImage& out) {
+    if (!SizeOk(path, width, height)) return false;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        Fail("cannot create surface for", path,
+             cairo_status_to_string(cairo_surface_status(surface)));
+        cairo_surface_destroy(surface);
+        return false;
+    }
+    cairo_t* cr = cairo_create(surface);
+    RsvgRectangle viewport{0.0, 0.0, double(width), double(height)};
+    GError* error = nullptr;
+    bool ok = rsvg_handle_render_document(handle, cr, &viewport, &error);
+    if (!ok) Fail("cannot render SVG", path, TakeError(error));
+    cairo_destroy(cr);
+    if (ok) {
+        cairo_surface_flush(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        out.width = width;
+        out.height = height;
+        out.rgba.assign(size_t(width) * height * 4, 0);
+        for (int y = 0; y < height; ++y) {
+            const unsigned char* row = data + size_t(y) * stride;
+            uint8_t* dst = out.Pixel(0, y);
+            for (int x = 0; x < width; ++x, dst += 4) {
+                uint32_t p;
+                std::memcpy(&p, row + size_t(x) * 4, 4);  // native-endian 0xAARRGGBB
+                const uint32_t a = p >> 24;
+                if (a == 0) continue;
+                uint32_t c[3] = {(p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF};
+                for (int i = 0; i < 3; ++i) {
+                    const uint32_t v = a == 255 ? c[i] : (c[i] * 255 + a / 2) / a;
+                    dst[i] = uint8_t(v > 255 ? 255 : v);
+                }
+                dst[3] = uint8_t(a);
+            }
+        }
+    }
+    cairo_surface_destroy(surface);
+    return ok;
+}
+
+}  // namespace
+
+bool RasterizeSvgFile(const std::string& path, float scale, RasterImage& out) {
+    if (!(scale > 0.0f) || !std::isfinite(scale)) {
+        Fail("bad scale for", path, std::to_string(scale));
+        return false;
+    }
+    RsvgHandle* handle = OpenSvg(path);
+    if (!handle) return false;
+    double w = 0, h = 0;
+    bool ok = IntrinsicSize(handle, w, h);
+    if (!ok) {
+        Fail("cannot size SVG", path, "no width/height in pixels and no viewBox");
+    } else {
+        // Tiny epsilon so a scale of 1 keeps an exact size instead of rounding up.
+        const double sw = std::ceil(w * scale - 1e-4), sh = std::ceil(h * scale - 1e-4);
+        if (sw > kMaxSide || sh > kMaxSide) {
+            Fail("bad raster size for", path,
+                 std::to_string(int64_t(sw)) + "x" + std::to_string(int64_t(sh)));
+            ok = false;
+        } else {
+            ok = Render(handle, path, std::max(1, int(sw)), std::max(1, int(sh)), out);
+        }
+    }
+    g_object_unref(handle);
+    return ok;
+}
+
+bool SvgPixelSize(const std::string& path, int& width, int& height) {
+    RsvgHandle* handle = OpenSvg(path);
+    if (!handle) return false;
+    double w = 0, h = 0;
+    const bool ok = IntrinsicSize(handle, w, h);
+    if (ok) {
+        width = int(std::ceil(w - 1e-4));
+        height = int(std::ceil(h - 1e-4));
+    } else {
+        Fail("cannot size SVG", path, "no width/height in pixels and no viewBox");
+    }
+    g_object_unref(handle);
+    return ok;
+}
+
+bool RasterizeSvgFile(const std::string& path, int width, int height, RasterImage& out) {
+    if (!SizeOk(path, width, height)) return false;
+    RsvgHandle* handle = OpenSvg(path);
+    if (!handle) return false;
+    const bool ok = Render(handle, path, width, height, out);
+    g_object_unref(handle);
+    return ok;
+}
+
+bool WritePng(const std::string& path, const RasterImage& image) {
+    if (image.Empty() || image.rgba.size() != size_t(image.width) * image.height * 4) {
+        Fail("cannot write PNG", path, "image is empty or its pixel buffer has the wrong size");
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(image.rgba.data()), image.width, image.height, 32, image.width * 4,
+        SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Fail("cannot write PNG", path, SDL_GetError());
+        return false;
+    }
+    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) Fail("cannot write PNG", path, IMG_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+bool ReadPng(const std::string& path, RasterImage& out) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        Fail("cannot read PNG", path, IMG_GetError());
+        return false;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        Fail("cannot convert PNG", path, SDL_GetError());
+        return false;
+    }
+    bool ok = SizeOk(path, rgba->w, rgba->h);
+    if (ok) {
+        SDL_LockSurface(rgba);
+        out.width = rgba->w;
+        out.height = rgba->h;
+        out.rgba.resize(size_t(out.width) * out.height * 4);
+        const auto* src = static_cast<const uint8_t*>(rgba->pixels);
+        for (int y = 0; y < out.height; ++y)
+            std::memcpy(out.Pixel(0, y), src + size_t(y) * rgba->pitch, size_t(out.width) * 4);
+        SDL_UnlockSurface(rgba);
+    }
+    SDL_FreeSurface(rgba);
+    return ok;
+}
+
+}  // namespace stage
