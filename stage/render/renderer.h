@@ -1,0 +1,102 @@
+#pragma once
+// The renderer module: draws the loaded scenes each frame through one of two back ends,
+// a desktop window or an offscreen surface (no display needed), and captures frames.
+//
+// Draw order: layers sorted by sorting order, equal orders in hierarchy order. A layer is a
+// root canvas, a nested canvas with overrideSorting, a SpriteRenderer, or a ParticleSystem
+// outside canvases. Inside a canvas layer its graphics and particle systems draw in
+// hierarchy order. Inactive objects and disabled components are not drawn; canvas groups
+// tint canvas content. Graphic::CollectRaycastTargets() gives the same order for the
+// pointer, without needing a renderer.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "stage/core/engine_module.h"
+#include "stage/core/math.h"
+#include "stage/render/texture.h"
+
+namespace stage {
+
+class Engine;
+class RenderBackend;
+class DrawList;
+
+struct WindowOptions {
+    std::string title = "Wandlight";
+    int width = 1280;
+    int height = 720;
+    bool resizable = true;
+    bool vsync = true;
+};
+
+struct RenderStats {
+    int layers = 0;
+    int drawCalls = 0;
+    int triangles = 0;
+    int textureUploads = 0;
+};
+
+class Renderer final : public EngineModule {
+public:
+    // Adds a renderer module drawing into a desktop window; null (logged) when no window
+    // can be opened.
+    static Renderer* CreateWindow(Engine& engine, const WindowOptions& options = {});
+    // Adds a renderer module drawing into an offscreen surface of width x height pixels.
+    static Renderer* CreateOffscreen(Engine& engine, int width, int height);
+    // The renderer of the running engine; null when it has none.
+    static Renderer* Get();
+
+    ~Renderer() override;
+
+    bool IsWindow() const;
+    int Width() const;
+    int Height() const;
+
+    // Colour the frame is cleared to when there is no camera (a camera's background wins).
+    void SetClearColor(const Color& c) { clearColor_ = c; }
+
+    // Draws the current state now (outside the frame loop, e.g. in tests after changes).
+    void RenderNow();
+    const RenderStats& Stats() const { return stats_; }
+
+    // ---- Capture ----
+    // The last frame as a PNG file; false (logged) when it cannot be written.
+    bool SaveScreenshot(const std::string& path);
+    // The last frame as a texture with readable pixels.
+    std::shared_ptr<Texture> CaptureFrame();
+    // One pixel of the last frame, (0, 0) at the bottom-left like screen points.
+    Color32 ReadPixel(int x, int y);
+    // Saves a screenshot every `intervalSeconds` of game time into `folder` (created when
+    // missing), named <frame>_<scene>.png; an interval <= 0 saves none periodically.
+    // Shutdown() saves a last one.
+    void SetScreenshotFolder(const std::string& folder, float intervalSeconds);
+    // Names of the screenshots saved so far (full paths).
+    const std::vector<std::string>& SavedScreenshots() const { return saved_; }
+    // Saves the exit screenshot when a folder is set; call once before the engine ends.
+    void Shutdown();
+
+    // EngineModule
+    void BeginFrame() override;
+    void Render() override;
+    void EndFrame() override;
+
+private:
+    explicit Renderer(std::unique_ptr<RenderBackend> backend);
+    void DrawFrame();
+    bool ReadFrame(RasterImage& out);
+    std::string ScreenshotPath() const;
+
+    std::unique_ptr<RenderBackend> backend_;
+    std::unique_ptr<DrawList> list_;
+    Color clearColor_{0, 0, 0, 1};
+    RenderStats stats_;
+    bool drawn_ = false;
+    bool shutdown_ = false;
+    std::string folder_;
+    float interval_ = 0;
+    double nextShot_ = 0;
+    std::vector<std::string> saved_;
+};
+
+}  // namespace stage
