@@ -22,9 +22,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     routines_ = std::make_unique<RoutineRunner>();
     Random::Seed(options_.seed);
     scenes_.LoadBuildList();
-    scenes_.onSceneUnloaded = [this] {
-        for (auto& m : modules_) m->OnSceneUnloaded();
-    };
+    scenes_.onSceneUnloaded = [this] { ForEachModule(&EngineModule::OnSceneUnloaded); };
 }
 
 Engine::~Engine() {
@@ -55,21 +53,26 @@ EngineModule& Engine::AddModule(std::unique_ptr<EngineModule> module) {
     return *modules_.back();
 }
 
+void Engine::ForEachModule(void (EngineModule::*hook)()) {
+    // By index: a hook may add a module (modules are created on first use); it joins at once.
+    for (size_t i = 0; i < modules_.size(); ++i) (modules_[i].get()->*hook)();
+}
+
 void Engine::Step(float unscaledDt) {
     inFrame_ = true;
     time_.Advance(unscaledDt < 0 ? 0 : unscaledDt);
-    for (auto& m : modules_) m->BeginFrame();
+    ForEachModule(&EngineModule::BeginFrame);
     lifecycle_->RunStarts();
     lifecycle_->RunUpdates(false);
     delayed_.RunDue(time_.time, time_.frameCount);
     deferred_.RunDue(time_.time, time_.frameCount);
     routines_->Tick(false);
-    for (auto& m : modules_) m->AfterUpdate();
+    ForEachModule(&EngineModule::AfterUpdate);
     lifecycle_->RunUpdates(true);
-    for (auto& m : modules_) m->AfterLateUpdate();
-    for (auto& m : modules_) m->Render();
+    ForEachModule(&EngineModule::AfterLateUpdate);
+    ForEachModule(&EngineModule::Render);
     routines_->Tick(true);
-    for (auto& m : modules_) m->EndFrame();
+    ForEachModule(&EngineModule::EndFrame);
     lifecycle_->ProcessDestroys();
     scenes_.AdvanceAsync();
     scenes_.ProcessPending(true);

@@ -71,6 +71,8 @@ public:
     bool QuitRequested() const { return quit_; }
 
 private:
+    void ForEachModule(void (EngineModule::*hook)());
+
     EngineOptions options_;
     TimeState time_;
     Scheduler delayed_{Scheduler::Clock::Game};
