@@ -127,7 +127,6 @@ private:
     bool playing_ = false;
     float cycleTime_ = 0;
     float emitCarry_ = 0;
-    size_t nextBurst_ = 0;
 };
 
 }  // namespace stage

@@ -87,11 +87,14 @@ private:
     bool ReadFrame(RasterImage& out);
     std::string ScreenshotPath() const;
 
+    struct Scratch;
     std::unique_ptr<RenderBackend> backend_;
     std::unique_ptr<DrawList> list_;
+    std::unique_ptr<Scratch> scratch_;
     Color clearColor_{0, 0, 0, 1};
     RenderStats stats_;
-    bool drawn_ = false;
+    bool drawn_ = false;  // a frame was drawn
+    bool fresh_ = false;  // the window's back buffer still holds it (not presented yet)
     bool shutdown_ = false;
     std::string folder_;
     float interval_ = 0;

@@ -14,6 +14,7 @@
 
 #include "stage/core/component.h"
 #include "stage/core/math.h"
+#include "stage/core/transform.h"
 #include "stage/core/type_registry.h"
 
 namespace stage {
@@ -50,7 +51,7 @@ public:
     // The root canvas above `object`; null when none.
     static Canvas* FindRootCanvas(const GameObject* object);
     // Enabled canvases on active objects, in the order they were enabled.
-    static const std::vector<Canvas*>& Enabled();
+    static const std::vector<Canvas*>& AllEnabled();
 
 protected:
     void OnEnable() override;

@@ -10,6 +10,7 @@
 
 #include "stage/core/component.h"
 #include "stage/core/math.h"
+#include "stage/core/transform.h"
 #include "stage/core/type_registry.h"
 
 namespace stage {

@@ -49,5 +49,5 @@ public:
 }  // namespace stage
 
 STAGE_ENUM(stage::ImageType, {"Simple", 0}, {"Filled", 1})
-STAGE_ENUM(stage::FillMethod, {"Horizontal", 0}, {"Vertical", 1}, {"Radial90", 2},
-           {"Radial180", 3}, {"Radial360", 4})
+STAGE_ENUM(stage::FillMethod, {"Horizontal", 0}, {"Vertical", 1}, {"Radial90", 2}, {"Radial180", 3},
+           {"Radial360", 4})

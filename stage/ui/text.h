@@ -49,8 +49,14 @@ public:
     void PopulateMesh(MeshBuilder& mesh) override;
 
 private:
-    // The laid-out text for the current settings (cached by the text rasterizer).
+    // The rendered text for the current settings (cached by the text rasterizer).
     std::shared_ptr<Texture> Rendered() const;
+
+    // The last request and its result, so an unchanged text costs a comparison.
+    mutable std::string lastText_;
+    mutable int lastKey_[4] = {0, 0, 0, 0};
+    mutable float lastSpacing_ = 0;
+    mutable std::shared_ptr<Texture> lastTexture_;
 };
 
 // True when a font face was found (text renders); logs once when it was not.

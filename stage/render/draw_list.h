@@ -1,0 +1,50 @@
+#pragma once
+// The draw order of everything visible, built from the hierarchy of the loaded scenes.
+// The renderer draws it; the pointer's raycast walks it backwards. Internal to stage.
+#include <memory>
+#include <vector>
+
+#include "stage/core/math.h"
+
+namespace stage {
+
+class Component;
+class GameObject;
+
+struct DrawItem {
+    enum class Kind : unsigned char { Graphic, Sprite, Particles };
+    Kind kind;
+    Component* component;
+    float alpha;          // product of the canvas groups above (1 outside canvases)
+    int clip;             // index into DrawList::Clips(), -1 for none
+    bool blocksRaycasts;  // the canvas groups above let the pointer through to it
+};
+
+struct DrawLayer {
+    int order = 0;     // sorting order
+    int sequence = 0;  // hierarchy position, for equal orders
+    bool canvas = false;
+    std::vector<DrawItem> items;
+};
+
+class DrawList {
+public:
+    // Walks every loaded scene (kept objects too) in hierarchy order.
+    void Build();
+    // Layers bottom first.
+    const std::vector<DrawLayer*>& Layers() const { return sorted_; }
+    // Clip rectangles in screen pixels (origin bottom-left).
+    const std::vector<Rect>& Clips() const { return clips_; }
+    size_t ItemCount() const;
+
+private:
+    DrawLayer* NewLayer(int order, bool canvas);
+    void Visit(GameObject* o, DrawLayer* canvasLayer, float alpha, bool blocks, int clip);
+
+    std::vector<std::unique_ptr<DrawLayer>> pool_;
+    size_t used_ = 0;
+    std::vector<DrawLayer*> sorted_;
+    std::vector<Rect> clips_;
+};
+
+}  // namespace stage

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "stage/render/svg_raster.h"
+#include "tests/stage/render/render_fixture.h"
+
+using namespace stage;
+using namespace stage::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+class CaptureTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        dir = fs::temp_directory_path() /
+              ("wl_shots_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        h.LoadSceneJson(R"({"objects": []})", "Shots");
+        ui.Rect(ui.Canvas(), "Red", {-480, 0}, {960, 1080}, Color(1, 0, 0, 1));
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    fs::path dir;
+};
+
+TEST_F(CaptureTest, ScreenshotIsThePngOfTheFrame) {
+    h.Frames(1);
+    std::string path = (dir / "sub" / "one.png").string();
+    ASSERT_TRUE(renderer->SaveScreenshot(path));
+    RasterImage img;
+    ASSERT_TRUE(ReadPng(path, img));
+    EXPECT_EQ(img.width, kW);
+    EXPECT_EQ(img.height, kH);
+    // Left half red, right half black; file rows run top to bottom.
+    EXPECT_EQ(img.Pixel(10, 5)[0], 255);
+    EXPECT_EQ(img.Pixel(310, 5)[0], 0);
+    EXPECT_EQ(img.Pixel(10, 5)[3], 255);
+}
+
+TEST_F(CaptureTest, CaptureFrameAndReadPixelUseScreenCoordinates) {
+    h.Frames(1);
+    auto frame = renderer->CaptureFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->Width(), kW);
+    EXPECT_EQ(frame->GetPixel32(10, 170), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(frame->GetPixel32(310, 170), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(renderer->ReadPixel(10, 0), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(renderer->ReadPixel(kW, 0), Color32{}) << "outside the frame";
+}
+
+TEST_F(CaptureTest, PeriodicScreenshotsFollowGameTimeAndOneIsSavedAtExit) {
+    renderer->SetScreenshotFolder(dir.string(), 0.5f);
+    h.Seconds(1.26f);
+    ASSERT_EQ(renderer->SavedScreenshots().size(), 2u);
+    for (const auto& p : renderer->SavedScreenshots()) {
+        EXPECT_TRUE(fs::exists(p)) << p;
+        EXPECT_NE(p.find("_Shots.png"), std::string::npos) << p;
+    }
+    EXPECT_NE(renderer->SavedScreenshots()[0], renderer->SavedScreenshots()[1])
+        << "frame numbers differ";
+    renderer->Shutdown();
+    renderer->Shutdown();
+    ASSERT_EQ(renderer->SavedScreenshots().size(), 3u);
+    EXPECT_NE(renderer->SavedScreenshots()[2].find("_Shots_exit.png"), std::string::npos);
+    EXPECT_TRUE(fs::exists(renderer->SavedScreenshots()[2]));
+}
+
+TEST_F(CaptureTest, UnwritableScreenshotIsLoggedNotFatal) {
+    h.Frames(1);
+    Log::Clear();
+    EXPECT_FALSE(renderer->SaveScreenshot("/proc/no/such/place.png"));
+    EXPECT_TRUE(Log::Contains("/proc/no/such/place.png"));
+}
+
+}  // namespace
