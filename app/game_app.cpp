@@ -1,40 +1,134 @@
 #include "app/game_app.h"
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 
+#include "stage/audio/audio_module.h"
 #include "stage/core/content_validator.h"
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
 #include "stage/core/scene.h"
+#include "stage/input/event_system.h"
+#include "stage/input/input.h"
+#include "stage/input/input_script.h"
+#include "stage/platform/application.h"
+#include "stage/platform/desktop_events.h"
 #include "stage/platform/paths.h"
+#include "stage/render/renderer.h"
+#include "stage/ui/screen.h"
 
 namespace wl {
 
 namespace {
+
+constexpr float kAutoplayLimitSeconds = 900;
+
 int Validate() {
     stage::Engine engine;
     stage::ValidationReport report = stage::ValidateContent(stage::Paths::ContentDir());
     std::printf("validate: %d files checked, %d problems\n", report.filesChecked, report.problems);
     return report.problems == 0 ? 0 : 1;
 }
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= 8192 && h <= 8192;
+}
+
+// Modules in frame order: platform events, input, the script, the UI event system, sound,
+// then the renderer (tweens and colliders add themselves on first use).
+stage::Renderer* InstallModules(stage::Engine& engine, const AppOptions& options, int w, int h) {
+    stage::Renderer* renderer = nullptr;
+    if (!options.headless) {
+        stage::DesktopEvents::Install();
+        stage::WindowOptions window;
+        window.width = w;
+        window.height = h;
+        renderer = stage::Renderer::CreateWindow(engine, window);
+        if (!renderer) {
+            stage::Log::Warning("wandlight: no window could be opened; running headless");
+        }
+    }
+    stage::Input::Get();
+    stage::EventSystem::Get();
+    engine.AddModule(std::make_unique<stage::AudioModule>(engine, stage::Paths::ContentDir() + "/sound"));
+    if (!renderer) renderer = stage::Renderer::CreateOffscreen(engine, w, h);
+    return renderer;
+}
+
 }  // namespace
 
 int RunApp(const AppOptions& options) {
     if (options.validate) return Validate();
     if (!options.dataDir.empty()) stage::Paths::SetDataDir(options.dataDir);
+    int width = 1280, height = 720;
+    if (!ParseSize(options.size, width, height)) {
+        std::fprintf(stderr, "wandlight: --size wants WIDTHxHEIGHT, got '%s'\n", options.size.c_str());
+        return 2;
+    }
+    bool headless = options.headless;
+    stage::Application::SetHeadless(headless);
+    if (headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
+
+    stage::InputScript script;
+    bool autoplay = !options.autoplay.empty();
+    if (autoplay && !stage::InputScript::Load(options.autoplay, script)) {
+        std::fprintf(stderr, "wandlight: input script '%s' could not be read\n", options.autoplay.c_str());
+        return 2;
+    }
 
     stage::EngineOptions engineOptions;
     engineOptions.seed = options.seed;
     engineOptions.storePath = stage::Paths::DataDir() + "/settings.db";
     stage::Engine engine(engineOptions);
+    stage::Renderer* renderer = InstallModules(engine, options, width, height);
+    if (renderer && renderer->IsWindow()) stage::Application::SetHeadless(false);
+    headless = !renderer || !renderer->IsWindow();
+    if (renderer && !options.screenshotDir.empty())
+        renderer->SetScreenshotFolder(options.screenshotDir, options.screenshotEvery);
 
-    std::string scene = options.scene.empty() ? "Start" : options.scene;
+    std::string scene = !options.scene.empty() ? options.scene : !script.scene.empty() ? script.scene : "Start";
     if (!engine.Scenes().LoadScene(scene) || engine.Scenes().ActiveScene()->Name() != scene) {
         std::fprintf(stderr, "wandlight: scene '%s' does not exist or failed to load\n", scene.c_str());
         return 2;
     }
-    float seconds = options.seconds > 0 ? options.seconds : 5.0f;
-    engine.StepSeconds(seconds);
+    stage::ScriptRunner* runner = autoplay ? &stage::ScriptRunner::Start(std::move(script)) : nullptr;
+
+    auto finished = [&] {
+        if (engine.QuitRequested()) return true;
+        if (runner) return runner->GetState() != stage::ScriptRunner::State::Running ||
+                           stage::Time::Now() > kAutoplayLimitSeconds;
+        if (headless) return stage::Time::Now() >= (options.seconds > 0 ? options.seconds : 5.0f) - 1e-4f;
+        return false;
+    };
+
+    if (headless) {
+        while (!finished()) engine.Step(engine.Options().fixedStep);
+    } else {
+        auto last = std::chrono::steady_clock::now();
+        while (!finished()) {
+            auto now = std::chrono::steady_clock::now();
+            float dt = std::chrono::duration<float>(now - last).count();
+            last = now;
+            if (dt > 0.1f) dt = 0.1f;  // a stall must not jump the game ahead
+            engine.Step(dt);
+            if (options.seconds > 0 && stage::Time::Now() >= options.seconds) break;
+        }
+    }
+    if (renderer) renderer->Shutdown();
+
+    if (runner) {
+        if (runner->GetState() == stage::ScriptRunner::State::Failed) {
+            std::fprintf(stderr, "%s\n", runner->Failure().c_str());
+            return 1;
+        }
+        if (runner->GetState() == stage::ScriptRunner::State::Running) {
+            std::fprintf(stderr, "autoplay: did not finish within %g s of game time\n", double(kAutoplayLimitSeconds));
+            return 1;
+        }
+        std::printf("autoplay: %s passed\n", options.autoplay.c_str());
+    }
     return 0;
 }
 

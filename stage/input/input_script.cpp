@@ -45,7 +45,13 @@ std::string ScriptStep::Describe() const {
         case Kind::Press: return "press " + TargetText(target);
         case Kind::Move: return "move " + TargetText(target);
         case Kind::Release: return "release " + TargetText(target);
-        case Kind::Drag: return "drag " + TargetText(target) + " -> " + TargetText(to);
+        case Kind::Drag:
+            if (relative) {
+                char by_[64];
+                std::snprintf(by_, sizeof by_, "by [%g, %g]", double(by.x), double(by.y));
+                return "drag " + TargetText(target) + " " + by_;
+            }
+            return "drag " + TargetText(target) + " -> " + TargetText(to);
         case Kind::Back: return "back";
         case Kind::Wait: return std::string("wait ") + buf;
         case Kind::WaitActive: return "waitActive " + text;
@@ -82,8 +88,17 @@ bool InputScript::Parse(const Json& j, InputScript& out, DataContext& ctx) {
         else if (s.contains("drag")) {
             step.kind = K::Drag;
             const Json& d = s["drag"];
-            ok = d.is_object() && d.contains("from") && d.contains("to") && ReadTarget(d["from"], step.target) &&
-                 ReadTarget(d["to"], step.to);
+            ok = d.is_object() && d.contains("from") && ReadTarget(d["from"], step.target);
+            if (ok && d.contains("by")) {
+                const Json& by = d["by"];
+                ok = by.is_array() && by.size() == 2 && by[0].is_number() && by[1].is_number();
+                if (ok) {
+                    step.by = {by[0].get<float>(), by[1].get<float>()};
+                    step.relative = true;
+                }
+            } else if (ok) {
+                ok = d.contains("to") && ReadTarget(d["to"], step.to);
+            }
             step.seconds = d.is_object() ? d.value("seconds", 0.5f) : 0.5f;
         } else if (s.contains("back")) step.kind = K::Back;
         else if (s.contains("wait")) {
@@ -231,7 +246,12 @@ void ScriptRunner::BeginFrame() {
             return;
         case K::Drag: {
             if (!dragging_) {
-                if (!Resolve(step.target, dragFrom_) || !Resolve(step.to, dragTo_)) {
+                bool found = Resolve(step.target, dragFrom_);
+                if (found && step.relative)
+                    dragTo_ = dragFrom_ + step.by * (float(Screen::Height()) / 1080.0f);
+                else if (found)
+                    found = Resolve(step.to, dragTo_);
+                if (!found) {
                     if (elapsed > timeout) Fail("found no active object for the drag");
                     return;
                 }

@@ -6,6 +6,7 @@
 //   {"tap": "Canvas/StartButton"},            tap an object (centre of its rectangle) or [x, y]
 //   {"press": "Canvas/Knob"}, {"move": [900, 500]}, {"release": [900, 500]},
 //   {"drag": {"from": "A", "to": "B" | [x, y], "seconds": 0.6}},
+//   {"drag": {"from": "A", "by": [0, 300]}},  an offset in pixels of a 1080-high screen
 //   {"back": true},                           press the back key
 //   {"wait": 1.5},                            seconds of game time
 //   {"waitActive": "Canvas/Panel"},           until active in hierarchy
@@ -36,6 +37,8 @@ struct ScriptStep {
     Kind kind = Kind::Wait;
     ScriptTarget target;   // Tap, Press, Move, Release, Drag (from)
     ScriptTarget to;       // Drag
+    Vec2 by;               // Drag by an offset in 1080p pixels (scaled to the screen)
+    bool relative = false;
     float seconds = 0;     // Wait, Drag
     float alpha = 0.5f;    // WaitVisible
     float timeout = 0;     // waits; 0 takes the script's

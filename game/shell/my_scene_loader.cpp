@@ -1,0 +1,251 @@
+#include "game/shell/my_scene_loader.h"
+
+#include "game/common/my_delay_invoke.h"
+#include "stage/core/engine.h"
+#include "stage/core/log.h"
+#include "stage/core/resources.h"
+#include "stage/core/scene.h"
+#include "stage/core/time.h"
+#include "stage/core/transform.h"
+#include "stage/ui/canvas.h"
+
+namespace wl {
+
+stage::Ref<MySceneLoader> MySceneLoader::SceneLoaderInstance;
+
+STAGE_REGISTER(MySceneLoader) {
+    t.Field("LoadingScreen", &MySceneLoader::LoadingScreen)
+        .Field("FadeImage", &MySceneLoader::FadeImage)
+        .Field("FadeMaterial", &MySceneLoader::FadeMaterial)
+        .Field("VRMode", &MySceneLoader::VRMode)
+        .Field("UseSceneForLoadingScreen", &MySceneLoader::UseSceneForLoadingScreen)
+        .Field("LoadingSceneName", &MySceneLoader::LoadingSceneName)
+        .Field("FadeInLoadingScreen", &MySceneLoader::FadeInLoadingScreen)
+        .Field("FadeOutLoadingScreen", &MySceneLoader::FadeOutLoadingScreen)
+        .Field("FadeSeconds", &MySceneLoader::FadeSeconds)
+        .Field("MinimumLoadingScreenSeconds", &MySceneLoader::MinimumLoadingScreenSeconds)
+        .Field("FadeColor", &MySceneLoader::FadeColor);
+    t.Method("ReStart", &MySceneLoader::ReStart)
+        .Method("BeginFadeOut", &MySceneLoader::BeginFadeOut)
+        .Method("BeginFadeIn", &MySceneLoader::BeginFadeIn)
+        .Method("EndFadeIn", &MySceneLoader::EndFadeIn)
+        .Method("EndFadeOut", &MySceneLoader::EndFadeOut);
+    t.Method("Load", static_cast<void (MySceneLoader::*)(const std::string&)>(&MySceneLoader::Load));
+}
+
+void MySceneLoader::LoadScene(const std::string& name) {
+    MyDelayInvoke::KillAll();
+    if (MySceneLoader* loader = Instance()) loader->Load(name);
+}
+
+void MySceneLoader::LoadScene(int buildIndex) {
+    MyDelayInvoke::KillAll();
+    if (MySceneLoader* loader = Instance()) loader->Load(buildIndex);
+}
+
+MySceneLoader* MySceneLoader::Instance() {
+    if (MySceneLoader* l = SceneLoaderInstance.Get()) return l;
+    MySceneLoader* found = stage::FindObjectOfType<MySceneLoader>();
+    if (!found) {
+        if (stage::GameObject* copy = stage::Resources::Instantiate("MySceneLoader"))
+            found = copy->GetComponentInChildren<MySceneLoader>(true);
+    }
+    if (!found) {
+        stage::Log::Error("MySceneLoader: no loader in the scene and no template \"MySceneLoader\"");
+        return nullptr;
+    }
+    SceneLoaderInstance = found;
+    return found;
+}
+
+void MySceneLoader::Awake() {
+    stage::DontDestroyOnLoad(GetGameObject());
+    if (MySceneLoader* older = SceneLoaderInstance.Get(); older && older != this)
+        stage::Destroy(older->GetGameObject());
+    SceneLoaderInstance = this;
+    if (VRMode && !FadeMaterial) {
+        stage::Log::Error("Fade Material is required for VR Support!");
+        failed_ = true;
+    } else if (!VRMode && !FadeImage) {
+        stage::Log::Error("Fade Image is required!");
+        failed_ = true;
+    }
+}
+
+void MySceneLoader::OnDestroy() {
+    if (SceneLoaderInstance.Get() == this) SceneLoaderInstance = nullptr;
+}
+
+void MySceneLoader::Start() {
+    if (failed_) return;
+    EnableFaders(true);
+    if (LoadingScreen) LoadingScreen->SetActive(false);
+    if (!Loading) BeginFadeIn();
+}
+
+void MySceneLoader::ReStart() {
+    stage::Scene* scene = stage::Engine::Current().Scenes().ActiveScene();
+    LoadScene(scene ? scene->BuildIndex() : 0);
+}
+
+void MySceneLoader::Load(const std::string& name) {
+    if (Loading) return;
+    StartRoutine(LoadSequence({name, 0}));
+}
+
+void MySceneLoader::Load(int buildIndex) {
+    if (Loading) return;
+    StartRoutine(LoadSequence({"", buildIndex}));
+}
+
+stage::GameObject* MySceneLoader::Overlay() {
+    // The screen fade of VR mode: a full-screen overlay drawing FadeMaterial.
+    if (!overlay_) {
+        auto* o = stage::GameObject::Create("ScreenFade", GetGameObject(), stage::ObjectKind::Rect);
+        auto* canvas = o->AddComponent<stage::Canvas>();
+        canvas->sortingOrder = 32000;
+        auto* fade = stage::GameObject::Create("Fade", o, stage::ObjectKind::Rect);
+        auto* rt = fade->GetRectTransform();
+        rt->anchorMin = {0, 0};
+        rt->anchorMax = {1, 1};
+        rt->sizeDelta = {0, 0};
+        auto* image = fade->AddComponent<stage::Image>();
+        image->sprite = FadeMaterial;
+        image->raycastTarget = false;
+        overlay_ = o;
+    }
+    return overlay_.Get();
+}
+
+void MySceneLoader::EnableFaders(bool enabled) {
+    if (VRMode) {
+        Overlay()->SetActive(enabled);
+    } else if (FadeImage) {
+        FadeImage->GetGameObject()->SetActive(enabled);
+    }
+}
+
+void MySceneLoader::ApplyColor(const stage::Color& c) {
+    if (VRMode) {
+        if (auto* image = Overlay()->GetComponentInChildren<stage::Image>(true)) image->color = c;
+    } else if (FadeImage) {
+        FadeImage->color = c;
+    }
+}
+
+void MySceneLoader::BeginFadeOut() {
+    if (FadingIn && FadeTime > 0) {
+        FadeTime = 1 / FadeTime;
+    } else {
+        FadeTime = 0;
+        ApplyColor(stage::Color::Clear());
+    }
+    EnableFaders(true);
+    FadingIn = false;
+    FadingOut = true;
+    FadeClearColor = FadeColor.WithAlpha(0);
+}
+
+void MySceneLoader::BeginFadeIn() {
+    if (FadingOut && FadeTime > 0) {
+        FadeTime = 1 / FadeTime;
+    } else {
+        FadeTime = 0;
+        ApplyColor(FadeColor);
+    }
+    EnableFaders(true);
+    FadingIn = true;
+    FadingOut = false;
+    FadeClearColor = FadeColor.WithAlpha(0);
+}
+
+void MySceneLoader::EndFadeIn() {
+    ApplyColor(stage::Color::Clear());
+    EnableFaders(false);
+    FadingIn = false;
+}
+
+void MySceneLoader::EndFadeOut() {
+    ApplyColor(FadeColor);
+    FadingOut = false;
+}
+
+void MySceneLoader::Update() {
+    if (failed_) return;
+    float step = stage::Time::UnscaledDeltaTime() / (FadeSeconds > 0 ? FadeSeconds : 1e-6f);
+    if (FadingIn) {
+        FadeTime += step;
+        ApplyColor(stage::Color::Lerp(FadeColor, FadeClearColor, FadeTime));
+        if (FadeTime > 1) EndFadeIn();
+    } else if (FadingOut) {
+        FadeTime += step;
+        ApplyColor(stage::Color::Lerp(FadeClearColor, FadeColor, FadeTime));
+        if (FadeTime > 1) EndFadeOut();
+    }
+}
+
+stage::Routine MySceneLoader::LoadSequence(Target target) {
+    stage::SceneManager& scenes = stage::Engine::Current().Scenes();
+    // 1-2: cover.
+    Loading = true;
+    Progress = 0;
+    BeginFadeOut();
+    co_await stage::WaitWhile{[this] { return FadingOut; }};
+    // 3: the ad bridge hides the banner and offers an interstitial here.
+    // 4: the loading screen.
+    if (UseSceneForLoadingScreen) {
+        scenes.LoadScene(LoadingSceneName);
+        co_await stage::NextFrame{};
+    } else if (!VRMode && LoadingScreen) {
+        LoadingScreen->SetActive(true);
+    }
+    // 5: reveal it.
+    if (UseSceneForLoadingScreen || !VRMode) {
+        if (FadeInLoadingScreen) {
+            BeginFadeIn();
+            co_await stage::WaitWhile{[this] {
+                bool previousReady = MinimumLoadingScreenSeconds == 0 && SceneLoadingOperation &&
+                                     SceneLoadingOperation->Progress() >= 0.9f;
+                return FadingIn && !previousReady;
+            }};
+        } else {
+            EndFadeIn();
+        }
+    }
+    // 6-7: load. The new scene waits for activation until the screen is covered again, so
+    // the loading screen stays its minimum time and the reveal starts from a covered screen.
+    float start = stage::Time::UnscaledNow();
+    SceneLoadingOperation =
+        target.name.empty() ? scenes.LoadSceneAsync(target.buildIndex) : scenes.LoadSceneAsync(target.name);
+    auto op = SceneLoadingOperation;
+    op->allowSceneActivation = false;
+    while (op->Progress() < 0.9f) {
+        Progress = op->Progress();
+        co_await stage::NextFrame{};
+    }
+    // 8: minimum time.
+    Progress = 1;
+    if (UseSceneForLoadingScreen || !VRMode)
+        co_await stage::WaitWhile{
+            [this, start] { return stage::Time::UnscaledNow() - start < MinimumLoadingScreenSeconds; }};
+    // 9: cover again.
+    EnableFaders(true);
+    if (UseSceneForLoadingScreen || !VRMode) {
+        if (FadeOutLoadingScreen) {
+            BeginFadeOut();
+            co_await stage::WaitWhile{[this] { return FadingOut; }};
+        } else {
+            ApplyColor(FadeColor);
+            FadingOut = false;
+        }
+    }
+    // 10: activate.
+    op->allowSceneActivation = true;
+    co_await stage::WaitUntil{[op] { return op->IsDone(); }};
+    // 11: reveal the new scene (the ad bridge shows the banner again here).
+    if (LoadingScreen) LoadingScreen->SetActive(false);
+    BeginFadeIn();
+    Loading = false;
+}
+
+}  // namespace wl

@@ -1,0 +1,30 @@
+#pragma once
+// Zooms a UI rectangle between a normal and a zoomed scale and position.
+#include "stage/core/transform.h"
+
+namespace wl {
+
+class ScaleController : public stage::Component {
+    STAGE_COMPONENT(ScaleController, stage::Component)
+public:
+    stage::Vec3 normalScale{1, 1, 1};
+    stage::Vec3 zoomScale{1, 1, 1};
+    stage::Vec3 normalPos;
+    stage::Vec3 zoomPos;
+    stage::Ref<stage::RectTransform> targetRect;
+    float durationTime = 1;
+
+    void ToZoom() { TweenTo(zoomScale, zoomPos); }
+    void ToNormal() { TweenTo(normalScale, normalPos); }
+    void TestToZoom() { SetAtOnce(zoomScale, zoomPos); }
+    void TestToNormal() { SetAtOnce(normalScale, normalPos); }
+
+protected:
+    void Start() override;
+
+private:
+    void TweenTo(stage::Vec3 scale, stage::Vec3 pos);
+    void SetAtOnce(stage::Vec3 scale, stage::Vec3 pos);
+};
+
+}  // namespace wl

@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""Writes content/scenes/Map.scene.json from the stop centres of the map art.
+
+The stops are read from the first comment of content/art/map/map_vertical.svg
+("N (x,y)" in SVG pixels, y down), so moving a stop in the art moves its button.
+"""
+import json
+import re
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+MAP_W, MAP_H = 1920, 3240
+TITLES = ["护肤", "猫咪医生", "魔法比赛", "小熊", "花园", "咖啡馆", "寻宝"]
+
+
+def read_stops():
+    svg = (ROOT / "content/art/map/map_vertical.svg").read_text(encoding="utf-8")
+    comment = svg[svg.index("<!--"):svg.index("-->")]
+    stops = [(float(x), float(y)) for x, y in re.findall(r"\d\s*\(\s*([\d.]+)\s*,\s*([\d.]+)\s*\)", comment)]
+    if len(stops) != 7:
+        sys.exit(f"make_map_scene: expected 7 stops in map_vertical.svg, found {len(stops)}")
+    return stops
+
+
+def ui(x, y):
+    # Content pivot at its bottom centre; children anchored at its centre.
+    return [round(x - MAP_W / 2), round(MAP_H / 2 - y)]
+
+
+def main():
+    stops = read_stops()
+    content = "Canvas/ScrollView/Viewport/Content"
+    children = [{"name": "MapImage", "rect": {"stretch": True},
+                 "components": [{"type": "Image", "sprite": "map/map_vertical", "raycastTarget": False}]}]
+    marks, buttons = [], []
+    for i, (x, y) in enumerate(stops):
+        px, py = ui(x, y)
+        marks.append({"name": f"Mark{i}", "rect": {"pos": [px, py - 95], "size": [120, 80]},
+                         "components": [{"type": "Image", "sprite": "map/mark"}]})
+    for i, (x, y) in enumerate(stops):
+        px, py = ui(x, y)
+        buttons.append({
+            "name": f"Level{i}", "rect": {"pos": [px, py + 40], "size": [210, 210]},
+            "components": [{"type": "Image", "sprite": "map/level_button"}, {"type": "Button"}],
+            "children": [
+                {"name": "Number", "rect": {"pos": [0, 8], "size": [200, 120]},
+                 "components": [{"type": "Text", "text": str(i + 1), "fontSize": 96, "fontStyle": "Bold",
+                                 "alignment": "MiddleCenter", "color": "#ffffffff", "raycastTarget": False}]},
+                {"name": "Name", "rect": {"pos": [0, -135], "size": [320, 60]},
+                 "components": [{"type": "Text", "text": TITLES[i], "fontSize": 40, "fontStyle": "Bold",
+                                 "alignment": "MiddleCenter", "color": "#6a2c5cff", "raycastTarget": False}]}]})
+    children.append({"name": "Marks", "rect": {"stretch": True}, "children": marks})
+    children.append({"name": "Buttons", "rect": {"stretch": True}, "children": buttons})
+    children.append({"name": "PlayerMark", "rect": {"pos": [0, 0], "size": [120, 170], "pivot": [0.5, 0.1]},
+                     "components": [{"type": "Image", "sprite": "map/player_mark", "raycastTarget": False}]})
+    scene = {"objects": [
+        {"name": "Canvas", "rect": {"size": [1920, 1080]},
+         "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}],
+         "children": [
+             {"name": "ScrollView", "rect": {"stretch": True},
+              "components": [{"type": "ScrollRect", "content": content, "viewport": "Canvas/ScrollView/Viewport",
+                              "horizontal": False, "vertical": True}],
+              "children": [
+                  {"name": "Viewport", "rect": {"stretch": True},
+                   "components": [{"type": "Image", "color": "#ffffff00"}, {"type": "RectMask2D"}],
+                   "children": [
+                       {"name": "Content",
+                        "rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+                                 "size": [MAP_W, MAP_H]},
+                        "components": [{"type": "ScaleController", "zoomScale": [1.25, 1.25, 1],
+                                        "durationTime": 1.2}],
+                        "children": children}]}]},
+             {"name": "ZoomTarget", "rect": {"size": [10, 10]}},
+             {"name": "TitleBadge", "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pos": [0, -80],
+                                             "size": [760, 130]},
+              "components": [{"type": "Image", "sprite": "start/title_plate", "raycastTarget": False}],
+              "children": [{"name": "Title", "rect": {"stretch": True},
+                            "components": [{"type": "Text", "text": "选择章节 · Choose a Chapter", "fontSize": 48,
+                                            "fontStyle": "Bold", "alignment": "MiddleCenter",
+                                            "color": "#ffffffff", "raycastTarget": False}]}]},
+             {"name": "BackButton", "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pos": [110, -110],
+                                             "size": [150, 150]},
+              "components": [{"type": "Image", "sprite": "common/back"},
+                             {"type": "Button", "onClick": [{"target": "SceneLogic", "component": "SceneChangeCtrl",
+                                                             "method": "ToStart"}]}]}]},
+        {"name": "SceneLogic", "components": [
+            {"type": "MapSceneTemplate", "targetTran": "Canvas/ZoomTarget",
+             "buttons": [f"{content}/Buttons/Level{i}" for i in range(7)],
+             "marks": [f"{content}/Marks/Mark{i}" for i in range(7)],
+             "playerMark": f"{content}/PlayerMark", "scaleController": content,
+             "EffectGO": "Effects/ClickStars", "scrollRect": "Canvas/ScrollView"},
+            {"type": "SceneChangeCtrl"},
+            {"type": "BackBtnAction", "backActionType": "BackToStart"}]}]}
+    text = ("// Generated by tools/content/make_map_scene.py from the stops of the map art.\n"
+            + json.dumps(scene, ensure_ascii=False, indent=1) + "\n")
+    (ROOT / "content/scenes/Map.scene.json").write_text(text, encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
