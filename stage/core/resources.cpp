@@ -78,3 +78,37 @@ GameObject* Resources::Instantiate(const std::string& path, GameObject* parent) 
 }
 
 }  // namespace stage
+
+namespace stage {
+
+GameObject* TemplateRef::Get() const {
+    if (GameObject* o = object.Get()) return o;
+    if (path.empty()) return nullptr;
+    return Resources::Load(path);
+}
+
+bool FieldTraits<TemplateRef>::Read(const Json& j, TemplateRef& out, DataContext& ctx) {
+    if (j.is_null()) {
+        out = {};
+        return true;
+    }
+    if (j.is_string()) {
+        out.path = j.get<std::string>();
+        out.object = nullptr;
+        if (!ctx.cloning && !Resources::Exists(out.path)) ctx.Problem("no template at resource path '" + out.path + "'");
+        return true;
+    }
+    if (j.is_object() && j.contains("path")) {  // written by a clone
+        out.path = j["path"].is_string() ? j["path"].get<std::string>() : "";
+        if (j.contains("object")) return FieldTraits<Ref<GameObject>>::Read(j["object"], out.object, ctx);
+        return true;
+    }
+    if (j.is_object()) return FieldTraits<Ref<GameObject>>::Read(j, out.object, ctx);
+    return false;
+}
+
+Json FieldTraits<TemplateRef>::Write(const TemplateRef& v, DataContext& ctx) {
+    return Json{{"path", v.path}, {"object", FieldTraits<Ref<GameObject>>::Write(v.object, ctx)}};
+}
+
+}  // namespace stage

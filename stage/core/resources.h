@@ -5,6 +5,7 @@
 #include <string>
 
 #include "stage/core/data_context.h"
+#include "stage/core/game_object.h"
 #include "stage/core/type_registry.h"
 
 namespace stage {
@@ -32,6 +33,23 @@ public:
     // Further folders searched after content/ (each holds a resources/ folder).
     static void AddSearchRoot(const std::string& dir);
     static std::string FilePath(const std::string& path);
+};
+
+// A field naming something to copy: a template by resource path ("Particle/Star") or an
+// object of the scene ({"object": "Canvas/Effect"}). Get() is null when neither is there.
+struct TemplateRef {
+    std::string path;
+    Ref<GameObject> object;
+
+    GameObject* Get() const;
+    explicit operator bool() const { return Get() != nullptr; }
+};
+
+template <>
+struct FieldTraits<TemplateRef> {
+    static constexpr const char* kKind = "template (resource path or {\"object\": path})";
+    static bool Read(const Json& j, TemplateRef& out, DataContext& ctx);
+    static Json Write(const TemplateRef& v, DataContext& ctx);
 };
 
 }  // namespace stage
