@@ -63,6 +63,7 @@ void BM_UiFrameOffscreen(benchmark::State& state) {
         Renderer::CreateOffscreen(engine, int(state.range(0)), int(state.range(1)));
     BuildScene();
     engine.StepFrames(1);  // text rendered and textures uploaded once
+    renderer->SetDrawEveryFrame(true);
     for (auto _ : state) engine.Step(1.0f / 60.0f);
     state.counters["drawCalls"] = renderer->Stats().drawCalls;
     state.counters["triangles"] = renderer->Stats().triangles;

@@ -1,54 +1,107 @@
-// Offscreen back end: SDL's software renderer drawing into a plain surface. Needs neither
-// a display nor SDL's video subsystem, so headless runs and tests draw real frames.
+// Offscreen back end: draws with the software rasterizer into memory. Needs neither a display
+// nor SDL's video subsystem, so headless runs and tests draw real frames.
+#include <unordered_map>
+
 #include "stage/core/log.h"
+#include "stage/render/render_backend.h"
 #include "stage/render/renderer.h"
-#include "stage/render/sdl_backend.h"
+#include "stage/render/soft_raster.h"
+#include "stage/render/svg_raster.h"
+#include "stage/render/texture.h"
 
 namespace stage {
 namespace {
 
 class OffscreenBackend final : public RenderBackend {
 public:
-    OffscreenBackend(SDL_Surface* surface, SDL_Renderer* renderer) : surface_(surface) {
-        Attach(renderer);
-    }
-    ~OffscreenBackend() override {
-        Detach();
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
-    }
+    OffscreenBackend(int width, int height) { raster_.Resize(width, height); }
+
     bool IsWindow() const override { return false; }
     void OutputSize(int& width, int& height) const override {
-        width = surface_->w;
-        height = surface_->h;
+        width = raster_.Width();
+        height = raster_.Height();
     }
-    void Present() override { SDL_RenderFlush(renderer_); }
+
+    void Begin(const Color& clear) override {
+        drawCalls = triangles = uploads = 0;
+        raster_.SetClip(nullptr);
+        Color32 c = Color32::FromColor(clear);
+        raster_.Clear(c.r, c.g, c.b, c.a);
+        if (++frames_ % 120 == 0) Sweep();
+    }
+
+    void SetClip(const PixelRect* clip) override { raster_.SetClip(clip); }
+
+    void Submit(const std::shared_ptr<Texture>& texture, const RenderVertex* vertices,
+                int vertexCount, const int* indices, int indexCount) override {
+        if (vertexCount <= 0 || indexCount <= 0) return;
+        SoftImage img;
+        if (texture) {
+            const Entry* e = Upload(texture);
+            if (!e) return;
+            img = {e->texels.data(), e->width, e->height};
+        }
+        raster_.DrawTriangles(img, vertices, indices, indexCount);
+        ++drawCalls;
+        triangles += indexCount / 3;
+    }
+
+    void Flush() override {}
+
+    bool ReadPixels(RasterImage& out) override {
+        raster_.CopyTo(out);
+        return !out.Empty();
+    }
+
+    bool ReadPixel(int x, int yFromTop, uint8_t rgba[4]) override {
+        if (x < 0 || yFromTop < 0 || x >= raster_.Width() || yFromTop >= raster_.Height())
+            return false;
+        raster_.Pixel(x, yFromTop, rgba);
+        return true;
+    }
 
 private:
-    SDL_Surface* surface_;
+    // A texture's pixels as of its last Apply(), premultiplied.
+    struct Entry {
+        uint64_t version = 0;
+        int width = 0, height = 0;
+        std::vector<uint32_t> texels;
+        std::weak_ptr<Texture> owner;
+    };
+
+    const Entry* Upload(const std::shared_ptr<Texture>& texture) {
+        int w = texture->Width(), h = texture->Height();
+        if (w <= 0 || h <= 0) return nullptr;
+        Entry& e = cache_[texture->Id()];
+        if (e.version == texture->AppliedVersion() && e.width == w && e.height == h) return &e;
+        SoftRaster::Premultiply(texture->Bytes(), e.texels);
+        e.version = texture->AppliedVersion();
+        e.width = w;
+        e.height = h;
+        e.owner = texture;
+        ++uploads;
+        return &e;
+    }
+
+    void Sweep() {
+        for (auto it = cache_.begin(); it != cache_.end();)
+            it = it->second.owner.expired() ? cache_.erase(it) : std::next(it);
+    }
+
+    SoftRaster raster_;
+    std::unordered_map<uint64_t, Entry> cache_;
+    int frames_ = 0;
 };
 
 }  // namespace
 
 std::unique_ptr<RenderBackend> CreateOffscreenBackend(int width, int height) {
-    if (width <= 0 || height <= 0) {
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
         Log::Error("Renderer: offscreen size " + std::to_string(width) + "x" +
                    std::to_string(height) + " is not valid");
         return nullptr;
     }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) {
-        Log::Error(std::string("Renderer: cannot create the offscreen surface: ") + SDL_GetError());
-        return nullptr;
-    }
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    if (!renderer) {
-        Log::Error(std::string("Renderer: cannot create the software renderer: ") + SDL_GetError());
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
-    return std::make_unique<OffscreenBackend>(surface, renderer);
+    return std::make_unique<OffscreenBackend>(width, height);
 }
 
 }  // namespace stage

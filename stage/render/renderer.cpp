@@ -12,7 +12,7 @@
 #include "stage/render/camera.h"
 #include "stage/render/draw_list.h"
 #include "stage/render/particle_system.h"
-#include "stage/render/sdl_backend.h"
+#include "stage/render/render_backend.h"
 #include "stage/render/sprite_renderer.h"
 #include "stage/render/svg_raster.h"
 #include "stage/ui/canvas.h"
@@ -24,15 +24,19 @@ namespace {
 
 Renderer* g_renderer = nullptr;
 
-// World coordinates to SDL pixels (origin top-left, y down).
+// World coordinates to output pixels (origin top-left, y down).
 struct Mapping {
     float cx = 0, cy = 0, k = 1, halfW = 0, halfH = 0;
-    SDL_FPoint Pixel(Vec3 w) const { return {halfW + (w.x - cx) * k, halfH - (w.y - cy) * k}; }
+    float X(const Vec3& w) const { return halfW + (w.x - cx) * k; }
+    float Y(const Vec3& w) const { return halfH - (w.y - cy) * k; }
 };
 
-SDL_Color ToSdl(const Color& c, float alpha) {
-    Color32 v = Color32::FromColor({c.r, c.g, c.b, c.a * alpha});
-    return {v.r, v.g, v.b, v.a};
+RenderVertex Vertex(const Mapping& map, const Vec3& world, const Color32& c, float u, float v) {
+    return {map.X(world), map.Y(world), c.r, c.g, c.b, c.a, u, 1.0f - v};
+}
+
+Color32 Tint(const Color& c, float alpha) {
+    return Color32::FromColor({c.r, c.g, c.b, c.a * alpha});
 }
 
 constexpr float kInvisible = 1.0f / 512.0f;
@@ -41,7 +45,7 @@ constexpr float kInvisible = 1.0f / 512.0f;
 
 struct Renderer::Scratch {
     MeshBuilder mesh;
-    std::vector<SDL_Vertex> vertices;
+    std::vector<RenderVertex> vertices;
     std::vector<int> indices;
 };
 
@@ -50,6 +54,7 @@ Renderer::Renderer(std::unique_ptr<RenderBackend> backend)
       list_(std::make_unique<DrawList>()),
       scratch_(std::make_unique<Scratch>()) {
     g_renderer = this;
+    everyFrame_ = backend_->IsWindow();
     int w = 0, h = 0;
     backend_->OutputSize(w, h);
     Screen::SetSize(w, h);
@@ -102,7 +107,16 @@ void Renderer::BeginFrame() {
 }
 
 void Renderer::Render() {
-    DrawFrame();
+    if (everyFrame_) {
+        DrawFrame();
+        return;
+    }
+    // Keep the layout as a drawn frame would leave it; draw when someone looks.
+    int w = 0, h = 0;
+    backend_->OutputSize(w, h);
+    Screen::SetSize(w, h);
+    Canvas::UpdateAllLayouts();
+    stale_ = true;
 }
 
 void Renderer::RenderNow() {
@@ -138,9 +152,8 @@ void Renderer::DrawFrame() {
         s.vertices.resize(mv.size());
         for (size_t i = 0; i < mv.size(); ++i) {
             const UIVertex& v = mv[i];
-            s.vertices[i] = {map.Pixel(m.Apply({v.position.x, v.position.y, 0})),
-                             ToSdl(v.color, alpha),
-                             {v.uv.x, 1.0f - v.uv.y}};
+            s.vertices[i] = Vertex(map, m.Apply({v.position.x, v.position.y, 0}),
+                                   Tint(v.color, alpha), v.uv.x, v.uv.y);
         }
         backend_->Submit(tex, s.vertices.data(), int(s.vertices.size()), s.mesh.indices.data(),
                          int(s.mesh.indices.size()));
@@ -158,7 +171,7 @@ void Renderer::DrawFrame() {
                     int x0 = int(std::floor(r.x)), x1 = int(std::ceil(r.x + r.width));
                     int y0 = int(std::floor(float(h) - (r.y + r.height))),
                         y1 = int(std::ceil(float(h) - r.y));
-                    SDL_Rect sr{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+                    PixelRect sr{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
                     backend_->SetClip(&sr);
                 }
             }
@@ -217,15 +230,14 @@ void Renderer::DrawFrame() {
                                                  {uv.x + uv.width, uv.y + uv.height},
                                                  {uv.x + uv.width, uv.y}};
                         int base = int(s.vertices.size());
-                        SDL_Color sc = ToSdl(c, item.alpha);
+                        Color32 sc = Tint(c, item.alpha);
                         for (int k = 0; k < 4; ++k) {
                             Vec3 q{p.position.x + corner[k][0] * cs - corner[k][1] * sn,
                                    p.position.y + corner[k][0] * sn + corner[k][1] * cs,
                                    p.position.z};
-                            s.vertices.push_back(
-                                {map.Pixel(m.Apply(q)), sc, {cuv[k][0], 1.0f - cuv[k][1]}});
+                            s.vertices.push_back(Vertex(map, m.Apply(q), sc, cuv[k][0], cuv[k][1]));
                         }
-                        for (int k : {0, 1, 2, 0, 2, 3}) s.indices.push_back(base + k);
+                        for (int k : {0, 1, 3, 1, 2, 3}) s.indices.push_back(base + k);
                     }
                     backend_->Submit(sprite->GetTexture(), s.vertices.data(),
                                      int(s.vertices.size()), s.indices.data(),
@@ -243,6 +255,7 @@ void Renderer::DrawFrame() {
     stats_.textureUploads = backend_->uploads;
     drawn_ = true;
     fresh_ = true;
+    stale_ = false;
 }
 
 void Renderer::EndFrame() {
@@ -259,8 +272,12 @@ void Renderer::EndFrame() {
 
 // ---- Capture ----
 
+bool Renderer::NeedsDrawing() const {
+    return !drawn_ || stale_ || (backend_->IsWindow() && !fresh_);
+}
+
 bool Renderer::ReadFrame(RasterImage& out) {
-    if (!drawn_ || (backend_->IsWindow() && !fresh_)) DrawFrame();
+    if (NeedsDrawing()) DrawFrame();
     return backend_->ReadPixels(out);
 }
 
@@ -288,7 +305,7 @@ Color32 Renderer::ReadPixel(int x, int y) {
     int w = 0, h = 0;
     backend_->OutputSize(w, h);
     if (x < 0 || y < 0 || x >= w || y >= h) return {};
-    if (!drawn_ || (backend_->IsWindow() && !fresh_)) DrawFrame();
+    if (NeedsDrawing()) DrawFrame();
     uint8_t px[4] = {0, 0, 0, 0};
     if (!backend_->ReadPixel(x, h - 1 - y, px)) return {};
     return {px[0], px[1], px[2], px[3]};

@@ -1,6 +1,7 @@
 #pragma once
-// The renderer module: draws the loaded scenes each frame through one of two back ends,
-// a desktop window or an offscreen surface (no display needed), and captures frames.
+// The renderer module: draws the loaded scenes through one of two back ends, a desktop
+// window (SDL; GPU when there is one) or an offscreen frame drawn by a software rasterizer
+// (no display, no SDL video), and captures frames.
 //
 // Draw order: layers sorted by sorting order, equal orders in hierarchy order. A layer is a
 // root canvas, a nested canvas with overrideSorting, a SpriteRenderer, or a ParticleSystem
@@ -58,6 +59,10 @@ public:
 
     // Draws the current state now (outside the frame loop, e.g. in tests after changes).
     void RenderNow();
+    // A window draws every frame. The offscreen renderer, which nobody watches, draws only
+    // when a frame is read (screenshots, captures, pixel reads) unless this is switched on.
+    void SetDrawEveryFrame(bool on) { everyFrame_ = on; }
+    bool DrawsEveryFrame() const { return everyFrame_; }
     const RenderStats& Stats() const { return stats_; }
 
     // ---- Capture ----
@@ -85,6 +90,7 @@ private:
     explicit Renderer(std::unique_ptr<RenderBackend> backend);
     void DrawFrame();
     bool ReadFrame(RasterImage& out);
+    bool NeedsDrawing() const;
     std::string ScreenshotPath() const;
 
     struct Scratch;
@@ -93,6 +99,8 @@ private:
     std::unique_ptr<Scratch> scratch_;
     Color clearColor_{0, 0, 0, 1};
     RenderStats stats_;
+    bool everyFrame_ = true;
+    bool stale_ = true;   // frames passed since the last drawing
     bool drawn_ = false;  // a frame was drawn
     bool fresh_ = false;  // the window's back buffer still holds it (not presented yet)
     bool shutdown_ = false;

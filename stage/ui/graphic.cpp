@@ -35,8 +35,10 @@ void MeshBuilder::AddQuad(Rect r, Color color, Rect uv) {
     int b = AddVertex({r.x, r.y + r.height}, color, {uv.x, uv.y + uv.height});
     int c = AddVertex({r.x + r.width, r.y + r.height}, color, {uv.x + uv.width, uv.y + uv.height});
     int d = AddVertex({r.x + r.width, r.y}, color, {uv.x + uv.width, uv.y});
-    AddTriangle(a, b, c);
-    AddTriangle(a, c, d);
+    // Split along the top-left to bottom-right diagonal: SDL's software renderer draws such a
+    // pair as one copy.
+    AddTriangle(a, b, d);
+    AddTriangle(b, c, d);
 }
 
 void MeshBuilder::AddConvexPolygon(const Vec2* corners, int count, Rect rect, Color color,

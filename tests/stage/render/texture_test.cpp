@@ -93,7 +93,9 @@ TEST_F(TextureDrawTest, SpritesShowTheirRectOfTheTexture) {
     Image* img = ui.Rect(ui.Canvas(), "Img", {0, 0}, {600, 300}, Color::White());
     img->sprite = right;
     renderer->RenderNow();
-    EXPECT_EQ(Count(110, 65, 210, 115, [](Color32 c) { return c.g > 250 && c.b < 5; }), 100 * 50);
+    // Filtering may blend in the neighbouring texel at the rect's edge column; inside it is
+    // the right half only.
+    EXPECT_EQ(Count(111, 65, 209, 115, [](Color32 c) { return c.g > 250 && c.b < 5; }), 98 * 50);
     img->SetNativeSize();
     EXPECT_EQ(img->GetRectTransform()->Size(), Vec2(64, 64));
 }

@@ -180,6 +180,29 @@ TEST_F(CanvasGroupDrawTest, ImageColourAlphaBlendsOverWhatIsBelow) {
     EXPECT_NEAR(p.b, 127, 3);
 }
 
+TEST_F(CanvasGroupDrawTest, TranslucentQuadsBlendEachPixelOnceAtAnyAngle) {
+    // The two triangles of a quad share a diagonal: no pixel may be blended twice or missed.
+    Image* img = ui.Rect(ui.Canvas(), "Half", {0, 0}, {600, 300}, Color(1, 0, 0, 0.5f));
+    for (float angle : {0.0f, 30.0f, 45.0f, 90.0f}) {
+        img->GetTransform()->SetLocalEulerAngles({0, 0, angle});
+        renderer->RenderNow();
+        int twice = Count(0, 0, kW, kH, [](Color32 c) { return c.r > 135; });
+        int once = Count(0, 0, kW, kH, [](Color32 c) { return c.r >= 120 && c.r <= 135; });
+        int holes = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                Vec2 centre{x + 0.5f, y + 0.5f};
+                bool inside = true;  // well inside: the pixel's corners are on the image too
+                for (Vec2 d : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}})
+                    inside = inside && img->HitTest(centre + d);
+                if (inside && Px(x, y).r < 120) ++holes;
+            }
+        EXPECT_EQ(twice, 0) << angle;
+        EXPECT_EQ(holes, 0) << angle;
+        EXPECT_NEAR(once, 600 * 300 / (kUiPerPixel * kUiPerPixel), 100) << angle;
+    }
+}
+
 using VisibilityTest = RenderTest;
 
 TEST_F(VisibilityTest, InactiveObjectsDisabledComponentsAndDisabledCanvasesDrawNothing) {

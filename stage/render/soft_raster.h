@@ -1,0 +1,48 @@
+#pragma once
+// Internal to stage: a small software rasterizer for the offscreen back end. Draws
+// textured, vertex-coloured triangles with bilinear sampling and alpha blending into a
+// premultiplied RGBA frame, with exact edge rules (no seams, no double blending where two
+// triangles share an edge) and an optional clip rectangle.
+#include <cstdint>
+#include <vector>
+
+#include "stage/render/render_backend.h"
+
+namespace stage {
+
+struct RasterImage;
+
+// Texels premultiplied by alpha, RGBA8 packed in words (R in the low byte), rows top to bottom.
+struct SoftImage {
+    const uint32_t* texels = nullptr;  // null: plain white
+    int width = 0;
+    int height = 0;
+};
+
+class SoftRaster {
+public:
+    void Resize(int width, int height);
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // Fills the frame with a straight colour.
+    void Clear(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+    void SetClip(const PixelRect* clip);
+    void DrawTriangles(const SoftImage& image, const RenderVertex* vertices, const int* indices,
+                       int indexCount);
+    // Straight RGBA of one pixel (origin top-left).
+    void Pixel(int x, int y, uint8_t out[4]) const;
+    void CopyTo(RasterImage& out) const;
+
+    // Straight RGBA8 bytes to premultiplied words.
+    static void Premultiply(const std::vector<uint8_t>& straight, std::vector<uint32_t>& out);
+
+private:
+    void DrawTriangle(const SoftImage& image, const RenderVertex& a, const RenderVertex& b,
+                      const RenderVertex& c);
+
+    int width_ = 0, height_ = 0;
+    int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // half-open
+    std::vector<uint32_t> pixels_;                           // premultiplied RGBA
+};
+
+}  // namespace stage
