@@ -203,11 +203,12 @@ stage::Routine MySceneLoader::LoadSequence(Target target) {
     if (UseSceneForLoadingScreen || !VRMode) {
         if (FadeInLoadingScreen) {
             BeginFadeIn();
-            co_await stage::WaitWhile{[this] {
+            auto revealing = [this] {
                 bool previousReady = MinimumLoadingScreenSeconds == 0 && SceneLoadingOperation &&
                                      SceneLoadingOperation->Progress() >= 0.9f;
                 return FadingIn && !previousReady;
-            }};
+            };
+            co_await stage::WaitWhile{revealing};
         } else {
             EndFadeIn();
         }
@@ -241,7 +242,8 @@ stage::Routine MySceneLoader::LoadSequence(Target target) {
     }
     // 10: activate.
     op->allowSceneActivation = true;
-    co_await stage::WaitUntil{[op] { return op->IsDone(); }};
+    auto done = [op] { return op->IsDone(); };
+    co_await stage::WaitUntil{done};
     // 11: reveal the new scene (the ad bridge shows the banner again here).
     if (LoadingScreen) LoadingScreen->SetActive(false);
     BeginFadeIn();

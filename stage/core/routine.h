@@ -9,6 +9,9 @@
 //   }
 #include <coroutine>
 #include <functional>
+#include <cstddef>
+#include <new>
+#include <type_traits>
 #include <utility>
 
 namespace stage {
@@ -21,11 +24,44 @@ struct WaitSeconds {
 struct WaitSecondsUnscaled {
     float seconds;
 };
+// A condition for WaitWhile / WaitUntil. It never owns anything with a destructor:
+// GCC 12 destroys temporaries of a co_await expression twice, so a condition is either a
+// small trivially copyable callable kept inline (a lambda capturing `this` or plain values)
+// or a reference to a named callable that lives in the routine:
+//   co_await WaitWhile{[this] { return fading; }};
+//   auto done = [op] { return op->IsDone(); };   // captures a shared_ptr: name it
+//   co_await WaitUntil{done};
+class Condition {
+public:
+    Condition() = default;
+    template <class F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, Condition>)
+    Condition(F&& f) {
+        using D = std::remove_cvref_t<F>;
+        if constexpr (std::is_lvalue_reference_v<F>) {
+            ref_ = &f;
+            call_ = [](const void* p) { return bool((*static_cast<const D*>(p))()); };
+        } else {
+            static_assert(std::is_trivially_copyable_v<D> && sizeof(D) <= sizeof(buf_),
+                          "name a callable that owns resources, then wait on the name");
+            new (buf_) D(std::move(f));
+            call_ = [](const void* p) { return bool((*static_cast<const D*>(p))()); };
+        }
+    }
+    bool operator()() const { return call_ && call_(ref_ ? ref_ : static_cast<const void*>(buf_)); }
+    explicit operator bool() const { return call_ != nullptr; }
+
+private:
+    alignas(std::max_align_t) unsigned char buf_[32] = {};
+    const void* ref_ = nullptr;
+    bool (*call_)(const void*) = nullptr;
+};
+
 struct WaitWhile {
-    std::function<bool()> condition;
+    Condition condition;
 };
 struct WaitUntil {
-    std::function<bool()> condition;
+    Condition condition;
 };
 
 class Routine;
@@ -37,7 +73,8 @@ struct RoutineWait {
     WaitKind kind = WaitKind::None;
     double until = 0;                    // Seconds, UnscaledSeconds
     long long frame = 0;                 // frame in which the wait began
-    std::function<bool()> condition;     // While: wait while true
+    Condition condition;                 // While: wait while true
+    bool untilTrue = false;              // While: wait until the condition holds instead
     std::coroutine_handle<> child;       // Child: wait until done
 };
 
@@ -76,13 +113,13 @@ public:
         }
         std::suspend_always await_transform(WaitWhile w) {
             detail::BeginWait(wait, detail::WaitKind::While, 0);
-            wait.condition = std::move(w.condition);
+            wait.condition = w.condition;
             return {};
         }
         std::suspend_always await_transform(WaitUntil w) {
             detail::BeginWait(wait, detail::WaitKind::While, 0);
-            auto c = std::move(w.condition);
-            wait.condition = [c] { return !c(); };
+            wait.condition = w.condition;
+            wait.untilTrue = true;
             return {};
         }
         // Waits for a nested routine, which runs as part of this one.

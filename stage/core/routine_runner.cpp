@@ -109,7 +109,9 @@ bool RoutineRunner::Advance(Handle h, bool endOfFrame) {
         case detail::WaitKind::EndOfFrame: ready = endOfFrame; break;
         case detail::WaitKind::Seconds: ready = !endOfFrame && t.time >= w.until; break;
         case detail::WaitKind::UnscaledSeconds: ready = !endOfFrame && t.unscaledTime >= w.until; break;
-        case detail::WaitKind::While: ready = !endOfFrame && !(w.condition && w.condition()); break;
+        case detail::WaitKind::While:
+            ready = !endOfFrame && (!w.condition || w.condition() == w.untilTrue);
+            break;
         case detail::WaitKind::Child: {
             Handle child = Handle::from_address(w.child.address());
             if (!Advance(child, endOfFrame)) return false;
