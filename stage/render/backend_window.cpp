@@ -167,6 +167,7 @@ private:
         SDL_Texture* texture = nullptr;
         uint64_t version = 0;
         int width = 0, height = 0;
+        bool failed = false;
         std::weak_ptr<Texture> owner;
     };
 
@@ -177,6 +178,7 @@ private:
         Entry& e = cache_[texture->Id()];
         if (e.texture && e.version == texture->AppliedVersion() && e.width == w && e.height == h)
             return e.texture;
+        if (e.failed && e.width == w && e.height == h) return nullptr;
         if (e.texture && (e.width != w || e.height != h)) {
             SDL_DestroyTexture(e.texture);
             e.texture = nullptr;
@@ -185,9 +187,14 @@ private:
             e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                           SDL_TEXTUREACCESS_STATIC, w, h);
             if (!e.texture) {
-                Log::Error("Renderer: cannot create a " + std::to_string(w) + "x" +
-                           std::to_string(h) + " texture: " + SDL_GetError());
-                cache_.erase(texture->Id());
+                // Logged once per texture; it is skipped until it changes size.
+                if (!e.failed)
+                    Log::Error("Renderer: cannot create a " + std::to_string(w) + "x" +
+                               std::to_string(h) + " texture: " + SDL_GetError());
+                e.failed = true;
+                e.width = w;
+                e.height = h;
+                e.owner = texture;
                 return nullptr;
             }
             SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
