@@ -1,0 +1,289 @@
+#include "game/presentation/view_display.h"
+
+#include <gtest/gtest.h>
+
+#include "game/presentation/default_ui_anim.h"
+#include "stage/audio/audio_module.h"
+#include "stage/core/log.h"
+#include "stage/physics2d/collider2d.h"
+#include "tests/game/presentation/view_display_fixture.h"
+
+using namespace stage;
+
+namespace wl::testing {
+namespace {
+
+class ViewDisplayTest : public ViewTest {
+protected:
+    // Panel/group_A (A0 A1 A2) and Panel/group_B (B0 B1): scale presets, 0.7 s each.
+    ViewDisplay* TwoGroups(bool chainOnFinish = false) {
+        panel = Box("Panel", nullptr, {300, 40});
+        GameObject* a = Box("group_A", panel);
+        GameObject* b = Box("group_B", panel);
+        for (int i = 0; i < 3; ++i)
+            items.push_back(Box("A" + std::to_string(i), a, {float(i) * 10, 0}));
+        for (int i = 0; i < 2; ++i) items.push_back(Box("B" + std::to_string(i), b));
+        auto* d = panel->AddComponent<ViewDisplay>();
+        d->playNextGroupWhenFinish = chainOnFinish;
+        d->finishDelegate.AddListener([this] { finishedAt.push_back(Time::Now()); });
+        return d;
+    }
+
+    GameObject* panel = nullptr;
+    std::vector<GameObject*> items;
+    std::vector<float> finishedAt;
+};
+
+TEST_F(ViewDisplayTest, GroupsComeFromChildNamesAndTheirSuffixes) {
+    struct Case {
+        const char* name;
+        int defaultAnimIndex;
+        const UIAnimSetting& in;
+        const UIAnimSetting& out;
+    };
+    const UIAnimSetting noIn(UIAnimSettingType::In), noOut(UIAnimSettingType::Out);
+    using D = DefaultUIAnim;
+    const Case cases[] = {
+        {"group_1_Fade", 0, D::FadeInAnim(), D::FadeOutAnim()},
+        {"group_2_FADEFAST", 0, D::FadeFastInAnim(), D::FadeFastOutAnim()},
+        {"group_3_move", 0, D::MoveInAnim2(), D::MoveOutAnim2()},
+        {"group_4_move", 1, D::MoveInAnim(), D::MoveOutAnim()},
+        {"group_5_move", 2, noIn, noOut},
+        {"group_6_moveRight", 0, D::ListMoveInRightAnim(), D::ListMoveOutRightAnim()},
+        {"group_7_spring", 0, D::ListMoveInRightAnim(), D::ListMoveOutRightAnim()},
+        {"group_8_scale", 0, D::ScaleInAnim(), D::ScaleOutAnim()},
+        {"group_9", 0, D::ScaleInAnim(), D::ScaleOutAnim()},
+    };
+    for (const Case& c : cases) {
+        std::string json = CanvasScene(R"({"name": "Panel", "rect": {}, "components": [{"type":
+            "ViewDisplay", "defaultAnimIndex": )" +
+                                       std::to_string(c.defaultAnimIndex) + R"(}],
+            "children": [{"name": "Group_Upper", "rect": {}}, {"name": ")" +
+                                       c.name +
+                                       R"(", "rect": {}, "children": [{"name": "X", "rect": {}},
+            {"name": "Y", "rect": {}}]}, {"name": "Loose", "rect": {}}]})");
+        ASSERT_TRUE(h.LoadSceneJson(json)) << c.name;
+        auto* d = h.Find("Canvas/Panel")->GetComponent<ViewDisplay>();
+        ASSERT_EQ(d->viewItems.size(), 1u) << c.name << ": prefixes are case-sensitive";
+        const ViewItem& g = d->viewItems[0];
+        EXPECT_TRUE(g.inAnim == c.in) << c.name;
+        EXPECT_TRUE(g.outAnim == c.out) << c.name;
+        ASSERT_EQ(g.itemObjects.size(), 2u) << c.name;
+        EXPECT_EQ(g.itemObjects[0]->Name(), "X");
+        EXPECT_EQ(g.itemObjects[1]->Name(), "Y");
+        EXPECT_EQ(g.itemInfos.size(), 2u) << c.name;
+    }
+}
+
+TEST_F(ViewDisplayTest, WithoutGroupChildrenThePanelIsTheGroupNamedByItself) {
+    GameObject* p = Box("ListPanel_moveRight");
+    Box("One", p);
+    Box("group", p);  // no underscore: just an item
+    auto* d = p->AddComponent<ViewDisplay>();
+    ASSERT_EQ(d->viewItems.size(), 1u);
+    EXPECT_TRUE(d->viewItems[0].inAnim == DefaultUIAnim::ListMoveInRightAnim());
+    EXPECT_EQ(d->viewItems[0].itemObjects.size(), 2u);
+
+    // An empty first group takes every child of the panel.
+    GameObject* q = Box("Q");
+    Box("group_empty", q);
+    Box("Other", q);
+    auto* e = q->AddComponent<ViewDisplay>();
+    ASSERT_EQ(e->viewItems.size(), 1u);
+    ASSERT_EQ(e->viewItems[0].itemObjects.size(), 2u);
+    EXPECT_EQ(e->viewItems[0].itemObjects[0]->Name(), "group_empty");
+    EXPECT_EQ(e->GetItems().size(), 2u);
+}
+
+TEST_F(ViewDisplayTest, CreationCentresCapturesAndHidesThePanel) {
+    ViewDisplay* d = TwoGroups();
+    EXPECT_EQ(panel->GetRectTransform()->AnchoredPosition3D(), Vec3(0, 0, 0));
+    const ItemInfo& a2 = d->viewItems[0].itemInfos[2];
+    EXPECT_EQ(a2.go.Get(), items[2]);
+    EXPECT_EQ(a2.startPosition, Vec3(20, 0, 0));
+    EXPECT_EQ(a2.startScale, Vec3(1, 1, 1));
+    EXPECT_FLOAT_EQ(a2.startAlpha, 1) << "captured before hiding";
+    for (GameObject* item : items) EXPECT_FLOAT_EQ(Alpha(item), 0) << item->Name();
+    EXPECT_FALSE(Blocks(panel));
+    EXPECT_FLOAT_EQ(Alpha(panel), 1) << "hiding at once leaves the panel's own alpha";
+    EXPECT_FALSE(d->isShowing() && Blocks(panel));
+}
+
+TEST_F(ViewDisplayTest, GroupsFollowEachOtherWithTheStagger) {
+    struct Case {
+        bool chainOnFinish;
+        std::map<std::string, float> starts;
+        float end;
+    };
+    const Case cases[] = {
+        {false, {{"A0", 0}, {"A1", 0.25f}, {"A2", 0.5f}, {"B0", 0.5f}, {"B1", 0.75f}}, 0.75f},
+        {true, {{"A0", 0}, {"A1", 0.25f}, {"A2", 0.5f}, {"B0", 1.2f}, {"B1", 1.45f}}, 2.15f},
+    };
+    for (const Case& c : cases) {
+        items.clear();
+        finishedAt.clear();
+        ViewDisplay* d = TwoGroups(c.chainOnFinish);
+        const float t0 = Time::Now();
+        d->Show();
+        EXPECT_TRUE(d->isShowing());
+        EXPECT_TRUE(Blocks(panel));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_FLOAT_EQ(ScaleX(items[size_t(i)]), 0) << "waits at scale 0";
+        auto starts = StartTimes(items, 2.5f);
+        for (const auto& [name, at] : c.starts) {
+            ASSERT_TRUE(starts.count(name)) << name;
+            EXPECT_NEAR(starts[name] - t0, at, kTimeTolerance)
+                << name << " chain on finish " << c.chainOnFinish;
+        }
+        ASSERT_EQ(finishedAt.size(), 1u);
+        EXPECT_NEAR(finishedAt[0] - t0, c.end, kTimeTolerance);
+        for (GameObject* item : items) {
+            EXPECT_NEAR(ScaleX(item), 1, 1e-4) << item->Name();
+            EXPECT_FLOAT_EQ(Alpha(item), 1) << item->Name();
+        }
+        DestroyImmediate(panel);
+    }
+}
+
+TEST_F(ViewDisplayTest, HideRunsBackwardsAndEndsHidden) {
+    ViewDisplay* d = TwoGroups();
+    d->Show();
+    h.Seconds(2);
+    finishedAt.clear();
+    const float t0 = Time::Now();
+    d->Hide();
+    EXPECT_EQ(d->currentIndex, 0) << "the last group was taken first";
+    auto starts = StartTimes(items, 2.5f);
+    const std::map<std::string, float> expected{
+        {"B1", 0}, {"B0", 0.25f}, {"A2", 0.95f}, {"A1", 1.2f}, {"A0", 1.45f}};
+    for (const auto& [name, at] : expected) {
+        ASSERT_TRUE(starts.count(name)) << name;
+        EXPECT_NEAR(starts[name] - t0, at, kTimeTolerance) << name;
+    }
+    ASSERT_EQ(finishedAt.size(), 1u);
+    EXPECT_NEAR(finishedAt[0] - t0, 2.15f, kTimeTolerance);
+    EXPECT_FLOAT_EQ(Alpha(panel), 0);
+    EXPECT_FALSE(Blocks(panel));
+    EXPECT_FALSE(d->isShowing());
+    for (GameObject* item : items) EXPECT_NEAR(ScaleX(item), 0, 1e-4) << item->Name();
+}
+
+TEST_F(ViewDisplayTest, PanelWithoutItemsFinishesAtOnce) {
+    GameObject* p = Box("Empty");
+    auto* d = p->AddComponent<ViewDisplay>();
+    int finished = 0;
+    d->finishDelegate.AddListener([&] { ++finished; });
+    d->Show();
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(d->isShowing());
+    d->Hide();
+    EXPECT_EQ(finished, 2);
+    EXPECT_FALSE(d->isShowing());
+    EXPECT_FALSE(Blocks(p));
+}
+
+TEST_F(ViewDisplayTest, ItemWithoutAnimationStopsAShowButNotAHide) {
+    ASSERT_TRUE(h.LoadSceneJson(CanvasScene(R"({"name": "Panel", "rect": {}, "components": [
+        {"type": "ViewDisplay", "defaultAnimIndex": 7}], "children": [
+        {"name": "group_a", "rect": {}, "children": [{"name": "Pop", "rect": {}}]},
+        {"name": "group_b_move", "rect": {}, "children": [{"name": "Still", "rect": {}}]}]})")));
+    auto* d = h.Find("Canvas/Panel")->GetComponent<ViewDisplay>();
+    int finished = 0;
+    d->finishDelegate.AddListener([&] { ++finished; });
+    Log::Clear();
+    d->Show();
+    h.Seconds(2);
+    EXPECT_EQ(finished, 0) << "the chain stops at the item without tween";
+    EXPECT_EQ(Log::Count("tween 缺失，动画会中断执行，可能会影响之后的FSM运行"), 1);
+    EXPECT_FLOAT_EQ(Alpha(h.Find("Canvas/Panel/group_b_move/Still")), 1)
+        << "shown without animation";
+
+    Log::Clear();
+    d->Hide();
+    EXPECT_TRUE(Log::Contains("tween 缺失，动画会中断执行，可能会影响之后的FSM运行 :Still"));
+    h.Seconds(1);
+    EXPECT_EQ(finished, 1) << "the hide went on to the first group and ended";
+    EXPECT_NEAR(ScaleX(h.Find("Canvas/Panel/group_a/Pop")), 0, 1e-4);
+}
+
+TEST_F(ViewDisplayTest, DestroyedItemsAreDroppedAndAnEmptiedGroupEndsTheChain) {
+    ViewDisplay* d = TwoGroups();
+    DestroyImmediate(items[1]);
+    d->Show();
+    h.Seconds(2);
+    EXPECT_EQ(d->viewItems[0].itemInfos.size(), 2u);
+    EXPECT_EQ(d->viewItems[0].itemObjects.size(), 2u);
+    ASSERT_EQ(finishedAt.size(), 1u);
+
+    DestroyImmediate(items[3]);
+    DestroyImmediate(items[4]);
+    d->Hide();
+    h.Seconds(2);
+    EXPECT_EQ(finishedAt.size(), 1u) << "a hide stops at a group without items";
+    EXPECT_NEAR(ScaleX(items[0]), 1, 1e-4) << "group A was not reached";
+    d->Show();
+    h.Seconds(2);
+    EXPECT_EQ(finishedAt.size(), 1u) << "a show stops there too";
+}
+
+TEST_F(ViewDisplayTest, ColliderSwitchStopsAtAChildWithItsOwnDisplay) {
+    GameObject* p = Box("Panel");
+    GameObject* item = Box("Item", p);
+    auto* own = item->AddComponent<BoxCollider2D>();
+    auto* deep = Box("Deep", item)->AddComponent<CircleCollider2D>();
+    GameObject* inner = Box("Inner", p);
+    Box("InnerItem", inner)->AddComponent<PolygonCollider2D>();
+    auto* innerDisplay = inner->AddComponent<ViewDisplay>();
+    auto* innerCollider = h.Find("Canvas/Panel/Inner/InnerItem")->GetComponent<PolygonCollider2D>();
+    EXPECT_FALSE(innerCollider->Enabled()) << "the inner display hid itself";
+    innerCollider->SetEnabled(true);
+
+    auto* d = p->AddComponent<ViewDisplay>();
+    EXPECT_FALSE(own->Enabled());
+    EXPECT_FALSE(deep->Enabled());
+    EXPECT_TRUE(innerCollider->Enabled()) << "left to the inner display";
+    d->Show();
+    h.Seconds(2);
+    EXPECT_TRUE(own->Enabled());
+    EXPECT_TRUE(deep->Enabled());
+    innerDisplay->HideImmediately();
+    d->End();
+    EXPECT_FALSE(innerCollider->Enabled());
+}
+
+TEST_F(ViewDisplayTest, ShowPlaysTheAppearSoundAfterItsDelay) {
+    ViewDisplay* d = TwoGroups();
+    d->SoundDelayTime = 0.3f;
+    d->Show();
+    auto* audio = AudioModule::Find();
+    ASSERT_NE(audio, nullptr);
+    h.Seconds(0.2f);
+    EXPECT_TRUE(audio->Sounds().PlayedGroups().empty());
+    h.Seconds(0.2f);
+    EXPECT_EQ(audio->Sounds().PlayedGroups(), std::vector<std::string>{"chuxian"});
+}
+
+TEST_F(ViewDisplayTest, SceneDataCallsByName) {
+    ASSERT_TRUE(h.LoadSceneJson(CanvasScene(R"({"name": "Panel", "rect": {}, "components": [
+        {"type": "ViewDisplay", "HideAtStart": false, "UseStartPos": false,
+         "delayTimeCoefficient": 0.5, "startName": "part_"}],
+        "children": [{"name": "part_fade", "rect": {"pos": [5, 5]},
+                      "children": [{"name": "Dot", "rect": {}}]}]})")));
+    EXPECT_EQ(h.GetEngine().Scenes().LastLoadProblems(), 0);
+    GameObject* p = h.Find("Canvas/Panel");
+    auto* d = p->GetComponent<ViewDisplay>();
+    EXPECT_FLOAT_EQ(d->delayTime(), 0.5f);
+    EXPECT_FLOAT_EQ(Alpha(h.Find("Canvas/Panel/part_fade/Dot")), 1) << "not hidden at start";
+    ASSERT_EQ(d->viewItems.size(), 1u);
+    EXPECT_TRUE(d->viewItems[0].inAnim == DefaultUIAnim::FadeInAnim());
+    EXPECT_TRUE(d->CallMethod("Hide"));
+    h.Seconds(1);
+    EXPECT_FALSE(d->isShowing());
+    EXPECT_TRUE(d->CallMethod("ShowAndPlay"));
+    h.Seconds(1);
+    EXPECT_TRUE(d->isShowing());
+    EXPECT_FLOAT_EQ(Alpha(h.Find("Canvas/Panel/part_fade/Dot")), 1);
+}
+
+}  // namespace
+}  // namespace wl::testing
