@@ -1,6 +1,10 @@
 #include "tests/support/harness.h"
 
 #include "stage/core/resources.h"
+#include "stage/input/event_system.h"
+#include "stage/input/input.h"
+#include "stage/input/input_script.h"
+#include "stage/render/renderer.h"
 #include "stage/core/scene.h"
 
 namespace stage::testing {
@@ -28,6 +32,36 @@ GameObject* Harness::Find(const std::string& path) const {
         if (GameObject* g = root->FindChild(path.substr(slash + 1))) return g;
     }
     return nullptr;
+}
+
+bool Harness::ScreenPointOf(const std::string& path, Vec2& out) const {
+    return ScriptRunner::ScreenPointOf(path, out);
+}
+
+void Harness::PointerDown(Vec2 screen) {
+    EventSystem::Get();
+    Input::Get().PointerDown(screen);
+}
+void Harness::PointerMove(Vec2 screen) { Input::Get().PointerMove(screen); }
+void Harness::PointerUp(Vec2 screen) { Input::Get().PointerUp(screen); }
+
+bool Harness::Tap(const std::string& path) {
+    Vec2 p;
+    if (!ScreenPointOf(path, p)) return false;
+    PointerDown(p);
+    PointerUp(p);
+    Frames(2);
+    return true;
+}
+
+void Harness::Back() {
+    Input::Get().KeyDown(Key::Back);
+    Input::Get().KeyUp(Key::Back);
+    Frames(1);
+}
+
+void Harness::AddOffscreenRenderer(int width, int height) {
+    if (!Renderer::Get()) Renderer::CreateOffscreen(*engine_, width, height);
 }
 
 }  // namespace stage::testing

@@ -23,6 +23,19 @@ public:
     // Object by path from the scene top ("Canvas/Panel"), inactive ones included.
     GameObject* Find(const std::string& path) const;
 
+    // ---- Input, as a player gives it (applied at the start of the next frame) ----
+    // Screen point of an active object's centre; false when there is none.
+    bool ScreenPointOf(const std::string& path, Vec2& out) const;
+    void PointerDown(Vec2 screen);
+    void PointerMove(Vec2 screen);
+    void PointerUp(Vec2 screen);
+    // Down and up on the centre of an object over two frames; false when it is not there.
+    bool Tap(const std::string& path);
+    // Presses and releases the back key, running one frame.
+    void Back();
+    // Adds an offscreen renderer of width x height (1280 x 720 by default).
+    void AddOffscreenRenderer(int width = 1280, int height = 720);
+
 private:
     std::unique_ptr<Engine> engine_;
 };

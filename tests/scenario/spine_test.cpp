@@ -1,0 +1,82 @@
+// Plays the game's first path through real scenes, driven only by input and time.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "game/common/dont_destory_go.h"
+#include "game/shell/back_btn_action.h"
+#include "stage/core/scene.h"
+#include "stage/input/event_system.h"
+#include "stage/input/input_script.h"
+#include "stage/render/renderer.h"
+#include "stage/store/settings_store.h"
+#include "tests/support/harness.h"
+
+using namespace stage;
+
+namespace {
+
+// Runs an input script to its end on the fixed-step clock; returns the runner's verdict.
+ScriptRunner::State Play(stage::testing::Harness& h, const std::string& script, std::string& failure,
+                         const std::function<void()>& eachFrame = {}) {
+    InputScript s;
+    if (!InputScript::Load(script, s)) {
+        failure = "script did not load";
+        return ScriptRunner::State::Failed;
+    }
+    EventSystem::Get();
+    h.AddOffscreenRenderer(640, 360);
+    if (!h.LoadScene(s.scene)) {
+        failure = "no scene " + s.scene;
+        return ScriptRunner::State::Failed;
+    }
+    ScriptRunner& runner = ScriptRunner::Start(std::move(s));
+    for (int frame = 0; frame < 60 * 120 && runner.GetState() == ScriptRunner::State::Running; ++frame) {
+        h.Frames(1);
+        if (eachFrame) eachFrame();
+    }
+    failure = runner.Failure();
+    return runner.GetState();
+}
+
+TEST(SpineScenario, StartToMapToChapterThreeAndBackByTheBackKey) {
+    stage::testing::Harness h;
+    std::vector<std::string> scenes;
+    std::string failure;
+    auto state = Play(h, "spine", failure, [&] {
+        const std::string& name = h.GetEngine().Scenes().ActiveScene()->Name();
+        if (scenes.empty() || scenes.back() != name) scenes.push_back(name);
+    });
+    ASSERT_EQ(state, ScriptRunner::State::Passed) << failure;
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Start", "Loading", "Map", "Loading", "Level3", "Loading", "Map",
+                                                "Loading", "Start"}));
+    EXPECT_EQ(h.GetEngine().Store().GetInt("LastLevel"), 2);
+}
+
+// The same seed and the same input give the same run, frame for frame.
+TEST(SpineScenario, HeadlessRunsRepeatExactly) {
+    auto run = [] {
+        // Static game state lives for a whole process run; each run here starts afresh.
+        wl::DontDestoryGO::keyNameList.clear();
+        wl::GameSceneRunManager::IsFirstClickExitBtn = true;
+        stage::testing::Harness h;
+        std::string failure;
+        std::vector<uint32_t> pixels;
+        Play(h, "spine", failure, [&] {
+            if (Time::FrameCount() % 30 == 0) {
+                Color32 c = Renderer::Get()->ReadPixel(320, 180);
+                pixels.push_back(uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a);
+            }
+        });
+        std::vector<std::string> lines;
+        for (const auto& l : Log::Lines()) lines.push_back(l.text);
+        return std::make_pair(lines, pixels);
+    };
+    auto first = run();
+    auto second = run();
+    EXPECT_GT(first.second.size(), 20u);
+    EXPECT_EQ(first.second, second.second);
+    EXPECT_EQ(first.first, second.first);
+}
+
+}  // namespace
