@@ -35,7 +35,8 @@ def scene(i, zh, en):
             "rect": {"anchorMin": [0, 1], "anchorMax": [0, 1], "pos": [110, -110], "size": [150, 150]},
             "components": [{"type": "Image", "sprite": "common/back"},
                            {"type": "Button", "onClick": [
-                               {"target": "SceneLogic", "component": "SceneChangeCtrl", "method": "ToMap"}]}]}
+                               {"target": "SceneLogic", "component": "SceneChangeCtrl", "method": "ToMap"}]},
+                           {"type": "MyButtonSound"}]}
     plate = image("TitlePlate", {"pos": [-160, 330], "size": [1100, 294]}, "start/title_plate")
     plate["children"] = [text("Title", [0, 52], [900, 100], zh, 76, "#ffffffff", bold=True),
                          text("Subtitle", [0, -22], [900, 50], en, 36, "#fff3faff")]
