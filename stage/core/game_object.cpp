@@ -1,6 +1,7 @@
 #include "stage/core/game_object.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "stage/core/engine.h"
 #include "stage/core/lifecycle.h"
@@ -239,30 +240,10 @@ void DontDestroyOnLoad(GameObject* object) {
     kept.AddRoot(from->TakeRoot(root));
 }
 
-GameObject* FindObject(std::string_view nameOrPath) {
-    size_t slash = nameOrPath.find('/');
-    std::string_view first = nameOrPath.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
-    // Depth-first search for the first active object named `first`.
-    std::vector<GameObject*> stack;
-    auto roots = AllRootObjects();
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        if (!o->ActiveInHierarchy()) continue;
-        if (o->Name() == first && (slash == std::string_view::npos || !o->Parent())) {
-            if (rest.empty()) return o;
-            GameObject* found = o->FindChild(rest);
-            if (found && found->ActiveInHierarchy()) return found;
-        }
-        for (size_t i = o->ChildCount(); i-- > 0;) stack.push_back(o->Child(i));
-    }
-    return nullptr;
-}
-
-std::vector<Component*> FindObjectsOfType(const TypeInfo& type, bool includeInactive) {
-    std::vector<Component*> out;
+namespace {
+// Visits the objects of the loaded scenes depth first, in hierarchy order, skipping inactive
+// subtrees unless `includeInactive`; stops when `visit` returns true.
+void VisitObjects(bool includeInactive, const std::function<bool(GameObject*)>& visit) {
     std::vector<GameObject*> stack;
     auto roots = AllRootObjects();
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
@@ -270,10 +251,36 @@ std::vector<Component*> FindObjectsOfType(const TypeInfo& type, bool includeInac
         GameObject* o = stack.back();
         stack.pop_back();
         if (!includeInactive && !o->ActiveInHierarchy()) continue;
-        for (const auto& c : o->Components())
-            if (c->IsAlive() && c->Type().IsA(type)) out.push_back(c.get());
+        if (visit(o)) return;
         for (size_t i = o->ChildCount(); i-- > 0;) stack.push_back(o->Child(i));
     }
+}
+}  // namespace
+
+GameObject* FindObject(std::string_view nameOrPath) {
+    size_t slash = nameOrPath.find('/');
+    std::string_view first = nameOrPath.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
+    GameObject* found = nullptr;
+    VisitObjects(false, [&](GameObject* o) {
+        if (o->Name() != first || (slash != std::string_view::npos && o->Parent())) return false;
+        if (rest.empty()) {
+            found = o;
+        } else if (GameObject* child = o->FindChild(rest); child && child->ActiveInHierarchy()) {
+            found = child;
+        }
+        return found != nullptr;
+    });
+    return found;
+}
+
+std::vector<Component*> FindObjectsOfType(const TypeInfo& type, bool includeInactive) {
+    std::vector<Component*> out;
+    VisitObjects(includeInactive, [&](GameObject* o) {
+        for (const auto& c : o->Components())
+            if (c->IsAlive() && c->Type().IsA(type)) out.push_back(c.get());
+        return false;
+    });
     return out;
 }
 

@@ -65,6 +65,18 @@ std::vector<std::unique_ptr<GameObject>> SceneBuilder::Build(const Json& data) {
     return out;
 }
 
+// [x, y] or [x, y, z]; z is 0 when missing.
+static bool ReadPoint(const Json& j, Vec3& out) {
+    float f[3] = {0, 0, 0};
+    if (j.is_array() && j.size() == 2 && detail::ReadFloats(j, f, 2)) {
+        out = {f[0], f[1], 0};
+        return true;
+    }
+    if (!detail::ReadFloats(j, f, 3)) return false;
+    out = {f[0], f[1], f[2]};
+    return true;
+}
+
 static Vec3 ReadScale(const Json& j, bool& ok) {
     ok = true;
     if (j.is_number()) {
@@ -111,12 +123,9 @@ void SceneBuilder::ApplyPlacement(GameObject& o, const Json& spec) {
             Vec3 s = ReadScale(v, ok);
             if (ok) t->SetLocalScale(s);
         } else if (!rt && k == "position") {
-            if (v.is_array() && v.size() == 2 && detail::ReadFloats(v, f, 2))
-                t->SetLocalPosition({f[0], f[1], 0});
-            else if (detail::ReadFloats(v, f, 3))
-                t->SetLocalPosition({f[0], f[1], f[2]});
-            else
-                ok = false;
+            Vec3 p;
+            ok = ReadPoint(v, p);
+            if (ok) t->SetLocalPosition(p);
         } else if (rt && (k == "anchorMin" || k == "anchorMax" || k == "pivot" || k == "size")) {
             if (detail::ReadFloats(v, f, 2)) {
                 Vec2 val{f[0], f[1]};
@@ -136,12 +145,9 @@ void SceneBuilder::ApplyPlacement(GameObject& o, const Json& spec) {
                 if (!p.contains("size")) rt->sizeDelta = {0, 0};
             }
         } else if (rt && k == "pos") {
-            if (v.is_array() && v.size() == 2 && detail::ReadFloats(v, f, 2))
-                rt->SetAnchoredPosition3D({f[0], f[1], 0});
-            else if (detail::ReadFloats(v, f, 3))
-                rt->SetAnchoredPosition3D({f[0], f[1], f[2]});
-            else
-                ok = false;
+            Vec3 p;
+            ok = ReadPoint(v, p);
+            if (ok) rt->SetAnchoredPosition3D(p);
         } else {
             ctx_.Problem("unknown placement key");
             continue;
@@ -227,6 +233,17 @@ void SceneBuilder::ApplyChildren(GameObject& o, const Json& list, const std::str
     }
 }
 
+void SceneBuilder::ReportUnknownKeys(const Json& spec, std::initializer_list<const char*> known) {
+    for (auto it = spec.begin(); it != spec.end(); ++it) {
+        bool found = false;
+        for (const char* k : known) found |= it.key() == k;
+        if (!found) {
+            ctx_.field = it.key();
+            ctx_.Problem("unknown object key");
+        }
+    }
+}
+
 std::unique_ptr<GameObject> SceneBuilder::BuildObject(const Json& spec, const std::string& parentPath) {
     ctx_.objectPath = parentPath.empty() ? "(object)" : parentPath + "/(object)";
     ctx_.field.clear();
@@ -240,15 +257,7 @@ std::unique_ptr<GameObject> SceneBuilder::BuildObject(const Json& spec, const st
 
     if (spec.contains("template")) return BuildTemplateInstance(spec, path);
 
-    static const char* kKeys[] = {"name", "active", "transform", "rect", "components", "children"};
-    for (auto it = spec.begin(); it != spec.end(); ++it) {
-        bool known = false;
-        for (const char* k : kKeys) known |= it.key() == k;
-        if (!known) {
-            ctx_.field = it.key();
-            ctx_.Problem("unknown object key");
-        }
-    }
+    ReportUnknownKeys(spec, {"name", "active", "transform", "rect", "components", "children"});
     if (name.empty()) {
         ctx_.field = "name";
         ctx_.Problem("an object needs a name");
@@ -285,15 +294,7 @@ std::unique_ptr<GameObject> SceneBuilder::BuildTemplateInstance(const Json& spec
     }
     auto o = Clone(*proto);
     if (spec.contains("name") && spec["name"].is_string()) o->name_ = spec["name"].get<std::string>();
-    static const char* kKeys[] = {"name", "active", "transform", "rect", "components", "children", "template", "overrides"};
-    for (auto it = spec.begin(); it != spec.end(); ++it) {
-        bool known = false;
-        for (const char* k : kKeys) known |= it.key() == k;
-        if (!known) {
-            ctx_.field = it.key();
-            ctx_.Problem("unknown object key");
-        }
-    }
+    ReportUnknownKeys(spec, {"name", "active", "transform", "rect", "components", "children", "template", "overrides"});
     if (spec.contains("active") && spec["active"].is_boolean()) o->activeSelf_ = spec["active"].get<bool>();
     ApplyPlacement(*o, spec);
     if (spec.contains("components")) ApplyComponents(*o, spec["components"], true);

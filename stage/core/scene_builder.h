@@ -16,6 +16,7 @@
 //            "components": [...]}}}
 //   References are paths from the file's top level: "Canvas/Panel/Button", or
 //   {"object": "Canvas/Panel", "component": "Image"}.
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,7 @@ private:
     void ApplyComponents(GameObject& o, const Json& list, bool merge);
     void ApplyChildren(GameObject& o, const Json& list, const std::string& path);
     GameObject* FindPath(const std::string& path) const;
+    void ReportUnknownKeys(const Json& spec, std::initializer_list<const char*> known);
 
     DataContext& ctx_;
     std::vector<GameObject*> roots_;
