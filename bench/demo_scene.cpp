@@ -1,0 +1,66 @@
+// The demo scene: one frame (update and offscreen draw at 1280 x 720) with its particles
+// running, and the same frame while the ball is being dragged over the crate.
+#include <benchmark/benchmark.h>
+
+#include "stage/core/engine.h"
+#include "stage/core/log.h"
+#include "stage/core/scene_manager.h"
+#include "stage/input/event_system.h"
+#include "stage/input/input.h"
+#include "stage/input/input_script.h"
+#include "stage/render/renderer.h"
+
+namespace {
+
+using namespace stage;
+
+Renderer* LoadDemo(Engine& engine) {
+    Renderer* renderer = Renderer::CreateOffscreen(engine, 1280, 720);
+    renderer->SetDrawEveryFrame(true);
+    EventSystem::Get();
+    if (!engine.Scenes().LoadScene("Demo")) return nullptr;
+    engine.StepFrames(60);  // art loaded, texts rendered, the sparkles going
+    return renderer;
+}
+
+void BM_DemoFrame(benchmark::State& state) {
+    Log::SetEcho(false);
+    Engine engine;
+    Renderer* renderer = LoadDemo(engine);
+    if (!renderer) {
+        state.SkipWithError("the Demo scene did not load");
+        return;
+    }
+    for (auto _ : state) engine.Step(1.0f / 60.0f);
+    state.counters["drawCalls"] = renderer->Stats().drawCalls;
+    state.counters["triangles"] = renderer->Stats().triangles;
+}
+BENCHMARK(BM_DemoFrame)->Unit(benchmark::kMillisecond);
+
+// The pointer holds the ball and circles over the crate: raycasts, drag and trigger events
+// every frame.
+void BM_DemoFrameDraggingBall(benchmark::State& state) {
+    Log::SetEcho(false);
+    Engine engine;
+    Renderer* renderer = LoadDemo(engine);
+    Vec2 ball, box;
+    if (!renderer || !ScriptRunner::ScreenPointOf("World/Ball", ball) ||
+        !ScriptRunner::ScreenPointOf("World/Box", box)) {
+        state.SkipWithError("the Demo scene did not load");
+        return;
+    }
+    Input::Get().PointerDown(ball);
+    engine.Step(1.0f / 60.0f);
+    int frame = 0;
+    for (auto _ : state) {
+        // Back and forth between the ball's start and the crate.
+        float t = float(frame++ % 60) / 30.0f;
+        Input::Get().PointerMove(ball + (box - ball) * (t < 1 ? t : 2 - t));
+        engine.Step(1.0f / 60.0f);
+    }
+    Input::Get().PointerUp(ball);
+    engine.Step(1.0f / 60.0f);
+}
+BENCHMARK(BM_DemoFrameDraggingBall)->Unit(benchmark::kMillisecond);
+
+}  // namespace

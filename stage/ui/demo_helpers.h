@@ -1,0 +1,80 @@
+#pragma once
+// Small components the engine's demo scene is wired with.
+//
+// DemoOverlapTint: tints its object's sprite renderer (or graphic) while a trigger overlaps
+// one of its colliders, shows `highlight` meanwhile and swaps the label's text.
+//
+// DemoControls: counts clicks on a label (method "CountClick") and shows a value as a fill
+// and a percentage (method "ShowValue", e.g. from a slider's onValueChanged); at start it
+// shows the slider's value.
+//
+// DemoFill: makes the Image on its object a filled one (its fillMethod, fillOrigin and
+// fillAmount as authored). Scene data cannot set Image's own "type" field: that key names
+// the component.
+#include <string>
+
+#include "stage/core/game_object.h"
+#include "stage/core/type_registry.h"
+#include "stage/physics2d/collider2d.h"
+
+namespace stage {
+
+class Text;
+class Image;
+class Slider;
+
+class DemoOverlapTint : public Component, public TriggerHandler2D {
+    STAGE_COMPONENT(DemoOverlapTint, Component)
+public:
+    Color overlapColor{0.55f, 1.0f, 0.7f, 1};
+    Ref<GameObject> highlight;
+    Ref<Text> label;
+    std::string idleText;
+    std::string overlapText;
+
+    // Triggers overlapping now.
+    int Overlaps() const { return overlaps_; }
+
+    void OnTriggerEnter2D(Collider2D* other) override;
+    void OnTriggerExit2D(Collider2D* other) override;
+
+protected:
+    void Awake() override;
+
+private:
+    void Show();
+    bool SetTint(const Color& c);
+
+    int overlaps_ = 0;
+    Color base_ = Color::White();
+};
+
+class DemoControls : public Component {
+    STAGE_COMPONENT(DemoControls, Component)
+public:
+    Ref<Text> clickLabel;
+    // Shown before the count.
+    std::string clickText = "Clicks: ";
+    Ref<Slider> slider;
+    Ref<Image> valueFill;
+    Ref<Text> valueLabel;
+
+    int Clicks() const { return clicks_; }
+    void CountClick();
+    // Shows 0..1 as the fill amount and as a whole percentage.
+    void ShowValue(float value);
+
+protected:
+    void Start() override;
+
+private:
+    int clicks_ = 0;
+};
+
+class DemoFill : public Component {
+    STAGE_COMPONENT(DemoFill, Component)
+protected:
+    void Awake() override;
+};
+
+}  // namespace stage
