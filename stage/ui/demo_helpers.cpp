@@ -28,7 +28,6 @@ STAGE_REGISTER(DemoControls) {
     t.Method("ShowValue", &DemoControls::ShowValue);
 }
 
-STAGE_REGISTER(DemoFill) {}
 
 // ---- DemoOverlapTint ----
 
@@ -90,13 +89,5 @@ void DemoControls::ShowValue(float value) {
     if (Text* t = valueLabel.Get()) t->SetText(std::to_string(int(std::lround(value * 100))) + "%");
 }
 
-// ---- DemoFill ----
-
-void DemoFill::Awake() {
-    if (auto* image = GetComponent<Image>())
-        image->type = ImageType::Filled;
-    else
-        Log::Warning("DemoFill: '" + GetGameObject()->Path() + "' has no Image");
-}
 
 }  // namespace stage

@@ -7,10 +7,6 @@
 // DemoControls: counts clicks on a label (method "CountClick") and shows a value as a fill
 // and a percentage (method "ShowValue", e.g. from a slider's onValueChanged); at start it
 // shows the slider's value.
-//
-// DemoFill: makes the Image on its object a filled one (its fillMethod, fillOrigin and
-// fillAmount as authored). Scene data cannot set Image's own "type" field: that key names
-// the component.
 #include <string>
 
 #include "stage/core/game_object.h"
@@ -71,10 +67,5 @@ private:
     int clicks_ = 0;
 };
 
-class DemoFill : public Component {
-    STAGE_COMPONENT(DemoFill, Component)
-protected:
-    void Awake() override;
-};
 
 }  // namespace stage
