@@ -1,0 +1,98 @@
+#include "game/presentation/music_btn_script.h"
+
+#include <memory>
+
+#include "game/common/my_play_sound.h"
+#include "stage/audio/audio_module.h"
+#include "stage/core/engine.h"
+#include "stage/core/game_object.h"
+#include "stage/core/log.h"
+#include "stage/platform/paths.h"
+#include "stage/ui/button.h"
+#include "stage/ui/image.h"
+
+namespace wl {
+
+STAGE_REGISTER(MusicBtnScript) {
+    t.Field("btn", &MusicBtnScript::btn)
+        .Field("openSprite", &MusicBtnScript::openSprite)
+        .Field("closeSprite", &MusicBtnScript::closeSprite);
+    t.Method("Init", &MusicBtnScript::Init)
+        .Method("DisplayUpdate", &MusicBtnScript::DisplayUpdate)
+        .Method("ToggleBGMusic", &MusicBtnScript::ToggleBGMusic)
+        .Method("ToggleSoundFx", &MusicBtnScript::ToggleSoundFx);
+}
+
+STAGE_REGISTER(PlayBGMusic) {
+    t.Field("BGMusic", &PlayBGMusic::BGMusic);
+}
+
+namespace {
+
+// The audio manager of the running engine, set up on first use like the sound library's.
+stage::MusicManager* Music(const char* who) {
+    if (stage::AudioSystem* audio = stage::AudioModule::Find()) return &audio->Music();
+    stage::Engine* engine = stage::Engine::TryCurrent();
+    if (!engine) {
+        stage::Log::Warning(std::string(who) + ": no engine for the music");
+        return nullptr;
+    }
+    auto& module = static_cast<stage::AudioModule&>(engine->AddModule(
+        std::make_unique<stage::AudioModule>(*engine, stage::Paths::ContentDir() + "/sound")));
+    return &module.Audio().Music();
+}
+
+}  // namespace
+
+void MusicBtnScript::Start() {
+    Invoke("Init", 0.5f);
+}
+
+void MusicBtnScript::Init() {
+    if (!btn) {
+        stage::Log::Warning("MusicBtnScript: btn is null on " + GetGameObject()->Path());
+        return;
+    }
+    stage::Ref<MusicBtnScript> self(this);
+    btn->onClick.AddListener([self] {
+        if (self) self->OnClick();
+    });
+    DisplayUpdate();
+}
+
+void MusicBtnScript::OnClick() {
+    MyPlaySound::PlayDef(SoundName::MusicBtn, 0);
+    if (stage::MusicManager* music = Music("MusicBtnScript"))
+        music->SetMusicOn(!music->IsMusicOn());
+    DisplayUpdate();
+}
+
+void MusicBtnScript::DisplayUpdate() {
+    stage::MusicManager* music = Music("MusicBtnScript");
+    if (!btn || !music) return;
+    auto* image = btn->GetComponent<stage::Image>();
+    if (!image) image = dynamic_cast<stage::Image*>(btn->targetGraphic.Get());
+    if (!image) {
+        stage::Log::Warning("MusicBtnScript: the button has no image");
+        return;
+    }
+    image->SetSprite(music->IsMusicOn() ? openSprite : closeSprite);
+}
+
+void MusicBtnScript::ToggleBGMusic(bool flag) {
+    if (stage::MusicManager* music = Music("MusicBtnScript")) music->SetMusicOn(flag);
+}
+
+void MusicBtnScript::ToggleSoundFx(bool flag) {
+    if (stage::MusicManager* music = Music("MusicBtnScript")) music->SetSoundOn(flag);
+}
+
+void PlayBGMusic::Start() {
+    if (BGMusic.empty()) {
+        stage::Log::Warning("PlayBGMusic: no music set on " + GetGameObject()->Path());
+        return;
+    }
+    if (stage::MusicManager* music = Music("PlayBGMusic")) music->Play(BGMusic);
+}
+
+}  // namespace wl

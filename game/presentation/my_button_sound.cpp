@@ -1,0 +1,27 @@
+#include "game/presentation/my_button_sound.h"
+
+#include "game/common/my_play_sound.h"
+#include "game/common/pointer_relays.h"
+#include "stage/ui/button.h"
+
+namespace wl {
+
+STAGE_REGISTER(MyButtonSound) {
+    t.Field("soundName", &MyButtonSound::soundName);
+    t.Method("InitInvoke", &MyButtonSound::InitInvoke);
+}
+
+void MyButtonSound::Start() {
+    Invoke("InitInvoke", 0.1f);
+}
+
+void MyButtonSound::InitInvoke() {
+    stage::Ref<MyButtonSound> self(this);
+    auto play = [self] {
+        if (self) MyPlaySound::Play(self->soundName, 0);
+    };
+    if (auto* button = GetComponent<stage::Button>()) button->onClick.AddListener(play);
+    if (auto* relay = GetComponent<PointerDown>()) relay->trigger.AddListener(play);
+}
+
+}  // namespace wl
