@@ -16,38 +16,15 @@ using namespace stage;
 
 namespace {
 
-// Runs an input script to its end on the fixed-step clock; returns the runner's verdict.
-ScriptRunner::State Play(stage::testing::Harness& h, const std::string& script, std::string& failure,
-                         const std::function<void()>& eachFrame = {}) {
-    InputScript s;
-    if (!InputScript::Load(script, s)) {
-        failure = "script did not load";
-        return ScriptRunner::State::Failed;
-    }
-    EventSystem::Get();
-    h.AddOffscreenRenderer(640, 360);
-    if (!h.LoadScene(s.scene)) {
-        failure = "no scene " + s.scene;
-        return ScriptRunner::State::Failed;
-    }
-    ScriptRunner& runner = ScriptRunner::Start(std::move(s));
-    for (int frame = 0; frame < 60 * 120 && runner.GetState() == ScriptRunner::State::Running; ++frame) {
-        h.Frames(1);
-        if (eachFrame) eachFrame();
-    }
-    failure = runner.Failure();
-    return runner.GetState();
-}
-
 TEST(SpineScenario, StartToMapToChapterThreeAndBackByTheBackKey) {
     stage::testing::Harness h;
     std::vector<std::string> scenes;
     std::string failure;
-    auto state = Play(h, "spine", failure, [&] {
+    bool passed = h.PlayScript("spine", failure, [&] {
         const std::string& name = h.GetEngine().Scenes().ActiveScene()->Name();
         if (scenes.empty() || scenes.back() != name) scenes.push_back(name);
     });
-    ASSERT_EQ(state, ScriptRunner::State::Passed) << failure;
+    ASSERT_TRUE(passed) << failure;
     EXPECT_EQ(scenes, (std::vector<std::string>{"Start", "Loading", "Map", "Loading", "Level3", "Loading", "Map",
                                                 "Loading", "Start"}));
     EXPECT_EQ(h.GetEngine().Store().GetInt("LastLevel"), 2);
@@ -62,7 +39,7 @@ TEST(SpineScenario, HeadlessRunsRepeatExactly) {
         stage::testing::Harness h;
         std::string failure;
         std::vector<uint32_t> pixels;
-        Play(h, "spine", failure, [&] {
+        h.PlayScript("spine", failure, [&] {
             if (Time::FrameCount() % 30 == 0) {
                 Color32 c = Renderer::Get()->ReadPixel(320, 180);
                 pixels.push_back(uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a);

@@ -60,6 +60,30 @@ void Harness::Back() {
     Frames(1);
 }
 
+bool Harness::PlayScript(const std::string& script, std::string& failure, const std::function<void()>& eachFrame,
+                         float limitSeconds) {
+    InputScript s;
+    if (!InputScript::Load(script, s)) {
+        failure = "script '" + script + "' did not load";
+        return false;
+    }
+    EventSystem::Get();
+    AddOffscreenRenderer(640, 360);
+    if (!s.scene.empty() && !LoadScene(s.scene)) {
+        failure = "no scene " + s.scene;
+        return false;
+    }
+    ScriptRunner& runner = ScriptRunner::Start(std::move(s));
+    int frames = int(limitSeconds / engine_->Options().fixedStep);
+    for (int i = 0; i < frames && runner.GetState() == ScriptRunner::State::Running; ++i) {
+        Frames(1);
+        if (eachFrame) eachFrame();
+    }
+    if (runner.GetState() == ScriptRunner::State::Running) failure = "did not finish in time";
+    else failure = runner.Failure();
+    return runner.GetState() == ScriptRunner::State::Passed;
+}
+
 void Harness::AddOffscreenRenderer(int width, int height) {
     if (!Renderer::Get()) Renderer::CreateOffscreen(*engine_, width, height);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Test harness: a fresh engine on the fixed-step clock, scenes from content/ or from JSON,
 // frames and seconds, and the log.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,10 @@ public:
     bool Tap(const std::string& path);
     // Presses and releases the back key, running one frame.
     void Back();
+    // Plays content/autoplay/<script>.json from its scene to its end on the fixed-step clock
+    // (at most `limitSeconds` of game time); true when it passed, else `failure` says why.
+    bool PlayScript(const std::string& script, std::string& failure,
+                    const std::function<void()>& eachFrame = {}, float limitSeconds = 120);
     // Adds an offscreen renderer of width x height (1280 x 720 by default).
     void AddOffscreenRenderer(int width = 1280, int height = 720);
 
