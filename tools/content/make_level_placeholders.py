@@ -47,7 +47,8 @@ def scene(i, zh, en):
                       image("Heroine", {"pos": [560, -170], "size": [360, 720]}, "common/heroine"),
                       plate, back]},
         {"name": "SceneLogic",
-         "components": [{"type": "SceneChangeCtrl"}, {"type": "BackBtnAction", "backActionType": "BackToMap"}]}]}
+         "components": [{"type": "SceneChangeCtrl"}, {"type": "BackBtnAction", "backActionType": "BackToMap"},
+                        {"type": "PlayBGMusic", "BGMusic": "chapter_play"}]}]}
 
 
 def main():
