@@ -5,6 +5,7 @@
 #include "stage/core/game_object.h"
 #include "stage/core/log.h"
 #include "stage/core/transform.h"
+#include "stage/tween/shortcuts.h"
 
 namespace {
 
@@ -31,6 +32,22 @@ void BM_FrameOf5000ObjectsWithAComponent(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 5000);
 }
 BENCHMARK(BM_FrameOf5000ObjectsWithAComponent)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameOf5000ObjectsWithAComponentAndATween(benchmark::State& state) {
+    stage::Log::SetEcho(false);
+    stage::Engine engine;
+    stage::GameObject* root = stage::GameObject::Create("Root");
+    for (int i = 0; i < 5000; ++i) {
+        stage::GameObject* o = stage::GameObject::Create("O", root);
+        o->AddComponent<Spinner>();
+        stage::Tweens::Move(o->GetTransform(), stage::Vec3{float(i % 100), 5, 0}, 2.0f)
+            .SetLoops(-1, stage::LoopType::Yoyo);
+    }
+    engine.StepFrames(2);
+    for (auto _ : state) engine.Step(1.0f / 60.0f);
+    state.SetItemsProcessed(state.iterations() * 5000);
+}
+BENCHMARK(BM_FrameOf5000ObjectsWithAComponentAndATween)->Unit(benchmark::kMicrosecond);
 
 void BM_10000ScheduledCalls(benchmark::State& state) {
     stage::Log::SetEcho(false);
