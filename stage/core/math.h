@@ -43,6 +43,9 @@ struct Vec2 {
     Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
     Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
     bool operator==(const Vec2&) const = default;
+    // Component by axis: 0 is x, 1 is y.
+    float& operator[](int axis) { return axis == 0 ? x : y; }
+    float operator[](int axis) const { return axis == 0 ? x : y; }
     float Length() const { return std::sqrt(x * x + y * y); }
     float SqrLength() const { return x * x + y * y; }
     Vec2 Normalized() const { float l = Length(); return l > 1e-6f ? *this / l : Vec2{}; }

@@ -30,12 +30,6 @@ STAGE_REGISTER(ScrollRect) {
 }
 
 namespace {
-float& On(Vec2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-float On(const Vec2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
 
 // How far content pulled `overshoot` past the edge appears to go: less and less the further
 // it is pulled, never more than the view's size.
@@ -89,11 +83,11 @@ Rect ScrollRect::ContentBounds() const {
     }
     Rect v = view->GetRect();
     for (int axis = 0; axis < 2; ++axis) {
-        float excess = On(v.Size(), axis) - (On(hi, axis) - On(lo, axis));
+        float excess = v.Size()[axis] - (hi[axis] - lo[axis]);
         if (excess > 0) {
-            float pivot = On(c->pivot, axis);
-            On(lo, axis) -= excess * pivot;
-            On(hi, axis) += excess * (1 - pivot);
+            float pivot = c->pivot[axis];
+            lo[axis] -= excess * pivot;
+            hi[axis] += excess * (1 - pivot);
         }
     }
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
@@ -101,9 +95,9 @@ Rect ScrollRect::ContentBounds() const {
 
 float ScrollRect::NormalizedOn(int axis) const {
     Rect c = ContentBounds(), v = ViewBounds();
-    float hidden = On(c.Size(), axis) - On(v.Size(), axis);
-    if (hidden <= 0.001f) return On(v.Min(), axis) > On(c.Min(), axis) + 0.001f ? 1.0f : 0.0f;
-    return (On(v.Min(), axis) - On(c.Min(), axis)) / hidden;
+    float hidden = c.Size()[axis] - v.Size()[axis];
+    if (hidden <= 0.001f) return v.Min()[axis] > c.Min()[axis] + 0.001f ? 1.0f : 0.0f;
+    return (v.Min()[axis] - c.Min()[axis]) / hidden;
 }
 
 Vec2 ScrollRect::NormalizedPosition() const {
@@ -119,12 +113,12 @@ void ScrollRect::SetNormalizedOn(float value, int axis) {
     RectTransform* c = content.Get();
     if (!c) return;
     Rect cb = ContentBounds(), vb = ViewBounds();
-    float hidden = On(cb.Size(), axis) - On(vb.Size(), axis);
-    float wantedMin = On(vb.Min(), axis) - value * hidden;
-    float move = wantedMin - On(cb.Min(), axis);
+    float hidden = cb.Size()[axis] - vb.Size()[axis];
+    float wantedMin = vb.Min()[axis] - value * hidden;
+    float move = wantedMin - cb.Min()[axis];
     if (std::fabs(move) < 0.0001f) return;
     Vec2 delta;
-    On(delta, axis) = move;
+    delta[axis] = move;
     SetContentPosition(c->AnchoredPosition() + ViewToContent(delta));
     UpdateScrollbars();
     ReportIfMoved();
@@ -154,12 +148,12 @@ Vec2 ScrollRect::OffsetFor(Vec2 delta) const {
     Rect c = ContentBounds(), v = ViewBounds();
     for (int axis = 0; axis < 2; ++axis) {
         if (!AxisOn(axis)) continue;
-        float lo = On(c.Min(), axis) + On(delta, axis);
-        float hi = On(c.Max(), axis) + On(delta, axis);
-        if (lo > On(v.Min(), axis) + 0.001f)
-            On(offset, axis) = On(v.Min(), axis) - lo;
-        else if (hi < On(v.Max(), axis) - 0.001f)
-            On(offset, axis) = On(v.Max(), axis) - hi;
+        float lo = c.Min()[axis] + delta[axis];
+        float hi = c.Max()[axis] + delta[axis];
+        if (lo > v.Min()[axis] + 0.001f)
+            offset[axis] = v.Min()[axis] - lo;
+        else if (hi < v.Max()[axis] - 0.001f)
+            offset[axis] = v.Max()[axis] - hi;
     }
     return offset;
 }
@@ -201,7 +195,7 @@ void ScrollRect::OnDrag(PointerEventData& e) {
         if (movementType == MovementType::Elastic) {
             Vec2 view = ViewBounds().Size();
             for (int axis = 0; axis < 2; ++axis)
-                On(fix, axis) -= Rubber(On(offset, axis), On(view, axis));
+                fix[axis] -= Rubber(offset[axis], view[axis]);
         }
         target += ViewToContent(fix);
     }
@@ -237,14 +231,14 @@ void ScrollRect::LateUpdate() {
         Vec2 position = c->AnchoredPosition();
         Vec2 parentOffset = ViewToContent(offset);
         for (int axis = 0; axis < 2; ++axis) {
-            float& v = On(velocity_, axis);
-            float& p = On(position, axis);
+            float& v = velocity_[axis];
+            float& p = position[axis];
             if (!AxisOn(axis)) {
                 v = 0;
                 continue;
             }
-            if (movementType == MovementType::Elastic && On(offset, axis) != 0) {
-                p = SpringTo(p, p + On(parentOffset, axis), v, elasticity, dt);
+            if (movementType == MovementType::Elastic && offset[axis] != 0) {
+                p = SpringTo(p, p + parentOffset[axis], v, elasticity, dt);
                 if (std::fabs(v) < 1) v = 0;
             } else if (inertia) {
                 v *= std::pow(decelerationRate, dt);
@@ -284,8 +278,8 @@ void ScrollRect::UpdateScrollbars() {
     for (int axis = 0; axis < 2; ++axis) {
         Scrollbar* bar = bars[axis];
         if (!bar) continue;
-        float contentSize = On(cb.Size(), axis);
-        bar->SetSize(contentSize > 0 ? Mathf::Clamp01(On(vb.Size(), axis) / contentSize) : 1);
+        float contentSize = cb.Size()[axis];
+        bar->SetSize(contentSize > 0 ? Mathf::Clamp01(vb.Size()[axis] / contentSize) : 1);
         bar->SetValueWithoutNotify(NormalizedOn(axis));
     }
 }

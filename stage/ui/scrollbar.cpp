@@ -14,15 +14,6 @@ STAGE_REGISTER(Scrollbar) {
     t.Method("SetSize", &Scrollbar::SetSize);
 }
 
-namespace {
-float& On(Vec2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-float On(const Vec2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-}  // namespace
-
 int Scrollbar::Axis() const {
     return direction == ScrollbarDirection::LeftToRight ||
                    direction == ScrollbarDirection::RightToLeft
@@ -64,8 +55,8 @@ void Scrollbar::UpdateVisuals() {
     float s = Mathf::Clamp01(size);
     float v = Reversed() ? 1 - value : value;
     float start = v * (1 - s);
-    On(handle->anchorMin, axis) = start;
-    On(handle->anchorMax, axis) = start + s;
+    handle->anchorMin[axis] = start;
+    handle->anchorMax[axis] = start + s;
 }
 
 void Scrollbar::LateUpdate() {
@@ -83,7 +74,7 @@ bool Scrollbar::PointerAlong(Vec2 screen, float& along, Rect& area) const {
     Vec2 local;
     if (!a || !Screen::ScreenPointToLocalPointInRectangle(a, screen, local)) return false;
     area = a->GetRect();
-    along = On(local, Axis()) - On(area.Min(), Axis());
+    along = local[Axis()] - area.Min()[Axis()];
     return true;
 }
 
@@ -91,7 +82,7 @@ void Scrollbar::SetFromPointer(Vec2 screen) {
     float along = 0;
     Rect area;
     if (!PointerAlong(screen, along, area)) return;
-    float length = On(area.Size(), Axis());
+    float length = area.Size()[Axis()];
     float handle = length * Mathf::Clamp01(size);
     float travel = length - handle;
     if (travel <= 0) return;
@@ -106,7 +97,7 @@ void Scrollbar::OnPointerDown(PointerEventData& e) {
     float along = 0;
     Rect area;
     if (!PointerAlong(e.position, along, area)) return;
-    float length = On(area.Size(), Axis());
+    float length = area.Size()[Axis()];
     float handle = length * Mathf::Clamp01(size);
     float v = Reversed() ? 1 - value : value;
     float center = v * (length - handle) + handle * 0.5f;

@@ -20,15 +20,6 @@ STAGE_REGISTER(Slider) {
     t.Method("SetNormalizedValue", &Slider::SetNormalizedValue);
 }
 
-namespace {
-float& On(Vec2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-float On(const Vec2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-}  // namespace
-
 int Slider::Axis() const {
     return direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft
                ? 0
@@ -78,17 +69,17 @@ void Slider::UpdateVisuals() {
         Image* image = fill->GetComponent<Image>();
         if (image && image->type == ImageType::Filled) {
             image->SetFillAmount(n);
-            On(fill->anchorMin, axis) = 0;
-            On(fill->anchorMax, axis) = 1;
+            fill->anchorMin[axis] = 0;
+            fill->anchorMax[axis] = 1;
         } else {
-            On(fill->anchorMin, axis) = Reversed() ? 1 - n : 0;
-            On(fill->anchorMax, axis) = Reversed() ? 1 : n;
+            fill->anchorMin[axis] = Reversed() ? 1 - n : 0;
+            fill->anchorMax[axis] = Reversed() ? 1 : n;
         }
     }
     if (RectTransform* handle = handleRect.Get()) {
         float at = Reversed() ? 1 - n : n;
-        On(handle->anchorMin, axis) = at;
-        On(handle->anchorMax, axis) = at;
+        handle->anchorMin[axis] = at;
+        handle->anchorMax[axis] = at;
     }
 }
 
@@ -111,9 +102,9 @@ void Slider::SetFromPointer(Vec2 screen) {
     if (!Screen::ScreenPointToLocalPointInRectangle(area, screen, local)) return;
     Rect r = area->GetRect();
     int axis = Axis();
-    float size = On(r.Size(), axis);
+    float size = r.Size()[axis];
     if (size <= 0) return;
-    float t = (On(local, axis) - On(grabOffset_, axis) - On(r.Min(), axis)) / size;
+    float t = (local[axis] - grabOffset_[axis] - r.Min()[axis]) / size;
     t = Mathf::Clamp01(t);
     SetNormalizedValue(Reversed() ? 1 - t : t);
 }
