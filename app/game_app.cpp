@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "stage/audio/audio_module.h"
@@ -25,11 +26,24 @@ namespace {
 
 constexpr float kAutoplayLimitSeconds = 900;
 
+// Input scripts are checked here: the content validator knows scenes, not input.
+int ValidateScripts() {
+    int problems = 0;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(stage::Paths::ContentDir() + "/autoplay", ec)) {
+        if (entry.path().extension() != ".json") continue;
+        stage::InputScript script;
+        if (!stage::InputScript::Load(entry.path().string(), script)) ++problems;
+    }
+    return problems;
+}
+
 int Validate() {
     stage::Engine engine;
     stage::ValidationReport report = stage::ValidateContent(stage::Paths::ContentDir());
-    std::printf("validate: %d files checked, %d problems\n", report.filesChecked, report.problems);
-    return report.problems == 0 ? 0 : 1;
+    int problems = report.problems + ValidateScripts();
+    std::printf("validate: %d files checked, %d problems\n", report.filesChecked, problems);
+    return problems == 0 ? 0 : 1;
 }
 
 bool ParseSize(const std::string& text, int& w, int& h) {
