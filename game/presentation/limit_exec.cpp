@@ -6,21 +6,6 @@ namespace wl {
 
 STAGE_REGISTER(LimitExec) {}
 
-LimitExec* LimitExec::Instance() {
-    if (LimitExec* l = instance_.Get()) return l;
-    if (LimitExec* found = stage::FindObjectOfType<LimitExec>()) {
-        instance_ = found;
-        return found;
-    }
-    stage::GameObject* o = stage::GameObject::Create("(singleton) LimitExec");
-    instance_ = o->AddComponent<LimitExec>();
-    return instance_.Get();
-}
-
-void LimitExec::Awake() {
-    if (!instance_) instance_ = this;
-}
-
 bool LimitExec::IsUsable(const std::string& key, float intervalTime,
                          const stage::Component* owner) {
     const stage::Object* who = owner ? static_cast<const stage::Object*>(owner) : this;

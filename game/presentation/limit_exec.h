@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "game/common/singleton.h"
 #include "stage/core/game_object.h"
 #include "stage/core/type_registry.h"
 
@@ -17,13 +18,10 @@ struct LimitExecStruct {
     float lastExecTime = 0;  // game time of the last permitted run
 };
 
-class LimitExec : public stage::Component {
-    STAGE_COMPONENT(LimitExec, stage::Component)
+// Instance(): the recorded one, else the first in the loaded scenes, else a new one.
+class LimitExec : public Singleton<LimitExec> {
+    STAGE_COMPONENT(LimitExec, Singleton<LimitExec>)
 public:
-    // The recorded instance, else the first LimitExec in the loaded scenes, else a new one on
-    // its own object in the active scene.
-    static LimitExec* Instance();
-
     // The first request of a key passes; later ones pass once more than `intervalTime`
     // seconds of game time have gone by since the last one that passed. A negative interval
     // lets a key through only once. A missing owner means this LimitExec.
@@ -33,10 +31,7 @@ public:
     std::unordered_map<uint64_t, std::map<std::string, LimitExecStruct>> data;
 
 protected:
-    void Awake() override;
-
-private:
-    static inline stage::Ref<LimitExec> instance_;
+    void Awake() override { Record(this); }
 };
 
 }  // namespace wl
