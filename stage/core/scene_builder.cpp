@@ -55,8 +55,8 @@ std::vector<std::unique_ptr<GameObject>> SceneBuilder::Build(const Json& data) {
         ctx_.Problem("expected {\"objects\": [...]}");
         return out;
     }
-    for (const auto& spec : data["objects"]) {
-        auto o = BuildObject(spec, "");
+    for (const auto& desc : data["objects"]) {
+        auto o = BuildObject(desc, "");
         if (!o) continue;
         roots_.push_back(o.get());
         out.push_back(std::move(o));
@@ -90,17 +90,17 @@ static Vec3 ReadScale(const Json& j, bool& ok) {
     return Vec3::One();
 }
 
-void SceneBuilder::ApplyPlacement(GameObject& o, const Json& spec) {
+void SceneBuilder::ApplyPlacement(GameObject& o, const Json& desc) {
     Transform* t = o.GetTransform();
     auto* rt = o.GetRectTransform();
     const char* key = rt ? "rect" : "transform";
-    if (spec.contains(rt ? "transform" : "rect")) {
+    if (desc.contains(rt ? "transform" : "rect")) {
         ctx_.field = rt ? "transform" : "rect";
         ctx_.Problem(rt ? "a UI object takes \"rect\", not \"transform\""
                         : "a plain object takes \"transform\", not \"rect\"");
     }
-    if (!spec.contains(key)) return;
-    const Json& p = spec[key];
+    if (!desc.contains(key)) return;
+    const Json& p = desc[key];
     if (!p.is_object()) {
         ctx_.field = key;
         ctx_.Problem("expected an object");
@@ -157,9 +157,9 @@ void SceneBuilder::ApplyPlacement(GameObject& o, const Json& spec) {
     ctx_.field.clear();
 }
 
-void SceneBuilder::ReadFields(Component& component, const Json& spec, DataContext& ctx) {
+void SceneBuilder::ReadFields(Component& component, const Json& desc, DataContext& ctx) {
     const TypeInfo& type = component.Type();
-    for (auto it = spec.begin(); it != spec.end(); ++it) {
+    for (auto it = desc.begin(); it != desc.end(); ++it) {
         const std::string& k = it.key();
         if (k == "type") continue;
         ctx.field = type.name + "." + k;
@@ -186,13 +186,13 @@ void SceneBuilder::ApplyComponents(GameObject& o, const Json& list, bool merge) 
         ctx_.Problem("expected a list");
         return;
     }
-    for (const auto& spec : list) {
+    for (const auto& desc : list) {
         ctx_.field = "components";
-        if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+        if (!desc.is_object() || !desc.contains("type") || !desc["type"].is_string()) {
             ctx_.Problem("a component needs \"type\"");
             continue;
         }
-        std::string typeName = spec["type"].get<std::string>();
+        std::string typeName = desc["type"].get<std::string>();
         const TypeInfo* type = TypeRegistry::Find(typeName);
         if (!type || !type->isComponent) {
             ctx_.Problem("unknown component type '" + typeName + "'");
@@ -214,7 +214,7 @@ void SceneBuilder::ApplyComponents(GameObject& o, const Json& list, bool merge) 
             ctx_.Problem("component type '" + typeName + "' cannot be created");
             continue;
         }
-        ReadFields(*target, spec, ctx_);
+        ReadFields(*target, desc, ctx_);
     }
     ctx_.field.clear();
 }
@@ -233,8 +233,8 @@ void SceneBuilder::ApplyChildren(GameObject& o, const Json& list, const std::str
     }
 }
 
-void SceneBuilder::ReportUnknownKeys(const Json& spec, std::initializer_list<const char*> known) {
-    for (auto it = spec.begin(); it != spec.end(); ++it) {
+void SceneBuilder::ReportUnknownKeys(const Json& desc, std::initializer_list<const char*> known) {
+    for (auto it = desc.begin(); it != desc.end(); ++it) {
         bool found = false;
         for (const char* k : known) found |= it.key() == k;
         if (!found) {
@@ -244,46 +244,46 @@ void SceneBuilder::ReportUnknownKeys(const Json& spec, std::initializer_list<con
     }
 }
 
-std::unique_ptr<GameObject> SceneBuilder::BuildObject(const Json& spec, const std::string& parentPath) {
+std::unique_ptr<GameObject> SceneBuilder::BuildObject(const Json& desc, const std::string& parentPath) {
     ctx_.objectPath = parentPath.empty() ? "(object)" : parentPath + "/(object)";
     ctx_.field.clear();
-    if (!spec.is_object()) {
+    if (!desc.is_object()) {
         ctx_.Problem("expected an object");
         return nullptr;
     }
-    std::string name = spec.contains("name") && spec["name"].is_string() ? spec["name"].get<std::string>() : "";
+    std::string name = desc.contains("name") && desc["name"].is_string() ? desc["name"].get<std::string>() : "";
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     ctx_.objectPath = path;
 
-    if (spec.contains("template")) return BuildTemplateInstance(spec, path);
+    if (desc.contains("template")) return BuildTemplateInstance(desc, path);
 
-    ReportUnknownKeys(spec, {"name", "active", "transform", "rect", "components", "children"});
+    ReportUnknownKeys(desc, {"name", "active", "transform", "rect", "components", "children"});
     if (name.empty()) {
         ctx_.field = "name";
         ctx_.Problem("an object needs a name");
     }
-    auto o = std::unique_ptr<GameObject>(new GameObject(name, spec.contains("rect") ? ObjectKind::Rect : ObjectKind::Plain));
-    if (spec.contains("active")) {
-        if (spec["active"].is_boolean())
-            o->activeSelf_ = spec["active"].get<bool>();
+    auto o = std::unique_ptr<GameObject>(new GameObject(name, desc.contains("rect") ? ObjectKind::Rect : ObjectKind::Plain));
+    if (desc.contains("active")) {
+        if (desc["active"].is_boolean())
+            o->activeSelf_ = desc["active"].get<bool>();
         else {
             ctx_.field = "active";
             ctx_.Problem("expected bool");
         }
     }
-    ApplyPlacement(*o, spec);
-    if (spec.contains("components")) ApplyComponents(*o, spec["components"], false);
-    if (spec.contains("children")) ApplyChildren(*o, spec["children"], path);
+    ApplyPlacement(*o, desc);
+    if (desc.contains("components")) ApplyComponents(*o, desc["components"], false);
+    if (desc.contains("children")) ApplyChildren(*o, desc["children"], path);
     return o;
 }
 
-std::unique_ptr<GameObject> SceneBuilder::BuildTemplateInstance(const Json& spec, const std::string& path) {
+std::unique_ptr<GameObject> SceneBuilder::BuildTemplateInstance(const Json& desc, const std::string& path) {
     ctx_.field = "template";
-    if (!spec["template"].is_string()) {
+    if (!desc["template"].is_string()) {
         ctx_.Problem("expected a resource path");
         return nullptr;
     }
-    std::string resource = spec["template"].get<std::string>();
+    std::string resource = desc["template"].get<std::string>();
     std::string file = ctx_.file, objectPath = ctx_.objectPath;
     GameObject* proto = Resources::Load(resource);
     ctx_.file = file;
@@ -293,13 +293,13 @@ std::unique_ptr<GameObject> SceneBuilder::BuildTemplateInstance(const Json& spec
         return nullptr;
     }
     auto o = Clone(*proto);
-    if (spec.contains("name") && spec["name"].is_string()) o->name_ = spec["name"].get<std::string>();
-    ReportUnknownKeys(spec, {"name", "active", "transform", "rect", "components", "children", "template", "overrides"});
-    if (spec.contains("active") && spec["active"].is_boolean()) o->activeSelf_ = spec["active"].get<bool>();
-    ApplyPlacement(*o, spec);
-    if (spec.contains("components")) ApplyComponents(*o, spec["components"], true);
-    if (spec.contains("overrides")) {
-        const Json& ov = spec["overrides"];
+    if (desc.contains("name") && desc["name"].is_string()) o->name_ = desc["name"].get<std::string>();
+    ReportUnknownKeys(desc, {"name", "active", "transform", "rect", "components", "children", "template", "overrides"});
+    if (desc.contains("active") && desc["active"].is_boolean()) o->activeSelf_ = desc["active"].get<bool>();
+    ApplyPlacement(*o, desc);
+    if (desc.contains("components")) ApplyComponents(*o, desc["components"], true);
+    if (desc.contains("overrides")) {
+        const Json& ov = desc["overrides"];
         if (!ov.is_object()) {
             ctx_.field = "overrides";
             ctx_.Problem("expected an object of paths");
@@ -322,7 +322,7 @@ std::unique_ptr<GameObject> SceneBuilder::BuildTemplateInstance(const Json& spec
             ctx_.objectPath = path;
         }
     }
-    if (spec.contains("children")) ApplyChildren(*o, spec["children"], path);
+    if (desc.contains("children")) ApplyChildren(*o, desc["children"], path);
     return o;
 }
 

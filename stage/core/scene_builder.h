@@ -40,20 +40,20 @@ public:
     static std::unique_ptr<GameObject> Clone(const GameObject& original);
 
     // Reads `{"type": ..., fields...}` onto an existing component (scene data rules).
-    static void ReadFields(Component& component, const Json& spec, DataContext& ctx);
+    static void ReadFields(Component& component, const Json& desc, DataContext& ctx);
 
     // Parses JSON with comments; false with a message on a syntax error.
     static bool Parse(const std::string& text, Json& out, std::string& error);
     static bool ParseFile(const std::string& path, Json& out, std::string& error);
 
 private:
-    std::unique_ptr<GameObject> BuildObject(const Json& spec, const std::string& parentPath);
-    std::unique_ptr<GameObject> BuildTemplateInstance(const Json& spec, const std::string& path);
-    void ApplyPlacement(GameObject& o, const Json& spec);
+    std::unique_ptr<GameObject> BuildObject(const Json& desc, const std::string& parentPath);
+    std::unique_ptr<GameObject> BuildTemplateInstance(const Json& desc, const std::string& path);
+    void ApplyPlacement(GameObject& o, const Json& desc);
     void ApplyComponents(GameObject& o, const Json& list, bool merge);
     void ApplyChildren(GameObject& o, const Json& list, const std::string& path);
     GameObject* FindPath(const std::string& path) const;
-    void ReportUnknownKeys(const Json& spec, std::initializer_list<const char*> known);
+    void ReportUnknownKeys(const Json& desc, std::initializer_list<const char*> known);
 
     DataContext& ctx_;
     std::vector<GameObject*> roots_;
