@@ -67,14 +67,8 @@ std::vector<std::unique_ptr<GameObject>> SceneBuilder::Build(const Json& data) {
 
 // [x, y] or [x, y, z]; z is 0 when missing.
 static bool ReadPoint(const Json& j, Vec3& out) {
-    float f[3] = {0, 0, 0};
-    if (j.is_array() && j.size() == 2 && detail::ReadFloats(j, f, 2)) {
-        out = {f[0], f[1], 0};
-        return true;
-    }
-    if (!detail::ReadFloats(j, f, 3)) return false;
-    out = {f[0], f[1], f[2]};
-    return true;
+    DataContext unused;
+    return FieldTraits<Vec3>::Read(j, out, unused);
 }
 
 static Vec3 ReadScale(const Json& j, bool& ok) {
