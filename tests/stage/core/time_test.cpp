@@ -134,6 +134,34 @@ TEST_F(TimeTest, RoutineStopsWhenItsObjectIsDestroyedOrDeactivated) {
     EXPECT_EQ(h.GetEngine().Routines().Count(), 0u);
 }
 
+class Holder : public Component {
+    STAGE_COMPONENT(Holder, Component)
+public:
+    Routine WaitOn(std::shared_ptr<int> token) {
+        auto ready = [token] { return *token > 0; };  // owns a shared_ptr: named, not a temporary
+        co_await WaitUntil{ready};
+        co_await WaitWhile{ready};
+    }
+};
+STAGE_REGISTER(Holder) {}
+
+TEST_F(TimeTest, NamedConditionsKeepWhatTheyOwnIntact) {
+    auto token = std::make_shared<int>(0);
+    GameObject* o = GameObject::Create("H");
+    auto* holder = o->AddComponent<Holder>();
+    holder->StartRoutine(holder->WaitOn(token));
+    long baseline = token.use_count();
+    h.Frames(3);
+    EXPECT_EQ(token.use_count(), baseline);
+    *token = 1;
+    h.Frames(3);
+    EXPECT_EQ(h.GetEngine().Routines().Count(), 1u) << "waits while the condition holds";
+    *token = 0;
+    h.Frames(2);
+    EXPECT_EQ(h.GetEngine().Routines().Count(), 0u);
+    EXPECT_EQ(token.use_count(), 1) << "every copy released exactly once";
+}
+
 struct Ping {
     int value = 0;
 };
