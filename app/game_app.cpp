@@ -30,7 +30,8 @@ constexpr float kAutoplayLimitSeconds = 900;
 int ValidateScripts() {
     int problems = 0;
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(stage::Paths::ContentDir() + "/autoplay", ec)) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(stage::Paths::ContentDir() + "/autoplay", ec)) {
         if (entry.path().extension() != ".json") continue;
         stage::InputScript script;
         if (!stage::InputScript::Load(entry.path().string(), script)) ++problems;
@@ -47,7 +48,8 @@ int Validate() {
 }
 
 bool ParseSize(const std::string& text, int& w, int& h) {
-    return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= 8192 && h <= 8192;
+    return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= 8192 &&
+           h <= 8192;
 }
 
 // Modules in frame order: platform events, input, the script, the UI event system, sound,
@@ -66,7 +68,8 @@ stage::Renderer* InstallModules(stage::Engine& engine, const AppOptions& options
     }
     stage::Input::Get();
     stage::EventSystem::Get();
-    engine.AddModule(std::make_unique<stage::AudioModule>(engine, stage::Paths::ContentDir() + "/sound"));
+    engine.AddModule(
+        std::make_unique<stage::AudioModule>(engine, stage::Paths::ContentDir() + "/sound"));
     if (!renderer) renderer = stage::Renderer::CreateOffscreen(engine, w, h);
     return renderer;
 }
@@ -78,7 +81,8 @@ int RunApp(const AppOptions& options) {
     if (!options.dataDir.empty()) stage::Paths::SetDataDir(options.dataDir);
     int width = 1280, height = 720;
     if (!ParseSize(options.size, width, height)) {
-        std::fprintf(stderr, "wandlight: --size wants WIDTHxHEIGHT, got '%s'\n", options.size.c_str());
+        std::fprintf(stderr, "wandlight: --size wants WIDTHxHEIGHT, got '%s'\n",
+                     options.size.c_str());
         return 2;
     }
     bool headless = options.headless;
@@ -88,7 +92,8 @@ int RunApp(const AppOptions& options) {
     stage::InputScript script;
     bool autoplay = !options.autoplay.empty();
     if (autoplay && !stage::InputScript::Load(options.autoplay, script)) {
-        std::fprintf(stderr, "wandlight: input script '%s' could not be read\n", options.autoplay.c_str());
+        std::fprintf(stderr, "wandlight: input script '%s' could not be read\n",
+                     options.autoplay.c_str());
         return 2;
     }
 
@@ -102,18 +107,24 @@ int RunApp(const AppOptions& options) {
     if (renderer && !options.screenshotDir.empty())
         renderer->SetScreenshotFolder(options.screenshotDir, options.screenshotEvery);
 
-    std::string scene = !options.scene.empty() ? options.scene : !script.scene.empty() ? script.scene : "Start";
+    std::string scene = !options.scene.empty()  ? options.scene
+                        : !script.scene.empty() ? script.scene
+                                                : "Start";
     if (!engine.Scenes().LoadScene(scene) || engine.Scenes().ActiveScene()->Name() != scene) {
-        std::fprintf(stderr, "wandlight: scene '%s' does not exist or failed to load\n", scene.c_str());
+        std::fprintf(stderr, "wandlight: scene '%s' does not exist or failed to load\n",
+                     scene.c_str());
         return 2;
     }
-    stage::ScriptRunner* runner = autoplay ? &stage::ScriptRunner::Start(std::move(script)) : nullptr;
+    stage::ScriptRunner* runner =
+        autoplay ? &stage::ScriptRunner::Start(std::move(script)) : nullptr;
 
     auto finished = [&] {
         if (engine.QuitRequested()) return true;
-        if (runner) return runner->GetState() != stage::ScriptRunner::State::Running ||
-                           stage::Time::Now() > kAutoplayLimitSeconds;
-        if (headless) return stage::Time::Now() >= (options.seconds > 0 ? options.seconds : 5.0f) - 1e-4f;
+        if (runner)
+            return runner->GetState() != stage::ScriptRunner::State::Running ||
+                   stage::Time::Now() > kAutoplayLimitSeconds;
+        if (headless)
+            return stage::Time::Now() >= (options.seconds > 0 ? options.seconds : 5.0f) - 1e-4f;
         return false;
     };
 
@@ -138,7 +149,8 @@ int RunApp(const AppOptions& options) {
             return 1;
         }
         if (runner->GetState() == stage::ScriptRunner::State::Running) {
-            std::fprintf(stderr, "autoplay: did not finish within %g s of game time\n", double(kAutoplayLimitSeconds));
+            std::fprintf(stderr, "autoplay: did not finish within %g s of game time\n",
+                         double(kAutoplayLimitSeconds));
             return 1;
         }
         std::printf("autoplay: %s passed\n", options.autoplay.c_str());

@@ -1,6 +1,5 @@
 // The wandlight executable: the game in a window, or headless on the fixed-step clock.
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <string>
 
@@ -11,17 +10,21 @@ int main(int argc, char** argv) {
     CLI::App cli{"Wandlight: a children's story-and-makeover game"};
     cli.add_flag("--headless", options.headless, "Run without a window on the fixed-step clock");
     cli.add_option("--scene", options.scene, "Start in this scene instead of Start");
-    cli.add_option("--seconds", options.seconds, "Headless: run this many seconds of game time, then exit");
+    cli.add_option("--seconds", options.seconds,
+                   "Headless: run this many seconds of game time, then exit");
     cli.add_option("--autoplay", options.autoplay,
                    "Play an input script from content/autoplay (name or path), then exit");
     cli.add_option("--screenshots", options.screenshotDir, "Save PNG screenshots into this folder");
-    cli.add_option("--screenshot-every", options.screenshotEvery, "Seconds of game time between screenshots")
+    cli.add_option("--screenshot-every", options.screenshotEvery,
+                   "Seconds of game time between screenshots")
         ->default_val(options.screenshotEvery);
     cli.add_option("--data-dir", options.dataDir, "Keep the settings store in this folder");
     cli.add_option("--seed", options.seed, "Seed of the random numbers (runs repeat exactly)")
         ->default_val(options.seed);
-    cli.add_option("--size", options.size, "Window or offscreen size, WIDTHxHEIGHT")->default_val(options.size);
-    cli.add_flag("--validate", options.validate, "Check all content and exit (non-zero on any problem)");
+    cli.add_option("--size", options.size, "Window or offscreen size, WIDTHxHEIGHT")
+        ->default_val(options.size);
+    cli.add_flag("--validate", options.validate,
+                 "Check all content and exit (non-zero on any problem)");
     CLI11_PARSE(cli, argc, argv);
     return wl::RunApp(options);
 }

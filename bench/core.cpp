@@ -20,7 +20,9 @@ protected:
         GetTransform()->SetLocalEulerAngles({0, 0, angle});
     }
 };
-STAGE_REGISTER(Spinner) { t.Field("angle", &Spinner::angle); }
+STAGE_REGISTER(Spinner) {
+    t.Field("angle", &Spinner::angle);
+}
 
 void BM_FrameOf5000ObjectsWithAComponent(benchmark::State& state) {
     stage::Log::SetEcho(false);
@@ -55,7 +57,8 @@ void BM_10000ScheduledCalls(benchmark::State& state) {
     int runs = 0;
     for (auto _ : state) {
         for (int i = 0; i < 10000; ++i)
-            engine.Delayed().Run(float(i % 60) / 60.0f, [&runs] { ++runs; }, i % 2 ? "odd" : "");
+            engine.Delayed().Run(
+                float(i % 60) / 60.0f, [&runs] { ++runs; }, i % 2 ? "odd" : "");
         engine.StepFrames(61);
     }
     benchmark::DoNotOptimize(runs);

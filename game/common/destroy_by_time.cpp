@@ -9,6 +9,8 @@ STAGE_REGISTER(DestroyByTime) {
     t.Method("DestorySelf", &DestroyByTime::DestorySelf);
 }
 
-void DestroyByTime::DestorySelf() { stage::Destroy(GetGameObject()); }
+void DestroyByTime::DestorySelf() {
+    stage::Destroy(GetGameObject());
+}
 
 }  // namespace wl

@@ -8,7 +8,9 @@ namespace wl {
 
 std::vector<std::string> DontDestoryGO::keyNameList;
 
-STAGE_REGISTER(DontDestoryGO) { t.Field("keyName", &DontDestoryGO::keyName); }
+STAGE_REGISTER(DontDestoryGO) {
+    t.Field("keyName", &DontDestoryGO::keyName);
+}
 
 void DontDestoryGO::Awake() {
     if (keyName.empty()) keyName = GetGameObject()->Name();

@@ -42,7 +42,9 @@ MyDelayInvoke::Action MyDelayInvoke::Guard(Action action) {
     };
 }
 
-void MyDelayInvoke::Run(float delay, Action action) { Scheduler().Run(delay, Guard(std::move(action))); }
+void MyDelayInvoke::Run(float delay, Action action) {
+    Scheduler().Run(delay, Guard(std::move(action)));
+}
 
 void MyDelayInvoke::Run(float delay, const std::string& tag, Action action) {
     Scheduler().Run(delay, Guard(std::move(action)), tag);
@@ -52,10 +54,16 @@ void MyDelayInvoke::Kill(const std::vector<std::string>& tags) {
     for (const auto& tag : tags) Scheduler().KillTag(tag);
 }
 
-void MyDelayInvoke::KillAll() { Scheduler().KillAll(); }
+void MyDelayInvoke::KillAll() {
+    Scheduler().KillAll();
+}
 
-void MyDelayInvoke::SkipFrame(Action action) { Scheduler().NextFrame(Guard(std::move(action))); }
+void MyDelayInvoke::SkipFrame(Action action) {
+    Scheduler().NextFrame(Guard(std::move(action)));
+}
 
-void MyDelayInvoke::Init(bool keepAcrossScenes) { Host().keepAcrossScenes = keepAcrossScenes; }
+void MyDelayInvoke::Init(bool keepAcrossScenes) {
+    Host().keepAcrossScenes = keepAcrossScenes;
+}
 
 }  // namespace wl

@@ -21,13 +21,20 @@ stage::AudioSystem& Audio() {
 
 std::string MyPlaySound::GroupOf(SoundName soundName) {
     switch (soundName) {
-        case SoundName::Btn: return "click_btn";
-        case SoundName::MusicBtn: return "dianji";
-        case SoundName::SmallSuccess: return "小成功";
-        case SoundName::Cheer: return "hecai";
-        case SoundName::ChangeItem: return "换装小件";
-        case SoundName::Error: return "错误音";
-        case SoundName::Failure: return "失败";
+        case SoundName::Btn:
+            return "click_btn";
+        case SoundName::MusicBtn:
+            return "dianji";
+        case SoundName::SmallSuccess:
+            return "小成功";
+        case SoundName::Cheer:
+            return "hecai";
+        case SoundName::ChangeItem:
+            return "换装小件";
+        case SoundName::Error:
+            return "错误音";
+        case SoundName::Failure:
+            return "失败";
     }
     return "";
 }
@@ -37,8 +44,12 @@ void MyPlaySound::Play(const std::string& musicName, float delay) {
     Audio().Sounds().Play(musicName, delay, 1.0f);
 }
 
-void MyPlaySound::PlayDef(SoundName soundName, float delay) { Play(GroupOf(soundName), delay); }
+void MyPlaySound::PlayDef(SoundName soundName, float delay) {
+    Play(GroupOf(soundName), delay);
+}
 
-void MyPlaySound::Stop(const std::string& musicName) { Audio().Sounds().Stop(musicName); }
+void MyPlaySound::Stop(const std::string& musicName) {
+    Audio().Sounds().Stop(musicName);
+}
 
 }  // namespace wl

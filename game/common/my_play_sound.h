@@ -6,7 +6,15 @@
 
 namespace wl {
 
-enum class SoundName { Btn = 0, MusicBtn = 1, SmallSuccess = 2, Cheer = 3, ChangeItem = 4, Error = 5, Failure = 6 };
+enum class SoundName {
+    Btn = 0,
+    MusicBtn = 1,
+    SmallSuccess = 2,
+    Cheer = 3,
+    ChangeItem = 4,
+    Error = 5,
+    Failure = 6
+};
 
 class MyPlaySound {
 public:
@@ -23,5 +31,5 @@ public:
 
 }  // namespace wl
 
-STAGE_ENUM(wl::SoundName, {"Btn", 0}, {"MusicBtn", 1}, {"SmallSuccess", 2}, {"Cheer", 3}, {"ChangeItem", 4},
-           {"Error", 5}, {"Failure", 6})
+STAGE_ENUM(wl::SoundName, {"Btn", 0}, {"MusicBtn", 1}, {"SmallSuccess", 2}, {"Cheer", 3},
+           {"ChangeItem", 4}, {"Error", 5}, {"Failure", 6})

@@ -4,8 +4,12 @@
 
 namespace wl {
 
-STAGE_REGISTER(PointerDown) { t.Field("trigger", &PointerDown::trigger); }
-STAGE_REGISTER(PointerEnter) { t.Field("trigger", &PointerEnter::trigger); }
+STAGE_REGISTER(PointerDown) {
+    t.Field("trigger", &PointerDown::trigger);
+}
+STAGE_REGISTER(PointerEnter) {
+    t.Field("trigger", &PointerEnter::trigger);
+}
 
 void PointerDown::OnPointerDown(stage::PointerEventData&) {
     stage::Log::Info("Pointer down");

@@ -10,16 +10,26 @@ namespace wl {
 
 bool GameSceneRunManager::IsFirstClickExitBtn = true;
 
-STAGE_REGISTER(BackBtnAction) { t.Field("backActionType", &BackBtnAction::backActionType); }
-STAGE_REGISTER(GameSceneRunManager) { t.Method("Play", &GameSceneRunManager::Play); }
+STAGE_REGISTER(BackBtnAction) {
+    t.Field("backActionType", &BackBtnAction::backActionType);
+}
+STAGE_REGISTER(GameSceneRunManager) {
+    t.Method("Play", &GameSceneRunManager::Play);
+}
 
-void GameSceneRunManager::Start() { stage::DontDestroyOnLoad(GetGameObject()); }
+void GameSceneRunManager::Start() {
+    stage::DontDestroyOnLoad(GetGameObject());
+}
 
 void BackBtnAction::Update() {
     if (!stage::Input::BackKeyDown()) return;
     switch (backActionType) {
-        case BackActionType::BackToStart: MySceneLoader::LoadScene("Start"); break;
-        case BackActionType::BackToMap: MySceneLoader::LoadScene("Map"); break;
+        case BackActionType::BackToStart:
+            MySceneLoader::LoadScene("Start");
+            break;
+        case BackActionType::BackToMap:
+            MySceneLoader::LoadScene("Map");
+            break;
         case BackActionType::ExitGame:
             if (GameSceneRunManager::IsFirstClickExitBtn) {
                 GameSceneRunManager::IsFirstClickExitBtn = false;

@@ -8,7 +8,9 @@
 namespace wl {
 
 STAGE_REGISTER(LoadingProgress) {
-    t.Field("fill", &LoadingProgress::fill).Field("label", &LoadingProgress::label).Field("catchUpSpeed", &LoadingProgress::catchUpSpeed);
+    t.Field("fill", &LoadingProgress::fill)
+        .Field("label", &LoadingProgress::label)
+        .Field("catchUpSpeed", &LoadingProgress::catchUpSpeed);
 }
 
 void LoadingProgress::Start() {

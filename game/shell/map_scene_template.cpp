@@ -35,7 +35,8 @@ void MapSceneTemplate::AddLevelHandler(stage::Button* button) {
         int index = 0;
         auto [ptr, ec] = std::from_chars(name.data(), name.data() + name.size(), index);
         if (ec != std::errc() || ptr != name.data() + name.size()) {
-            stage::Log::Error("MapSceneTemplate: chapter button name '" + name + "' is not a number");
+            stage::Log::Error("MapSceneTemplate: chapter button name '" + name +
+                              "' is not a number");
             return;
         }
         self->LevelBtnClick(index);
@@ -88,7 +89,8 @@ void MapSceneTemplate::LevelBtnClick(int levelIndex) {
         scaleController->zoomPos = targetTran->Position() - button->Position();
         scaleController->ToZoom();
     }
-    if (stage::GameObject* effect = EffectGO.Get()) stage::Instantiate(effect, button->GetGameObject());
+    if (stage::GameObject* effect = EffectGO.Get())
+        stage::Instantiate(effect, button->GetGameObject());
     if (playerMark && size_t(levelIndex) < marks.size() && marks[size_t(levelIndex)]) {
         playerMark->SetParent(marks[size_t(levelIndex)].Get(), true);
         stage::Tweens::LocalMove(playerMark.Get(), stage::Vec3{0, 0, 0}, 1.0f);
@@ -102,6 +104,8 @@ void MapSceneTemplate::LevelBtnClick(int levelIndex) {
     Invoke("ToLevel", 2.0f);
 }
 
-void MapSceneTemplate::ToLevel() { MySceneLoader::LoadScene(levelName); }
+void MapSceneTemplate::ToLevel() {
+    MySceneLoader::LoadScene(levelName);
+}
 
 }  // namespace wl

@@ -30,7 +30,8 @@ STAGE_REGISTER(MySceneLoader) {
         .Method("BeginFadeIn", &MySceneLoader::BeginFadeIn)
         .Method("EndFadeIn", &MySceneLoader::EndFadeIn)
         .Method("EndFadeOut", &MySceneLoader::EndFadeOut);
-    t.Method("Load", static_cast<void (MySceneLoader::*)(const std::string&)>(&MySceneLoader::Load));
+    t.Method("Load",
+             static_cast<void (MySceneLoader::*)(const std::string&)>(&MySceneLoader::Load));
 }
 
 void MySceneLoader::LoadScene(const std::string& name) {
@@ -51,7 +52,8 @@ MySceneLoader* MySceneLoader::Instance() {
             found = copy->GetComponentInChildren<MySceneLoader>(true);
     }
     if (!found) {
-        stage::Log::Error("MySceneLoader: no loader in the scene and no template \"MySceneLoader\"");
+        stage::Log::Error(
+            "MySceneLoader: no loader in the scene and no template \"MySceneLoader\"");
         return nullptr;
     }
     SceneLoaderInstance = found;
@@ -216,8 +218,8 @@ stage::Routine MySceneLoader::LoadSequence(Target target) {
     // 6-7: load. The new scene waits for activation until the screen is covered again, so
     // the loading screen stays its minimum time and the reveal starts from a covered screen.
     float start = stage::Time::UnscaledNow();
-    SceneLoadingOperation =
-        target.name.empty() ? scenes.LoadSceneAsync(target.buildIndex) : scenes.LoadSceneAsync(target.name);
+    SceneLoadingOperation = target.name.empty() ? scenes.LoadSceneAsync(target.buildIndex)
+                                                : scenes.LoadSceneAsync(target.name);
     auto op = SceneLoadingOperation;
     op->allowSceneActivation = false;
     while (op->Progress() < 0.9f) {
@@ -227,8 +229,9 @@ stage::Routine MySceneLoader::LoadSequence(Target target) {
     // 8: minimum time.
     Progress = 1;
     if (UseSceneForLoadingScreen || !VRMode)
-        co_await stage::WaitWhile{
-            [this, start] { return stage::Time::UnscaledNow() - start < MinimumLoadingScreenSeconds; }};
+        co_await stage::WaitWhile{[this, start] {
+            return stage::Time::UnscaledNow() - start < MinimumLoadingScreenSeconds;
+        }};
     // 9: cover again.
     EnableFaders(true);
     if (UseSceneForLoadingScreen || !VRMode) {

@@ -6,11 +6,17 @@
 namespace wl {
 
 namespace {
-stage::SettingsStore& Store() { return stage::Engine::Current().Store(); }
+stage::SettingsStore& Store() {
+    return stage::Engine::Current().Store();
+}
 }  // namespace
 
-int PlayerSaveData::GetLastLevel() { return Store().GetInt("LastLevel", 0); }
-void PlayerSaveData::SetLastLevel(int value) { Store().SetInt("LastLevel", value); }
+int PlayerSaveData::GetLastLevel() {
+    return Store().GetInt("LastLevel", 0);
+}
+void PlayerSaveData::SetLastLevel(int value) {
+    Store().SetInt("LastLevel", value);
+}
 
 int PlayerSaveData::GetPassedLevel() {
     int v = Store().GetInt("PassedLevel", 0);

@@ -12,8 +12,12 @@ STAGE_REGISTER(SceneChangeCtrl) {
 }
 STAGE_REGISTER(ReloadScene) {}
 
-void SceneChangeCtrl::ToMap() { MySceneLoader::LoadScene("Map"); }
-void SceneChangeCtrl::ToStart() { MySceneLoader::LoadScene("Start"); }
+void SceneChangeCtrl::ToMap() {
+    MySceneLoader::LoadScene("Map");
+}
+void SceneChangeCtrl::ToStart() {
+    MySceneLoader::LoadScene("Start");
+}
 
 void ReloadScene::Start() {
     auto* button = GetGameObject()->GetOrAddComponent<stage::Button>();

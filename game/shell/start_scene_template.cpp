@@ -10,8 +10,10 @@
 namespace wl {
 
 STAGE_REGISTER(StartSceneTemplate) {
-    t.Field("startBtn", &StartSceneTemplate::startBtn).Field("EffectTemplate", &StartSceneTemplate::EffectTemplate);
-    t.Method("StartBtnClick", &StartSceneTemplate::StartBtnClick).Method("ToMap", &StartSceneTemplate::ToMap);
+    t.Field("startBtn", &StartSceneTemplate::startBtn)
+        .Field("EffectTemplate", &StartSceneTemplate::EffectTemplate);
+    t.Method("StartBtnClick", &StartSceneTemplate::StartBtnClick)
+        .Method("ToMap", &StartSceneTemplate::ToMap);
 }
 
 void StartSceneTemplate::Start() {

@@ -10,15 +10,20 @@
 namespace stage {
 
 TypeInfo& Component::StaticType() {
-    static TypeInfo& info = detail::DefineType<Component>("Component", [](TypeBuilder<Component>&) {});
+    static TypeInfo& info =
+        detail::DefineType<Component>("Component", [](TypeBuilder<Component>&) {});
     return info;
 }
 
-const TypeInfo& Component::Type() const { return StaticType(); }
+const TypeInfo& Component::Type() const {
+    return StaticType();
+}
 
 Component::~Component() = default;
 
-Transform* Component::GetTransform() const { return gameObject_ ? gameObject_->GetTransform() : nullptr; }
+Transform* Component::GetTransform() const {
+    return gameObject_ ? gameObject_->GetTransform() : nullptr;
+}
 
 RectTransform* Component::GetRectTransform() const {
     return gameObject_ ? gameObject_->GetRectTransform() : nullptr;
@@ -41,7 +46,8 @@ bool Component::IsActiveAndEnabled() const {
 
 void Component::Invoke(const std::string& method, float delay) {
     if (!Type().FindMethod(method)) {
-        Log::Error("Invoke: " + Type().name + " has no method '" + method + "' (on '" + Name() + "')");
+        Log::Error("Invoke: " + Type().name + " has no method '" + method + "' (on '" + Name() +
+                   "')");
         return;
     }
     Ref<Component> self(this);
@@ -53,7 +59,9 @@ void Component::Invoke(const std::string& method, float delay) {
         method, this);
 }
 
-void Component::CancelInvoke() { Engine::Current().Deferred().KillOwner(this); }
+void Component::CancelInvoke() {
+    Engine::Current().Deferred().KillOwner(this);
+}
 
 void Component::CancelInvoke(const std::string& method) {
     Engine::Current().Deferred().KillOwner(this, &method);
@@ -70,7 +78,8 @@ bool Component::CallMethod(const std::string& method, const Value& argument) {
         return false;
     }
     if (!m->call(*this, argument)) {
-        Log::Error(Type().name + "." + method + ": argument " + Describe(argument) + " does not fit its " +
+        Log::Error(Type().name + "." + method + ": argument " + Describe(argument) +
+                   " does not fit its " +
                    (m->parameter.empty() ? std::string("empty") : m->parameter) + " parameter");
         return false;
     }
@@ -85,7 +94,11 @@ RoutineId Component::StartRoutine(Routine routine) {
     return Engine::Current().Routines().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineId id) { Engine::Current().Routines().Stop(id); }
-void Component::StopAllRoutines() { Engine::Current().Routines().StopOwner(this); }
+void Component::StopRoutine(RoutineId id) {
+    Engine::Current().Routines().Stop(id);
+}
+void Component::StopAllRoutines() {
+    Engine::Current().Routines().StopOwner(this);
+}
 
 }  // namespace stage

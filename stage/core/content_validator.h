@@ -13,8 +13,6 @@ struct ValidationReport {
     std::vector<std::string> messages;
 };
 
-
-
 ValidationReport ValidateContent(const std::string& contentDir);
 
 }  // namespace stage

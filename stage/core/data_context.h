@@ -2,10 +2,9 @@
 // What a field reader needs while scene data, templates or clones are read: where the
 // value comes from (for problem reports) and how references are resolved.
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace stage {
 

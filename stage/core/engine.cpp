@@ -17,7 +17,8 @@ Engine* g_current = nullptr;
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     assert(!g_current && "only one Engine at a time");
     g_current = this;
-    store_ = options_.storePath.empty() ? SettingsStore::InMemory() : SettingsStore::OpenFile(options_.storePath);
+    store_ = options_.storePath.empty() ? SettingsStore::InMemory()
+                                        : SettingsStore::OpenFile(options_.storePath);
     lifecycle_ = std::make_unique<Lifecycle>();
     routines_ = std::make_unique<RoutineRunner>();
     Random::Seed(options_.seed);
@@ -42,7 +43,9 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-Engine* Engine::TryCurrent() { return g_current; }
+Engine* Engine::TryCurrent() {
+    return g_current;
+}
 
 void Engine::ReplaceStore(std::unique_ptr<SettingsStore> store) {
     if (store) store_ = std::move(store);

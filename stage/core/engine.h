@@ -10,8 +10,8 @@
 
 #include "stage/core/engine_module.h"
 #include "stage/core/event_bus.h"
-#include "stage/core/scheduler.h"
 #include "stage/core/scene_manager.h"
+#include "stage/core/scheduler.h"
 #include "stage/core/time.h"
 
 namespace stage {

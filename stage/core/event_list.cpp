@@ -19,7 +19,9 @@ bool CallObjectMethod(GameObject& o, const std::string& method, const Value& arg
     }
     return false;
 }
-bool IsObjectMethod(const std::string& method) { return method == "SetActive" || method == "Destroy"; }
+bool IsObjectMethod(const std::string& method) {
+    return method == "SetActive" || method == "Destroy";
+}
 }  // namespace
 
 namespace detail {
@@ -31,7 +33,8 @@ Value JsonToValue(const Json& j) {
     if (j.is_string()) return j.get<std::string>();
     if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number())
         return Vec2{j[0].get<float>(), j[1].get<float>()};
-    if (j.is_array() && j.size() == 3 && j[0].is_number()) return Vec3{j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+    if (j.is_array() && j.size() == 3 && j[0].is_number())
+        return Vec3{j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
     return {};
 }
 
@@ -48,7 +51,8 @@ static Json ValueToJson(const Value& v) {
 void InvokePersistent(const PersistentCall& call, const Value* dynamic) {
     GameObject* o = call.target.Get();
     if (!o) {
-        Log::Warning("event list: the target of " + call.component + "." + call.method + " is gone");
+        Log::Warning("event list: the target of " + call.component + "." + call.method +
+                     " is gone");
         return;
     }
     const Value& arg = call.hasArgument ? call.argument : (dynamic ? *dynamic : call.argument);
@@ -59,7 +63,8 @@ void InvokePersistent(const PersistentCall& call, const Value* dynamic) {
     }
     Component* c = o->GetComponent(call.component);
     if (!c) {
-        Log::Error("event list: '" + o->Name() + "' has no " + call.component + " for " + call.method);
+        Log::Error("event list: '" + o->Name() + "' has no " + call.component + " for " +
+                   call.method);
         return;
     }
     c->CallMethod(call.method, arg);
@@ -96,7 +101,8 @@ bool ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& out, DataCo
             continue;
         }
         // Check the component and method once the target exists.
-        const TypeInfo* type = call.component == "GameObject" ? nullptr : TypeRegistry::Find(call.component);
+        const TypeInfo* type =
+            call.component == "GameObject" ? nullptr : TypeRegistry::Find(call.component);
         if (call.component != "GameObject" && !type) {
             ctx.Problem("unknown component type '" + call.component + "'");
         } else if (type && !type->FindMethod(call.method)) {

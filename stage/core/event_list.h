@@ -21,7 +21,7 @@ struct PersistentCall {
     Ref<GameObject> target;
     std::string component;
     std::string method;
-    Value argument;       // used when `hasArgument`
+    Value argument;  // used when `hasArgument`
     bool hasArgument = false;
 };
 
@@ -34,8 +34,8 @@ Value JsonToValue(const Json& j);
 template <class A>
 Value ToValue(const A& a) {
     if constexpr (std::is_same_v<A, bool> || std::is_same_v<A, int> || std::is_same_v<A, float> ||
-                  std::is_same_v<A, std::string> || std::is_same_v<A, Vec2> || std::is_same_v<A, Vec3> ||
-                  std::is_same_v<A, Color>)
+                  std::is_same_v<A, std::string> || std::is_same_v<A, Vec2> ||
+                  std::is_same_v<A, Vec3> || std::is_same_v<A, Color>)
         return Value(a);
     else if constexpr (std::is_pointer_v<A> && std::is_base_of_v<Object, std::remove_pointer_t<A>>)
         return Value(Ref<Object>(a));
@@ -69,8 +69,10 @@ public:
 
     void Invoke(Args... args) {
         Value dynamic;
-        if constexpr (sizeof...(Args) > 0) dynamic = detail::ToValue(std::get<0>(std::tie(args...)));
-        for (const auto& call : persistent) detail::InvokePersistent(call, sizeof...(Args) ? &dynamic : nullptr);
+        if constexpr (sizeof...(Args) > 0)
+            dynamic = detail::ToValue(std::get<0>(std::tie(args...)));
+        for (const auto& call : persistent)
+            detail::InvokePersistent(call, sizeof...(Args) ? &dynamic : nullptr);
         ++depth_;
         size_t count = listeners_.size();
         for (size_t i = 0; i < count && i < listeners_.size(); ++i) {

@@ -42,7 +42,9 @@ GameObject* GameObject::Create(const std::string& name, GameObject* parent, Obje
     return raw;
 }
 
-RectTransform* GameObject::GetRectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+RectTransform* GameObject::GetRectTransform() const {
+    return dynamic_cast<RectTransform*>(transform_);
+}
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
@@ -77,7 +79,8 @@ int GameObject::SiblingIndex() const {
 void GameObject::SetSiblingIndex(int index) {
     auto* list = parent_ ? &parent_->children_ : scene_ ? &scene_->roots_ : nullptr;
     if (!list) return;
-    auto it = std::find_if(list->begin(), list->end(), [&](const auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(list->begin(), list->end(), [&](const auto& p) { return p.get() == this; });
     if (it == list->end()) return;
     std::unique_ptr<GameObject> self = std::move(*it);
     list->erase(it);
@@ -100,7 +103,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     Scene* oldScene = GetScene();
     if (parent_) {
         auto& list = parent_->children_;
-        auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == this; });
+        auto it =
+            std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == this; });
         self = std::move(*it);
         list.erase(it);
     } else if (scene_) {
@@ -119,7 +123,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         transform_->SetRotation(worldRot);
         Vec3 parentScale = parent ? parent->transform_->LossyScale() : Vec3::One();
         auto safe = [](float a, float b) { return std::fabs(b) > 1e-8f ? a / b : a; };
-        transform_->SetLocalScale({safe(worldScale.x, parentScale.x), safe(worldScale.y, parentScale.y),
+        transform_->SetLocalScale({safe(worldScale.x, parentScale.x),
+                                   safe(worldScale.y, parentScale.y),
                                    safe(worldScale.z, parentScale.z)});
     }
     if (Engine* e = Engine::TryCurrent()) e->Objects().Refresh(*this);
@@ -175,7 +180,8 @@ std::string GameObject::Path() const {
 Component* GameObject::AddComponent(std::string_view typeName) {
     const TypeInfo* type = TypeRegistry::Find(typeName);
     if (!type || !type->isComponent) {
-        Log::Error("AddComponent: unknown component type '" + std::string(typeName) + "' on '" + name_ + "'");
+        Log::Error("AddComponent: unknown component type '" + std::string(typeName) + "' on '" +
+                   name_ + "'");
         return nullptr;
     }
     return AddComponent(*type);
@@ -201,7 +207,8 @@ Component* GameObject::GetComponent(std::string_view typeName) const {
     return nullptr;
 }
 
-int GameObject::SendMessage(const std::string& method, const Value& argument, bool requireReceiver) {
+int GameObject::SendMessage(const std::string& method, const Value& argument,
+                            bool requireReceiver) {
     int calls = 0;
     std::vector<Ref<Component>> targets;
     for (const auto& c : components_)
@@ -260,7 +267,8 @@ void VisitObjects(bool includeInactive, const std::function<bool(GameObject*)>& 
 GameObject* FindObject(std::string_view nameOrPath) {
     size_t slash = nameOrPath.find('/');
     std::string_view first = nameOrPath.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
+    std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
     GameObject* found = nullptr;
     VisitObjects(false, [&](GameObject* o) {
         if (o->Name() != first || (slash != std::string_view::npos && o->Parent())) return false;

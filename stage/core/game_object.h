@@ -103,8 +103,8 @@ private:
     friend class Transform;
     GameObject(std::string name, ObjectKind kind);
 
-    void CollectInChildren(const TypeInfo* type, bool includeInactive,
-                           std::vector<Component*>& out, bool firstOnly) const;
+    void CollectInChildren(const TypeInfo* type, bool includeInactive, std::vector<Component*>& out,
+                           bool firstOnly) const;
     template <class T>
     void CollectTyped(bool includeInactive, std::vector<T*>& out, bool firstOnly) const;
 

@@ -139,7 +139,8 @@ void Lifecycle::DestroyNow(Object* object) {
         DestroyComponent(*c);
         if (o) {
             auto& list = o->components_;
-            auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
+            auto it =
+                std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
             if (it != list.end()) {
                 std::unique_ptr<Component> owned = std::move(*it);
                 list.erase(it);
@@ -199,7 +200,9 @@ void Lifecycle::RunUpdates(bool late) {
     frameTargets_.clear();
 }
 
-void Lifecycle::Bury(std::unique_ptr<GameObject> object) { graveyardObjects_.push_back(std::move(object)); }
+void Lifecycle::Bury(std::unique_ptr<GameObject> object) {
+    graveyardObjects_.push_back(std::move(object));
+}
 void Lifecycle::Bury(std::unique_ptr<Component> component) {
     graveyardComponents_.push_back(std::move(component));
 }

@@ -14,10 +14,14 @@ bool g_echo = true;
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -31,9 +35,13 @@ void Write(LogLevel level, std::string_view text) {
     if (g_echo) std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), int(text.size()), text.data());
 }
 
-const std::vector<LogLine>& Lines() { return Kept(); }
+const std::vector<LogLine>& Lines() {
+    return Kept();
+}
 
-bool Contains(std::string_view fragment) { return Count(fragment) > 0; }
+bool Contains(std::string_view fragment) {
+    return Count(fragment) > 0;
+}
 
 int Count(std::string_view fragment) {
     int n = 0;
@@ -42,8 +50,14 @@ int Count(std::string_view fragment) {
     return n;
 }
 
-void Clear() { Kept().clear(); }
-void SetMinimumLevel(LogLevel level) { g_minimum = level; }
-void SetEcho(bool echo) { g_echo = echo; }
+void Clear() {
+    Kept().clear();
+}
+void SetMinimumLevel(LogLevel level) {
+    g_minimum = level;
+}
+void SetEcho(bool echo) {
+    g_echo = echo;
+}
 
 }  // namespace stage::Log

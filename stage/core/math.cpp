@@ -60,7 +60,10 @@ Quat Quat::Slerp(const Quat& a, const Quat& bIn, float t) {
     t = Mathf::Clamp01(t);
     Quat b = bIn;
     float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
-    if (dot < 0) { b = {-b.x, -b.y, -b.z, -b.w}; dot = -dot; }
+    if (dot < 0) {
+        b = {-b.x, -b.y, -b.z, -b.w};
+        dot = -dot;
+    }
     if (dot > 0.9995f) {
         Quat r{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
                a.w + (b.w - a.w) * t};
@@ -81,7 +84,7 @@ bool Color::FromHex(const std::string& text, Color& out) {
         unsigned byte = 0;
         for (int k = 0; k < 2; ++k) {
             char c = text[1 + i * 2 + k];
-            int d = (c >= '0' && c <= '9') ? c - '0'
+            int d = (c >= '0' && c <= '9')   ? c - '0'
                     : (c >= 'a' && c <= 'f') ? c - 'a' + 10
                     : (c >= 'A' && c <= 'F') ? c - 'A' + 10
                                              : -1;

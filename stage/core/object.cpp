@@ -11,9 +11,13 @@ std::unordered_map<uint64_t, Object*>& Live() {
 }
 }  // namespace
 
-Object::Object() : id_(g_nextId++), life_(std::make_shared<detail::Life>()) { Live()[id_] = this; }
+Object::Object() : id_(g_nextId++), life_(std::make_shared<detail::Life>()) {
+    Live()[id_] = this;
+}
 
-Object::~Object() { Kill(); }
+Object::~Object() {
+    Kill();
+}
 
 void Object::Kill() {
     if (!life_->alive) return;

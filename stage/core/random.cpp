@@ -15,7 +15,9 @@ void Seed(uint32_t seed) {
     g_seed = seed;
     Engine().seed(seed);
 }
-uint32_t CurrentSeed() { return g_seed; }
+uint32_t CurrentSeed() {
+    return g_seed;
+}
 
 int Range(int min, int max) {
     if (max <= min) return min;
@@ -27,6 +29,8 @@ float Range(float min, float max) {
     return std::uniform_real_distribution<float>(min, max)(Engine());
 }
 
-float Value() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(Engine()); }
+float Value() {
+    return std::uniform_real_distribution<float>(0.0f, 1.0f)(Engine());
+}
 
 }  // namespace stage::Random

@@ -35,7 +35,9 @@ std::string Resources::FilePath(const std::string& path) {
     return main;
 }
 
-bool Resources::Exists(const std::string& path) { return std::filesystem::exists(FilePath(path)); }
+bool Resources::Exists(const std::string& path) {
+    return std::filesystem::exists(FilePath(path));
+}
 
 bool Resources::LoadJson(const std::string& path, Json& out) {
     std::string file = FilePath(path);
@@ -66,7 +68,8 @@ GameObject* Resources::Load(const std::string& path) {
         Log::Error("Resources: template '" + path + "' holds no object");
         return nullptr;
     }
-    if (roots.size() > 1) Log::Warning("Resources: template '" + path + "' holds several objects; the first is used");
+    if (roots.size() > 1)
+        Log::Warning("Resources: template '" + path + "' holds several objects; the first is used");
     GameObject* proto = roots.front().get();
     engine.Scenes().AddPrototype(path, std::move(roots.front()));
     return proto;
@@ -95,12 +98,14 @@ bool FieldTraits<TemplateRef>::Read(const Json& j, TemplateRef& out, DataContext
     if (j.is_string()) {
         out.path = j.get<std::string>();
         out.object = nullptr;
-        if (!ctx.cloning && !Resources::Exists(out.path)) ctx.Problem("no template at resource path '" + out.path + "'");
+        if (!ctx.cloning && !Resources::Exists(out.path))
+            ctx.Problem("no template at resource path '" + out.path + "'");
         return true;
     }
     if (j.is_object() && j.contains("path")) {  // written by a clone
         out.path = j["path"].is_string() ? j["path"].get<std::string>() : "";
-        if (j.contains("object")) return FieldTraits<Ref<GameObject>>::Read(j["object"], out.object, ctx);
+        if (j.contains("object"))
+            return FieldTraits<Ref<GameObject>>::Read(j["object"], out.object, ctx);
         return true;
     }
     if (j.is_object()) return FieldTraits<Ref<GameObject>>::Read(j, out.object, ctx);

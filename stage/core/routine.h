@@ -8,8 +8,8 @@
 //       while (alpha < 1) { alpha += 0.1f; co_await stage::NextFrame{}; }
 //   }
 #include <coroutine>
-#include <functional>
 #include <cstddef>
+#include <functional>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -35,8 +35,7 @@ class Condition {
 public:
     Condition() = default;
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, Condition>)
-    Condition(F&& f) {
+    requires(!std::is_same_v<std::remove_cvref_t<F>, Condition>) Condition(F&& f) {
         using D = std::remove_cvref_t<F>;
         if constexpr (std::is_lvalue_reference_v<F>) {
             ref_ = &f;
@@ -71,11 +70,11 @@ enum class WaitKind { None, NextFrame, EndOfFrame, Seconds, UnscaledSeconds, Whi
 
 struct RoutineWait {
     WaitKind kind = WaitKind::None;
-    double until = 0;                    // Seconds, UnscaledSeconds
-    long long frame = 0;                 // frame in which the wait began
-    Condition condition;                 // While: wait while true
-    bool untilTrue = false;              // While: wait until the condition holds instead
-    std::coroutine_handle<> child;       // Child: wait until done
+    double until = 0;               // Seconds, UnscaledSeconds
+    long long frame = 0;            // frame in which the wait began
+    Condition condition;            // While: wait while true
+    bool untilTrue = false;         // While: wait until the condition holds instead
+    std::coroutine_handle<> child;  // Child: wait until done
 };
 
 // Fills the wait from the engine's clock (time, unscaled time, frame).

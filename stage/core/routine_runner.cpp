@@ -104,11 +104,21 @@ bool RoutineRunner::Advance(Handle h, bool endOfFrame) {
     const TimeState& t = Engine::Current().Time();
     bool ready = false;
     switch (w.kind) {
-        case detail::WaitKind::None: ready = !endOfFrame; break;
-        case detail::WaitKind::NextFrame: ready = !endOfFrame && t.frameCount > w.frame; break;
-        case detail::WaitKind::EndOfFrame: ready = endOfFrame; break;
-        case detail::WaitKind::Seconds: ready = !endOfFrame && t.time >= w.until; break;
-        case detail::WaitKind::UnscaledSeconds: ready = !endOfFrame && t.unscaledTime >= w.until; break;
+        case detail::WaitKind::None:
+            ready = !endOfFrame;
+            break;
+        case detail::WaitKind::NextFrame:
+            ready = !endOfFrame && t.frameCount > w.frame;
+            break;
+        case detail::WaitKind::EndOfFrame:
+            ready = endOfFrame;
+            break;
+        case detail::WaitKind::Seconds:
+            ready = !endOfFrame && t.time >= w.until;
+            break;
+        case detail::WaitKind::UnscaledSeconds:
+            ready = !endOfFrame && t.unscaledTime >= w.until;
+            break;
         case detail::WaitKind::While:
             ready = !endOfFrame && (!w.condition || w.condition() == w.untilTrue);
             break;

@@ -27,7 +27,8 @@ void Scene::AddRoot(std::unique_ptr<GameObject> object, int index) {
 }
 
 std::unique_ptr<GameObject> Scene::TakeRoot(GameObject* object) {
-    auto it = std::find_if(roots_.begin(), roots_.end(), [&](const auto& p) { return p.get() == object; });
+    auto it = std::find_if(roots_.begin(), roots_.end(),
+                           [&](const auto& p) { return p.get() == object; });
     if (it == roots_.end()) return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     roots_.erase(it);

@@ -169,7 +169,8 @@ void SceneBuilder::ReadFields(Component& component, const Json& desc, DataContex
             ctx.Problem("unknown field");
             continue;
         }
-        if (!f->read(static_cast<void*>(&component), it.value(), ctx)) ctx.Problem("expected " + f->kind);
+        if (!f->read(static_cast<void*>(&component), it.value(), ctx))
+            ctx.Problem("expected " + f->kind);
     }
     ctx.field.clear();
 }
@@ -238,14 +239,16 @@ void SceneBuilder::ReportUnknownKeys(const Json& desc, std::initializer_list<con
     }
 }
 
-std::unique_ptr<GameObject> SceneBuilder::BuildObject(const Json& desc, const std::string& parentPath) {
+std::unique_ptr<GameObject> SceneBuilder::BuildObject(const Json& desc,
+                                                      const std::string& parentPath) {
     ctx_.objectPath = parentPath.empty() ? "(object)" : parentPath + "/(object)";
     ctx_.field.clear();
     if (!desc.is_object()) {
         ctx_.Problem("expected an object");
         return nullptr;
     }
-    std::string name = desc.contains("name") && desc["name"].is_string() ? desc["name"].get<std::string>() : "";
+    std::string name =
+        desc.contains("name") && desc["name"].is_string() ? desc["name"].get<std::string>() : "";
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     ctx_.objectPath = path;
 
@@ -256,7 +259,8 @@ std::unique_ptr<GameObject> SceneBuilder::BuildObject(const Json& desc, const st
         ctx_.field = "name";
         ctx_.Problem("an object needs a name");
     }
-    auto o = std::unique_ptr<GameObject>(new GameObject(name, desc.contains("rect") ? ObjectKind::Rect : ObjectKind::Plain));
+    auto o = std::unique_ptr<GameObject>(
+        new GameObject(name, desc.contains("rect") ? ObjectKind::Rect : ObjectKind::Plain));
     if (desc.contains("active")) {
         if (desc["active"].is_boolean())
             o->activeSelf_ = desc["active"].get<bool>();
@@ -271,7 +275,8 @@ std::unique_ptr<GameObject> SceneBuilder::BuildObject(const Json& desc, const st
     return o;
 }
 
-std::unique_ptr<GameObject> SceneBuilder::BuildTemplateInstance(const Json& desc, const std::string& path) {
+std::unique_ptr<GameObject> SceneBuilder::BuildTemplateInstance(const Json& desc,
+                                                                const std::string& path) {
     ctx_.field = "template";
     if (!desc["template"].is_string()) {
         ctx_.Problem("expected a resource path");
@@ -287,9 +292,12 @@ std::unique_ptr<GameObject> SceneBuilder::BuildTemplateInstance(const Json& desc
         return nullptr;
     }
     auto o = Clone(*proto);
-    if (desc.contains("name") && desc["name"].is_string()) o->name_ = desc["name"].get<std::string>();
-    ReportUnknownKeys(desc, {"name", "active", "transform", "rect", "components", "children", "template", "overrides"});
-    if (desc.contains("active") && desc["active"].is_boolean()) o->activeSelf_ = desc["active"].get<bool>();
+    if (desc.contains("name") && desc["name"].is_string())
+        o->name_ = desc["name"].get<std::string>();
+    ReportUnknownKeys(desc, {"name", "active", "transform", "rect", "components", "children",
+                             "template", "overrides"});
+    if (desc.contains("active") && desc["active"].is_boolean())
+        o->activeSelf_ = desc["active"].get<bool>();
     ApplyPlacement(*o, desc);
     if (desc.contains("components")) ApplyComponents(*o, desc["components"], true);
     if (desc.contains("overrides")) {
@@ -308,8 +316,10 @@ std::unique_ptr<GameObject> SceneBuilder::BuildTemplateInstance(const Json& desc
                 }
                 const Json& body = it.value();
                 if (!body.is_object()) continue;
-                if (body.contains("active") && body["active"].is_boolean()) target->activeSelf_ = body["active"].get<bool>();
-                if (body.contains("name") && body["name"].is_string()) target->name_ = body["name"].get<std::string>();
+                if (body.contains("active") && body["active"].is_boolean())
+                    target->activeSelf_ = body["active"].get<bool>();
+                if (body.contains("name") && body["name"].is_string())
+                    target->name_ = body["name"].get<std::string>();
                 ApplyPlacement(*target, body);
                 if (body.contains("components")) ApplyComponents(*target, body["components"], true);
             }
@@ -331,32 +341,33 @@ std::unique_ptr<GameObject> SceneBuilder::Clone(const GameObject& original) {
     std::unordered_map<uint64_t, Object*> map;
     std::vector<ClonePair> pairs;
 
-    std::function<std::unique_ptr<GameObject>(const GameObject&)> copyTree = [&](const GameObject& src) {
-        auto kind = src.GetRectTransform() ? ObjectKind::Rect : ObjectKind::Plain;
-        auto o = std::unique_ptr<GameObject>(new GameObject(src.name_, kind));
-        o->activeSelf_ = src.activeSelf_;
-        o->transform_->CopyPlacement(*src.transform_);
-        map[src.InstanceId()] = o.get();
-        map[src.transform_->InstanceId()] = o->transform_;
-        for (const auto& c : src.components_) {
-            if (c.get() == src.transform_ || !c->IsAlive()) continue;
-            if (!c->Type().factory) continue;
-            auto copy = c->Type().factory();
-            copy->enabled_ = c->enabled_;
-            Component* raw = copy.get();
-            copy->gameObject_ = o.get();
-            o->components_.push_back(std::move(copy));
-            map[c->InstanceId()] = raw;
-            pairs.push_back({c.get(), raw});
-        }
-        for (const auto& child : src.children_) {
-            if (!child->IsAlive()) continue;
-            auto cc = copyTree(*child);
-            cc->parent_ = o.get();
-            o->children_.push_back(std::move(cc));
-        }
-        return o;
-    };
+    std::function<std::unique_ptr<GameObject>(const GameObject&)> copyTree =
+        [&](const GameObject& src) {
+            auto kind = src.GetRectTransform() ? ObjectKind::Rect : ObjectKind::Plain;
+            auto o = std::unique_ptr<GameObject>(new GameObject(src.name_, kind));
+            o->activeSelf_ = src.activeSelf_;
+            o->transform_->CopyPlacement(*src.transform_);
+            map[src.InstanceId()] = o.get();
+            map[src.transform_->InstanceId()] = o->transform_;
+            for (const auto& c : src.components_) {
+                if (c.get() == src.transform_ || !c->IsAlive()) continue;
+                if (!c->Type().factory) continue;
+                auto copy = c->Type().factory();
+                copy->enabled_ = c->enabled_;
+                Component* raw = copy.get();
+                copy->gameObject_ = o.get();
+                o->components_.push_back(std::move(copy));
+                map[c->InstanceId()] = raw;
+                pairs.push_back({c.get(), raw});
+            }
+            for (const auto& child : src.children_) {
+                if (!child->IsAlive()) continue;
+                auto cc = copyTree(*child);
+                cc->parent_ = o.get();
+                o->children_.push_back(std::move(cc));
+            }
+            return o;
+        };
     auto root = copyTree(original);
 
     DataContext ctx;

@@ -60,10 +60,13 @@ int SceneManager::BuildIndexOf(const std::string& name) const {
 }
 
 std::string SceneManager::NameOfBuildIndex(int index) const {
-    return index >= 0 && size_t(index) < buildList_.size() ? buildList_[size_t(index)] : std::string();
+    return index >= 0 && size_t(index) < buildList_.size() ? buildList_[size_t(index)]
+                                                           : std::string();
 }
 
-std::vector<Scene*> SceneManager::LoadedScenes() const { return {active_.get(), kept_.get()}; }
+std::vector<Scene*> SceneManager::LoadedScenes() const {
+    return {active_.get(), kept_.get()};
+}
 
 std::string SceneManager::PrototypePath(const GameObject* prototype) const {
     for (const auto& [p, path] : prototypePaths_)
@@ -191,7 +194,8 @@ void SceneManager::ProcessPending(bool) {
     Replace(name, file, ss.str());
 }
 
-bool SceneManager::Replace(const std::string& name, const std::string& file, const std::string& text) {
+bool SceneManager::Replace(const std::string& name, const std::string& file,
+                           const std::string& text) {
     Json data;
     std::string error;
     if (!SceneBuilder::Parse(text, data, error)) {

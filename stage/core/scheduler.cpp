@@ -15,15 +15,20 @@ CallId Scheduler::Run(float delay, std::function<void()> fn, std::string tag, co
     Engine* e = Engine::TryCurrent();
     long long frame = e ? e->Time().frameCount : 0;
     double due = Now() + double(delay > 0 ? delay : 0);
-    Call call{due, frame, std::move(fn), std::move(tag), owner ? owner->LifeToken() : nullptr, owner};
+    Call call{due,  frame, std::move(fn), std::move(tag), owner ? owner->LifeToken() : nullptr,
+              owner};
     calls_.emplace(id, std::move(call));
     queue_.push({due, id});
     return id;
 }
 
-CallId Scheduler::NextFrame(std::function<void()> fn, std::string tag) { return Run(0, std::move(fn), std::move(tag)); }
+CallId Scheduler::NextFrame(std::function<void()> fn, std::string tag) {
+    return Run(0, std::move(fn), std::move(tag));
+}
 
-void Scheduler::Kill(CallId id) { calls_.erase(id); }
+void Scheduler::Kill(CallId id) {
+    calls_.erase(id);
+}
 
 int Scheduler::KillTag(const std::string& tag) {
     return int(std::erase_if(calls_, [&](const auto& kv) { return kv.second.tag == tag; }));
@@ -48,7 +53,8 @@ bool Scheduler::HasTag(const std::string& tag) const {
 
 bool Scheduler::HasOwnerTag(const Object* owner, const std::string& tag) const {
     for (const auto& kv : calls_)
-        if (kv.second.ownerPtr == owner && kv.second.tag == tag && kv.second.owner && kv.second.owner->alive)
+        if (kv.second.ownerPtr == owner && kv.second.tag == tag && kv.second.owner &&
+            kv.second.owner->alive)
             return true;
     return false;
 }

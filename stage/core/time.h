@@ -3,8 +3,8 @@
 namespace stage {
 
 struct TimeState {
-    double time = 0;           // game time, seconds
-    double unscaledTime = 0;   // real (or fixed-step) time, seconds
+    double time = 0;          // game time, seconds
+    double unscaledTime = 0;  // real (or fixed-step) time, seconds
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
     float timeScale = 1;
@@ -20,7 +20,7 @@ struct TimeState {
 };
 
 namespace Time {
-float Now();            // game time
+float Now();  // game time
 float UnscaledNow();
 float DeltaTime();
 float UnscaledDeltaTime();

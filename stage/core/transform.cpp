@@ -48,19 +48,28 @@ Affine Affine::Inverse() const {
 Affine Affine::TRS(Vec3 p, const Quat& q, Vec3 s) {
     Affine r;
     Vec3 cx = q * Vec3{1, 0, 0}, cy = q * Vec3{0, 1, 0}, cz = q * Vec3{0, 0, 1};
-    r.m[0][0] = cx.x * s.x; r.m[0][1] = cy.x * s.y; r.m[0][2] = cz.x * s.z;
-    r.m[1][0] = cx.y * s.x; r.m[1][1] = cy.y * s.y; r.m[1][2] = cz.y * s.z;
-    r.m[2][0] = cx.z * s.x; r.m[2][1] = cy.z * s.y; r.m[2][2] = cz.z * s.z;
+    r.m[0][0] = cx.x * s.x;
+    r.m[0][1] = cy.x * s.y;
+    r.m[0][2] = cz.x * s.z;
+    r.m[1][0] = cx.y * s.x;
+    r.m[1][1] = cy.y * s.y;
+    r.m[1][2] = cz.y * s.z;
+    r.m[2][0] = cx.z * s.x;
+    r.m[2][1] = cy.z * s.y;
+    r.m[2][2] = cz.z * s.z;
     r.t = p;
     return r;
 }
 
-Affine Transform::LocalMatrix() const { return Affine::TRS(LocalPosition(), localRotation_, localScale_); }
+Affine Transform::LocalMatrix() const {
+    return Affine::TRS(LocalPosition(), localRotation_, localScale_);
+}
 
 Affine Transform::LocalToWorld() const {
     Affine m = LocalMatrix();
     GameObject* o = GetGameObject();
-    for (GameObject* p = o ? o->Parent() : nullptr; p; p = p->Parent()) m = p->GetTransform()->LocalMatrix() * m;
+    for (GameObject* p = o ? o->Parent() : nullptr; p; p = p->Parent())
+        m = p->GetTransform()->LocalMatrix() * m;
     return m;
 }
 
@@ -100,7 +109,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     GetGameObject()->SetParent(parent ? parent->GetGameObject() : nullptr, worldPositionStays);
 }
 
-size_t Transform::ChildCount() const { return GetGameObject()->ChildCount(); }
+size_t Transform::ChildCount() const {
+    return GetGameObject()->ChildCount();
+}
 
 Transform* Transform::GetChild(size_t index) const {
     GameObject* c = GetGameObject()->Child(index);
@@ -112,10 +123,18 @@ Transform* Transform::Find(std::string_view path) const {
     return c ? c->GetTransform() : nullptr;
 }
 
-int Transform::SiblingIndex() const { return GetGameObject()->SiblingIndex(); }
-void Transform::SetSiblingIndex(int index) { GetGameObject()->SetSiblingIndex(index); }
-void Transform::SetAsLastSibling() { GetGameObject()->SetAsLastSibling(); }
-void Transform::SetAsFirstSibling() { GetGameObject()->SetAsFirstSibling(); }
+int Transform::SiblingIndex() const {
+    return GetGameObject()->SiblingIndex();
+}
+void Transform::SetSiblingIndex(int index) {
+    GetGameObject()->SetSiblingIndex(index);
+}
+void Transform::SetAsLastSibling() {
+    GetGameObject()->SetAsLastSibling();
+}
+void Transform::SetAsFirstSibling() {
+    GetGameObject()->SetAsFirstSibling();
+}
 
 // ---- RectTransform ----
 

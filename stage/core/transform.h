@@ -89,7 +89,10 @@ public:
     Vec2 sizeDelta{100, 100};
 
     Vec2 AnchoredPosition() const { return anchored_.xy(); }
-    void SetAnchoredPosition(Vec2 p) { anchored_.x = p.x; anchored_.y = p.y; }
+    void SetAnchoredPosition(Vec2 p) {
+        anchored_.x = p.x;
+        anchored_.y = p.y;
+    }
     Vec3 AnchoredPosition3D() const { return anchored_; }
     void SetAnchoredPosition3D(Vec3 p) { anchored_ = p; }
 

@@ -117,7 +117,8 @@ Json WriteRecord(const TypeInfo& type, const void* self, DataContext& ctx) {
     return out;
 }
 
-void DeferReference(const Json& j, const TypeInfo* wanted, DataContext& ctx, std::function<void(Object*)> assign) {
+void DeferReference(const Json& j, const TypeInfo* wanted, DataContext& ctx,
+                    std::function<void(Object*)> assign) {
     // Copy what the fixup needs: the context's position moves on.
     std::string file = ctx.file, objectPath = ctx.objectPath, field = ctx.field;
     ctx.Defer([j, wanted, &ctx, assign = std::move(assign), file, objectPath, field] {

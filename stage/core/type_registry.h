@@ -34,8 +34,10 @@ struct EnumNames {
 };
 
 namespace detail {
+// clang-format off
 template <class T>
 concept Record = requires { T::StaticType(); } && !std::is_base_of_v<Component, T>;
+// clang-format on
 
 // Resolves a reference written in data once every object exists. `wanted` is the component
 // type the reference must name (null for objects).
@@ -52,8 +54,14 @@ template <>
 struct FieldTraits<bool> {
     static constexpr const char* kKind = "bool";
     static bool Read(const Json& j, bool& out, DataContext&) {
-        if (j.is_boolean()) { out = j.get<bool>(); return true; }
-        if (j.is_number_integer()) { out = j.get<int>() != 0; return true; }
+        if (j.is_boolean()) {
+            out = j.get<bool>();
+            return true;
+        }
+        if (j.is_number_integer()) {
+            out = j.get<int>() != 0;
+            return true;
+        }
         return false;
     }
     static Json Write(bool v, DataContext&) { return v; }
@@ -63,7 +71,10 @@ template <>
 struct FieldTraits<int> {
     static constexpr const char* kKind = "int";
     static bool Read(const Json& j, int& out, DataContext&) {
-        if (j.is_number_integer()) { out = j.get<int>(); return true; }
+        if (j.is_number_integer()) {
+            out = j.get<int>();
+            return true;
+        }
         return false;
     }
     static Json Write(int v, DataContext&) { return v; }
@@ -73,7 +84,10 @@ template <>
 struct FieldTraits<float> {
     static constexpr const char* kKind = "float";
     static bool Read(const Json& j, float& out, DataContext&) {
-        if (j.is_number()) { out = j.get<float>(); return true; }
+        if (j.is_number()) {
+            out = j.get<float>();
+            return true;
+        }
         return false;
     }
     static Json Write(float v, DataContext&) { return v; }
@@ -83,7 +97,10 @@ template <>
 struct FieldTraits<std::string> {
     static constexpr const char* kKind = "string";
     static bool Read(const Json& j, std::string& out, DataContext&) {
-        if (j.is_string()) { out = j.get<std::string>(); return true; }
+        if (j.is_string()) {
+            out = j.get<std::string>();
+            return true;
+        }
         return false;
     }
     static Json Write(const std::string& v, DataContext&) { return v; }
@@ -137,7 +154,10 @@ struct FieldTraits<Color> {
 template <>
 struct FieldTraits<Json> {
     static constexpr const char* kKind = "json";
-    static bool Read(const Json& j, Json& out, DataContext&) { out = j; return true; }
+    static bool Read(const Json& j, Json& out, DataContext&) {
+        out = j;
+        return true;
+    }
     static Json Write(const Json& v, DataContext&) { return v; }
 };
 
@@ -167,11 +187,15 @@ template <class T>
 struct FieldTraits<Ref<T>> {
     static constexpr const char* kKind = "reference (path, {\"object\", \"component\"} or null)";
     static bool Read(const Json& j, Ref<T>& out, DataContext& ctx) {
-        if (j.is_null()) { out = nullptr; return true; }
+        if (j.is_null()) {
+            out = nullptr;
+            return true;
+        }
         if (!j.is_string() && !j.is_object()) return false;
         const TypeInfo* wanted = nullptr;
         if constexpr (std::is_base_of_v<Component, T>) wanted = &T::StaticType();
-        detail::DeferReference(j, wanted, ctx, [&out](Object* o) { out = Ref<T>(dynamic_cast<T*>(o)); });
+        detail::DeferReference(j, wanted, ctx,
+                               [&out](Object* o) { out = Ref<T>(dynamic_cast<T*>(o)); });
         return true;
     }
     static Json Write(const Ref<T>& r, DataContext&) {
@@ -228,7 +252,8 @@ struct FieldTraits<std::array<T, N>> {
     static constexpr const char* kKind = "array";
     static bool Read(const Json& j, std::array<T, N>& out, DataContext& ctx) {
         if (!j.is_array()) return false;
-        if (j.size() > N) ctx.Problem("array holds " + std::to_string(N) + " values; the rest is ignored");
+        if (j.size() > N)
+            ctx.Problem("array holds " + std::to_string(N) + " values; the rest is ignored");
         std::string field = ctx.field;
         for (size_t i = 0; i < j.size() && i < N; ++i) {
             ctx.field = field + "[" + std::to_string(i) + "]";
@@ -281,7 +306,7 @@ struct TypeInfo {
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
 
-    const FieldInfo* FindField(std::string_view field) const;    // own and inherited
+    const FieldInfo* FindField(std::string_view field) const;     // own and inherited
     const MethodInfo* FindMethod(std::string_view method) const;  // own and inherited
     bool IsA(const TypeInfo& other) const;
     // Fields of the base types first, then this type's, in declaration order.
@@ -313,14 +338,22 @@ bool ArgumentTo(const Value& v, P& out) {
 }
 template <class P>
 const char* ParameterKind() {
-    if constexpr (std::is_same_v<P, bool>) return "bool";
-    else if constexpr (std::is_same_v<P, int> || std::is_enum_v<P>) return "int";
-    else if constexpr (std::is_same_v<P, float>) return "float";
-    else if constexpr (std::is_same_v<P, std::string>) return "string";
-    else if constexpr (std::is_same_v<P, Vec2>) return "vector2";
-    else if constexpr (std::is_same_v<P, Vec3>) return "vector3";
-    else if constexpr (std::is_same_v<P, Color>) return "colour";
-    else return "object";
+    if constexpr (std::is_same_v<P, bool>)
+        return "bool";
+    else if constexpr (std::is_same_v<P, int> || std::is_enum_v<P>)
+        return "int";
+    else if constexpr (std::is_same_v<P, float>)
+        return "float";
+    else if constexpr (std::is_same_v<P, std::string>)
+        return "string";
+    else if constexpr (std::is_same_v<P, Vec2>)
+        return "vector2";
+    else if constexpr (std::is_same_v<P, Vec3>)
+        return "vector3";
+    else if constexpr (std::is_same_v<P, Color>)
+        return "colour";
+    else
+        return "object";
 }
 }  // namespace detail
 
@@ -412,33 +445,36 @@ TypeInfo& DefineType(const char* name, void (*describe)(TypeBuilder<T>&)) {
 
 }  // namespace stage
 
-#define STAGE_COMPONENT(Class, Base)                                              \
-public:                                                                           \
-    using Super = Base;                                                           \
-    static ::stage::TypeInfo& StaticType();                                       \
-    const ::stage::TypeInfo& Type() const override { return StaticType(); }
+#define STAGE_COMPONENT(Class, Base)                 \
+public:                                              \
+    using Super = Base;                              \
+    static ::stage::TypeInfo& StaticType();          \
+    const ::stage::TypeInfo& Type() const override { \
+        return StaticType();                         \
+    }
 
 #define STAGE_RECORD(Class) \
 public:                     \
     static ::stage::TypeInfo& StaticType();
 
-#define STAGE_REGISTER(Class)                                                                   \
-    static void StageDescribe_##Class(::stage::TypeBuilder<Class>& t);                          \
-    ::stage::TypeInfo& Class::StaticType() {                                                    \
-        static ::stage::TypeInfo& info = ::stage::detail::DefineType<Class>(#Class, &StageDescribe_##Class); \
-        return info;                                                                            \
-    }                                                                                           \
-    [[maybe_unused]] static const bool stage_registered_##Class = (Class::StaticType(), true);  \
+#define STAGE_REGISTER(Class)                                                                  \
+    static void StageDescribe_##Class(::stage::TypeBuilder<Class>& t);                         \
+    ::stage::TypeInfo& Class::StaticType() {                                                   \
+        static ::stage::TypeInfo& info =                                                       \
+            ::stage::detail::DefineType<Class>(#Class, &StageDescribe_##Class);                \
+        return info;                                                                           \
+    }                                                                                          \
+    [[maybe_unused]] static const bool stage_registered_##Class = (Class::StaticType(), true); \
     static void StageDescribe_##Class([[maybe_unused]] ::stage::TypeBuilder<Class>& t)
 
 // Names of an enum's values for scene data; use at global scope after the enum:
 // STAGE_ENUM(wl::BackActionType, {"ExitGame", 0}, {"BackToMap", 1})
-#define STAGE_ENUM(Enum, ...)                                                         \
-    template <>                                                                       \
-    struct stage::EnumNames<Enum> {                                                   \
-        static constexpr bool defined = true;                                         \
-        static const std::vector<std::pair<const char*, int>>& Values() {             \
+#define STAGE_ENUM(Enum, ...)                                                          \
+    template <>                                                                        \
+    struct stage::EnumNames<Enum> {                                                    \
+        static constexpr bool defined = true;                                          \
+        static const std::vector<std::pair<const char*, int>>& Values() {              \
             static const std::vector<std::pair<const char*, int>> values{__VA_ARGS__}; \
-            return values;                                                            \
-        }                                                                             \
+            return values;                                                             \
+        }                                                                              \
     };

@@ -8,8 +8,8 @@
 
 namespace stage {
 
-using Value = std::variant<std::monostate, bool, int, float, std::string, Vec2, Vec3, Color,
-                           Ref<Object>>;
+using Value =
+    std::variant<std::monostate, bool, int, float, std::string, Vec2, Vec3, Color, Ref<Object>>;
 
 // Human-readable rendering for log lines ("none", "3", "\"text\"", "object Foo", ...).
 std::string Describe(const Value& v);

@@ -20,11 +20,21 @@ Input* Current() {
 }
 }  // namespace
 
-bool Input::GetMouseButton(int button) { return button == 0 && Current() && Current()->held_; }
-bool Input::GetMouseButtonDown(int button) { return button == 0 && Current() && Current()->down_; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && Current() && Current()->up_; }
-Vec2 Input::MousePosition() { return Current() ? Current()->position_ : Vec2{}; }
-Vec2 Input::MouseDelta() { return Current() ? Current()->delta_ : Vec2{}; }
+bool Input::GetMouseButton(int button) {
+    return button == 0 && Current() && Current()->held_;
+}
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && Current() && Current()->down_;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && Current() && Current()->up_;
+}
+Vec2 Input::MousePosition() {
+    return Current() ? Current()->position_ : Vec2{};
+}
+Vec2 Input::MouseDelta() {
+    return Current() ? Current()->delta_ : Vec2{};
+}
 
 int Input::TouchCount() {
     Input* in = Current();
@@ -37,10 +47,10 @@ Touch Input::GetTouch(int index) {
     if (!in || index != 0) return t;
     t.position = in->position_;
     t.deltaPosition = in->delta_;
-    t.phase = in->down_   ? TouchPhase::Began
-              : in->up_   ? TouchPhase::Ended
+    t.phase = in->down_    ? TouchPhase::Began
+              : in->up_    ? TouchPhase::Ended
               : in->moved_ ? TouchPhase::Moved
-                          : TouchPhase::Stationary;
+                           : TouchPhase::Stationary;
     return t;
 }
 
@@ -54,11 +64,21 @@ bool Input::GetKey(Key key) {
     return in && std::find(in->keysHeld_.begin(), in->keysHeld_.end(), key) != in->keysHeld_.end();
 }
 
-void Input::PointerDown(Vec2 screen) { queue_.push_back({Kind::Down, screen}); }
-void Input::PointerMove(Vec2 screen) { queue_.push_back({Kind::Move, screen}); }
-void Input::PointerUp(Vec2 screen) { queue_.push_back({Kind::Up, screen}); }
-void Input::KeyDown(Key key) { queue_.push_back({Kind::KeyDown, {}, key}); }
-void Input::KeyUp(Key key) { queue_.push_back({Kind::KeyUp, {}, key}); }
+void Input::PointerDown(Vec2 screen) {
+    queue_.push_back({Kind::Down, screen});
+}
+void Input::PointerMove(Vec2 screen) {
+    queue_.push_back({Kind::Move, screen});
+}
+void Input::PointerUp(Vec2 screen) {
+    queue_.push_back({Kind::Up, screen});
+}
+void Input::KeyDown(Key key) {
+    queue_.push_back({Kind::KeyDown, {}, key});
+}
+void Input::KeyUp(Key key) {
+    queue_.push_back({Kind::KeyUp, {}, key});
+}
 
 bool Input::Apply(const Event& e, bool& pressChanged) {
     switch (e.kind) {

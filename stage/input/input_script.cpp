@@ -41,10 +41,14 @@ std::string ScriptStep::Describe() const {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", double(seconds));
     switch (kind) {
-        case Kind::Tap: return "tap " + TargetText(target);
-        case Kind::Press: return "press " + TargetText(target);
-        case Kind::Move: return "move " + TargetText(target);
-        case Kind::Release: return "release " + TargetText(target);
+        case Kind::Tap:
+            return "tap " + TargetText(target);
+        case Kind::Press:
+            return "press " + TargetText(target);
+        case Kind::Move:
+            return "move " + TargetText(target);
+        case Kind::Release:
+            return "release " + TargetText(target);
         case Kind::Drag:
             if (relative) {
                 char by_[64];
@@ -52,12 +56,18 @@ std::string ScriptStep::Describe() const {
                 return "drag " + TargetText(target) + " " + by_;
             }
             return "drag " + TargetText(target) + " -> " + TargetText(to);
-        case Kind::Back: return "back";
-        case Kind::Wait: return std::string("wait ") + buf;
-        case Kind::WaitActive: return "waitActive " + text;
-        case Kind::WaitVisible: return "waitVisible " + text;
-        case Kind::WaitScene: return "waitScene " + text;
-        case Kind::WaitLog: return "waitLog \"" + text + "\"";
+        case Kind::Back:
+            return "back";
+        case Kind::Wait:
+            return std::string("wait ") + buf;
+        case Kind::WaitActive:
+            return "waitActive " + text;
+        case Kind::WaitVisible:
+            return "waitVisible " + text;
+        case Kind::WaitScene:
+            return "waitScene " + text;
+        case Kind::WaitLog:
+            return "waitLog \"" + text + "\"";
     }
     return "?";
 }
@@ -79,13 +89,22 @@ bool InputScript::Parse(const Json& j, InputScript& out, DataContext& ctx) {
             ctx.Problem("a step is an object such as {\"tap\": \"path\"}");
             continue;
         }
-        if (s.contains("timeout")) step.timeout = s["timeout"].is_number() ? s["timeout"].get<float>() : -1;
+        if (s.contains("timeout"))
+            step.timeout = s["timeout"].is_number() ? s["timeout"].get<float>() : -1;
         bool ok = true;
-        if (s.contains("tap")) { step.kind = K::Tap; ok = ReadTarget(s["tap"], step.target); }
-        else if (s.contains("press")) { step.kind = K::Press; ok = ReadTarget(s["press"], step.target); }
-        else if (s.contains("move")) { step.kind = K::Move; ok = ReadTarget(s["move"], step.target); }
-        else if (s.contains("release")) { step.kind = K::Release; ok = ReadTarget(s["release"], step.target); }
-        else if (s.contains("drag")) {
+        if (s.contains("tap")) {
+            step.kind = K::Tap;
+            ok = ReadTarget(s["tap"], step.target);
+        } else if (s.contains("press")) {
+            step.kind = K::Press;
+            ok = ReadTarget(s["press"], step.target);
+        } else if (s.contains("move")) {
+            step.kind = K::Move;
+            ok = ReadTarget(s["move"], step.target);
+        } else if (s.contains("release")) {
+            step.kind = K::Release;
+            ok = ReadTarget(s["release"], step.target);
+        } else if (s.contains("drag")) {
             step.kind = K::Drag;
             const Json& d = s["drag"];
             ok = d.is_object() && d.contains("from") && ReadTarget(d["from"], step.target);
@@ -100,13 +119,14 @@ bool InputScript::Parse(const Json& j, InputScript& out, DataContext& ctx) {
                 ok = d.contains("to") && ReadTarget(d["to"], step.to);
             }
             step.seconds = d.is_object() ? d.value("seconds", 0.5f) : 0.5f;
-        } else if (s.contains("back")) step.kind = K::Back;
+        } else if (s.contains("back"))
+            step.kind = K::Back;
         else if (s.contains("wait")) {
             step.kind = K::Wait;
             ok = s["wait"].is_number();
             if (ok) step.seconds = s["wait"].get<float>();
-        } else if (s.contains("waitActive") || s.contains("waitVisible") || s.contains("waitScene") ||
-                   s.contains("waitLog")) {
+        } else if (s.contains("waitActive") || s.contains("waitVisible") ||
+                   s.contains("waitScene") || s.contains("waitLog")) {
             const char* key = s.contains("waitActive")    ? "waitActive"
                               : s.contains("waitVisible") ? "waitVisible"
                               : s.contains("waitScene")   ? "waitScene"
@@ -134,7 +154,8 @@ bool InputScript::Parse(const Json& j, InputScript& out, DataContext& ctx) {
 
 bool InputScript::Load(const std::string& nameOrPath, InputScript& out) {
     std::string file = nameOrPath;
-    if (!std::filesystem::exists(file)) file = Paths::ContentDir() + "/autoplay/" + nameOrPath + ".json";
+    if (!std::filesystem::exists(file))
+        file = Paths::ContentDir() + "/autoplay/" + nameOrPath + ".json";
     Json j;
     std::string error;
     if (!SceneBuilder::ParseFile(file, j, error)) {
@@ -153,8 +174,8 @@ ScriptRunner& ScriptRunner::Start(InputScript script) {
     auto runner = std::make_unique<ScriptRunner>();
     runner->script_ = std::move(script);
     if (runner->script_.steps.empty()) runner->state_ = State::Passed;
-    Log::Info("autoplay: " + runner->script_.name + " starts (" + std::to_string(runner->script_.steps.size()) +
-              " steps)");
+    Log::Info("autoplay: " + runner->script_.name + " starts (" +
+              std::to_string(runner->script_.steps.size()) + " steps)");
     return static_cast<ScriptRunner&>(e.AddModule(std::move(runner)));
 }
 

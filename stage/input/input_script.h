@@ -33,16 +33,28 @@ struct ScriptTarget {
 };
 
 struct ScriptStep {
-    enum class Kind { Tap, Press, Move, Release, Drag, Back, Wait, WaitActive, WaitVisible, WaitScene, WaitLog };
+    enum class Kind {
+        Tap,
+        Press,
+        Move,
+        Release,
+        Drag,
+        Back,
+        Wait,
+        WaitActive,
+        WaitVisible,
+        WaitScene,
+        WaitLog
+    };
     Kind kind = Kind::Wait;
-    ScriptTarget target;   // Tap, Press, Move, Release, Drag (from)
-    ScriptTarget to;       // Drag
-    Vec2 by;               // Drag by an offset in 1080p pixels (scaled to the screen)
+    ScriptTarget target;  // Tap, Press, Move, Release, Drag (from)
+    ScriptTarget to;      // Drag
+    Vec2 by;              // Drag by an offset in 1080p pixels (scaled to the screen)
     bool relative = false;
-    float seconds = 0;     // Wait, Drag
-    float alpha = 0.5f;    // WaitVisible
-    float timeout = 0;     // waits; 0 takes the script's
-    std::string text;      // WaitActive/WaitVisible path, WaitScene name, WaitLog fragment
+    float seconds = 0;   // Wait, Drag
+    float alpha = 0.5f;  // WaitVisible
+    float timeout = 0;   // waits; 0 takes the script's
+    std::string text;    // WaitActive/WaitVisible path, WaitScene name, WaitLog fragment
     std::string Describe() const;
 };
 

@@ -11,13 +11,13 @@ class GameObject;
 
 struct PointerEventData {
     int pointerId = 0;
-    Vec2 position;          // screen pixels, origin bottom left
-    Vec2 delta;             // movement since the last frame
-    Vec2 pressPosition;     // where the press began
-    Ref<GameObject> pointerEnter;    // object under the pointer (topmost graphic)
-    Ref<GameObject> pointerPress;    // object that received the press
-    Ref<GameObject> pointerDrag;     // object that receives the drag
-    Ref<GameObject> rawPointerPress; // topmost object hit at press time, handler or not
+    Vec2 position;                    // screen pixels, origin bottom left
+    Vec2 delta;                       // movement since the last frame
+    Vec2 pressPosition;               // where the press began
+    Ref<GameObject> pointerEnter;     // object under the pointer (topmost graphic)
+    Ref<GameObject> pointerPress;     // object that received the press
+    Ref<GameObject> pointerDrag;      // object that receives the drag
+    Ref<GameObject> rawPointerPress;  // topmost object hit at press time, handler or not
     bool dragging = false;
     bool eligibleForClick = false;
     float clickTime = 0;

@@ -18,12 +18,17 @@ std::vector<std::string> g_opened;
 bool SafeAddress(const std::string& a) {
     // Only web and store addresses are handed to the system; never anything that could be
     // read as an option or a local file.
-    return a.rfind("https://", 0) == 0 || a.rfind("http://", 0) == 0 || a.rfind("market://", 0) == 0;
+    return a.rfind("https://", 0) == 0 || a.rfind("http://", 0) == 0 ||
+           a.rfind("market://", 0) == 0;
 }
 }  // namespace
 
-bool IsHeadless() { return g_headless; }
-void SetHeadless(bool headless) { g_headless = headless; }
+bool IsHeadless() {
+    return g_headless;
+}
+void SetHeadless(bool headless) {
+    g_headless = headless;
+}
 
 void OpenURL(const std::string& address) {
     g_opened.push_back(address);
@@ -45,19 +50,28 @@ void OpenURL(const std::string& address) {
     if (pid < 0) Log::Error("OpenURL: could not start xdg-open");
 }
 
-const std::vector<std::string>& OpenedURLs() { return g_opened; }
+const std::vector<std::string>& OpenedURLs() {
+    return g_opened;
+}
 
 void Quit() {
     Log::Info("Application: quit requested");
     if (Engine* e = Engine::TryCurrent()) e->RequestQuit();
 }
 
-std::string PersistentDataPath() { return Paths::DataDir(); }
-std::string TemporaryCachePath() { return Paths::CacheDir(); }
-std::string SystemLanguage() { return stage::SystemLanguage(); }
+std::string PersistentDataPath() {
+    return Paths::DataDir();
+}
+std::string TemporaryCachePath() {
+    return Paths::CacheDir();
+}
+std::string SystemLanguage() {
+    return stage::SystemLanguage();
+}
 
 ScreenOrientation Orientation() {
-    return Screen::Width() >= Screen::Height() ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait;
+    return Screen::Width() >= Screen::Height() ? ScreenOrientation::LandscapeLeft
+                                               : ScreenOrientation::Portrait;
 }
 
 void NotifyPause(bool paused) {
@@ -70,6 +84,8 @@ void NotifyPause(bool paused) {
     }
 }
 
-bool IsPaused() { return g_paused; }
+bool IsPaused() {
+    return g_paused;
+}
 
 }  // namespace stage::Application

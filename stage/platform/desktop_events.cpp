@@ -37,7 +37,9 @@ void DesktopEvents::BeginFrame() {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
-            case SDL_QUIT: Application::Quit(); break;
+            case SDL_QUIT:
+                Application::Quit();
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID)
                     input.PointerDown(ToScreen(ev.button.windowID, ev.button.x, ev.button.y));
@@ -50,25 +52,39 @@ void DesktopEvents::BeginFrame() {
                 if (ev.motion.which != SDL_TOUCH_MOUSEID)
                     input.PointerMove(ToScreen(ev.motion.windowID, ev.motion.x, ev.motion.y));
                 break;
-            case SDL_FINGERDOWN: input.PointerDown(FingerToScreen(ev.tfinger.x, ev.tfinger.y)); break;
-            case SDL_FINGERUP: input.PointerUp(FingerToScreen(ev.tfinger.x, ev.tfinger.y)); break;
-            case SDL_FINGERMOTION: input.PointerMove(FingerToScreen(ev.tfinger.x, ev.tfinger.y)); break;
+            case SDL_FINGERDOWN:
+                input.PointerDown(FingerToScreen(ev.tfinger.x, ev.tfinger.y));
+                break;
+            case SDL_FINGERUP:
+                input.PointerUp(FingerToScreen(ev.tfinger.x, ev.tfinger.y));
+                break;
+            case SDL_FINGERMOTION:
+                input.PointerMove(FingerToScreen(ev.tfinger.x, ev.tfinger.y));
+                break;
             case SDL_KEYDOWN:
                 if (ev.key.repeat) break;
-                if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) input.KeyDown(Key::Back);
+                if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK)
+                    input.KeyDown(Key::Back);
                 if (ev.key.keysym.sym == SDLK_F12) input.KeyDown(Key::F12);
                 break;
             case SDL_KEYUP:
-                if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) input.KeyUp(Key::Back);
+                if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK)
+                    input.KeyUp(Key::Back);
                 if (ev.key.keysym.sym == SDLK_F12) input.KeyUp(Key::F12);
                 break;
-            case SDL_APP_WILLENTERBACKGROUND: Application::NotifyPause(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: Application::NotifyPause(false); break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                Application::NotifyPause(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                Application::NotifyPause(false);
+                break;
             case SDL_WINDOWEVENT:
                 if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::NotifyPause(true);
-                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::NotifyPause(false);
+                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                    Application::NotifyPause(false);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }

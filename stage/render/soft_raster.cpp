@@ -52,7 +52,8 @@ inline uint32_t Bilinear(const SoftImage& img, float tx, float ty) {
     // Fixed point 24.8 from a positive offset: truncation is then floor (no libm call).
     tx = std::min(std::max(tx, -4095.0f), 8.0e6f);
     ty = std::min(std::max(ty, -4095.0f), 8.0e6f);
-    int fx = int((tx + 4096.0f) * 256.0f) - 4096 * 256, fy = int((ty + 4096.0f) * 256.0f) - 4096 * 256;
+    int fx = int((tx + 4096.0f) * 256.0f) - 4096 * 256,
+        fy = int((ty + 4096.0f) * 256.0f) - 4096 * 256;
     int x0 = fx >> 8, y0 = fy >> 8;
     uint32_t wx = uint32_t(fx & 255), wy = uint32_t(fy & 255);
     int x1 = x0 + 1, y1 = y0 + 1;

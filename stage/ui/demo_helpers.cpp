@@ -28,7 +28,6 @@ STAGE_REGISTER(DemoControls) {
     t.Method("ShowValue", &DemoControls::ShowValue);
 }
 
-
 // ---- DemoOverlapTint ----
 
 void DemoOverlapTint::Awake() {
@@ -88,6 +87,5 @@ void DemoControls::ShowValue(float value) {
     if (Image* fill = valueFill.Get()) fill->SetFillAmount(value);
     if (Text* t = valueLabel.Get()) t->SetText(std::to_string(int(std::lround(value * 100))) + "%");
 }
-
 
 }  // namespace stage

@@ -67,5 +67,4 @@ private:
     int clicks_ = 0;
 };
 
-
 }  // namespace stage

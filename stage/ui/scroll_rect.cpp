@@ -194,8 +194,7 @@ void ScrollRect::OnDrag(PointerEventData& e) {
         Vec2 fix = offset;
         if (movementType == MovementType::Elastic) {
             Vec2 view = ViewBounds().Size();
-            for (int axis = 0; axis < 2; ++axis)
-                fix[axis] -= Rubber(offset[axis], view[axis]);
+            for (int axis = 0; axis < 2; ++axis) fix[axis] -= Rubber(offset[axis], view[axis]);
         }
         target += ViewToContent(fix);
     }

@@ -31,7 +31,8 @@ TEST(ShowcaseScenario, PanelHintsAndSuccessEffectsFollowThePlayer) {
     EXPECT_GT(mostParticles, 20) << "presses burst success particles";
     GameObject* card = h.Find("Canvas/Panel/group_cards_move/CardStars");
     ASSERT_NE(card, nullptr);
-    EXPECT_NEAR(card->GetRectTransform()->AnchoredPosition().x, 560, 1) << "cards end where they were laid out";
+    EXPECT_NEAR(card->GetRectTransform()->AnchoredPosition().x, 560, 1)
+        << "cards end where they were laid out";
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ TEST(SpineScenario, StartToMapToChapterThreeAndBackByTheBackKey) {
         if (scenes.empty() || scenes.back() != name) scenes.push_back(name);
     });
     ASSERT_TRUE(passed) << failure;
-    EXPECT_EQ(scenes, (std::vector<std::string>{"Start", "Loading", "Map", "Loading", "Level3", "Loading", "Map",
-                                                "Loading", "Start"}));
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Start", "Loading", "Map", "Loading", "Level3",
+                                                "Loading", "Map", "Loading", "Start"}));
     EXPECT_EQ(h.GetEngine().Store().GetInt("LastLevel"), 2);
 }
 
@@ -42,7 +42,8 @@ TEST(SpineScenario, HeadlessRunsRepeatExactly) {
         h.PlayScript("spine", failure, [&] {
             if (Time::FrameCount() % 30 == 0) {
                 Color32 c = Renderer::Get()->ReadPixel(320, 180);
-                pixels.push_back(uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a);
+                pixels.push_back(uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 |
+                                 c.a);
             }
         });
         std::vector<std::string> lines;

@@ -1,11 +1,11 @@
 #include "tests/support/harness.h"
 
 #include "stage/core/resources.h"
+#include "stage/core/scene.h"
 #include "stage/input/event_system.h"
 #include "stage/input/input.h"
 #include "stage/input/input_script.h"
 #include "stage/render/renderer.h"
-#include "stage/core/scene.h"
 
 namespace stage::testing {
 
@@ -15,9 +15,13 @@ Harness::Harness(EngineOptions options) {
     engine_ = std::make_unique<Engine>(std::move(options));
 }
 
-Harness::~Harness() { engine_.reset(); }
+Harness::~Harness() {
+    engine_.reset();
+}
 
-bool Harness::LoadScene(const std::string& name) { return engine_->Scenes().LoadScene(name); }
+bool Harness::LoadScene(const std::string& name) {
+    return engine_->Scenes().LoadScene(name);
+}
 
 bool Harness::LoadSceneJson(const std::string& json, const std::string& name) {
     return engine_->Scenes().LoadSceneFromJson(name, json);
@@ -42,8 +46,12 @@ void Harness::PointerDown(Vec2 screen) {
     EventSystem::Get();
     Input::Get().PointerDown(screen);
 }
-void Harness::PointerMove(Vec2 screen) { Input::Get().PointerMove(screen); }
-void Harness::PointerUp(Vec2 screen) { Input::Get().PointerUp(screen); }
+void Harness::PointerMove(Vec2 screen) {
+    Input::Get().PointerMove(screen);
+}
+void Harness::PointerUp(Vec2 screen) {
+    Input::Get().PointerUp(screen);
+}
 
 bool Harness::Tap(const std::string& path) {
     Vec2 p;
@@ -60,8 +68,8 @@ void Harness::Back() {
     Frames(1);
 }
 
-bool Harness::PlayScript(const std::string& script, std::string& failure, const std::function<void()>& eachFrame,
-                         float limitSeconds) {
+bool Harness::PlayScript(const std::string& script, std::string& failure,
+                         const std::function<void()>& eachFrame, float limitSeconds) {
     InputScript s;
     if (!InputScript::Load(script, s)) {
         failure = "script '" + script + "' did not load";
@@ -79,8 +87,10 @@ bool Harness::PlayScript(const std::string& script, std::string& failure, const 
         Frames(1);
         if (eachFrame) eachFrame();
     }
-    if (runner.GetState() == ScriptRunner::State::Running) failure = "did not finish in time";
-    else failure = runner.Failure();
+    if (runner.GetState() == ScriptRunner::State::Running)
+        failure = "did not finish in time";
+    else
+        failure = runner.Failure();
     return runner.GetState() == ScriptRunner::State::Passed;
 }
 

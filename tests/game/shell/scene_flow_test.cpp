@@ -37,7 +37,8 @@ TEST_F(SceneFlowTest, PassedLevelOnlyRisesAndNegativeReadsZero) {
     h.GetEngine().Store().SetInt("PassedLevel", -2);
     EXPECT_EQ(PlayerSaveData::GetPassedLevel(), 0);
     PlayerSaveData::SetPassedLevel(0);
-    EXPECT_EQ(h.GetEngine().Store().GetInt("PassedLevel"), -2) << "0 is not above 0: nothing written";
+    EXPECT_EQ(h.GetEngine().Store().GetInt("PassedLevel"), -2)
+        << "0 is not above 0: nothing written";
     EXPECT_EQ(PlayerSaveData::GetLastLevel(), 0);
 }
 

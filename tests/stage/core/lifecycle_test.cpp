@@ -43,8 +43,9 @@ TEST_F(LifecycleTest, UpdatesFollowTheHierarchy) {
     h.Frames(1);
     Calls().clear();
     h.Frames(1);
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"root:Update", "child:Update", "second:Update", "root:LateUpdate",
-                                                 "child:LateUpdate", "second:LateUpdate"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"root:Update", "child:Update", "second:Update",
+                                                 "root:LateUpdate", "child:LateUpdate",
+                                                 "second:LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ComponentAddedDuringAFrameStartsOnTheNextOne) {

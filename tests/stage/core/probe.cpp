@@ -15,10 +15,15 @@ STAGE_REGISTER(Probe) {
         .Field("peer", &Probe::peer)
         .Field("items", &Probe::items)
         .Field("onPing", &Probe::onPing);
-    t.Method("Ping", &Probe::Ping).Method("Add", &Probe::Add).Method("Say", &Probe::Say).Method("Fail", &Probe::Fail);
+    t.Method("Ping", &Probe::Ping)
+        .Method("Add", &Probe::Add)
+        .Method("Say", &Probe::Say)
+        .Method("Fail", &Probe::Fail);
 }
 
-STAGE_REGISTER(Point) { t.Field("x", &Point::x).Field("note", &Point::note); }
+STAGE_REGISTER(Point) {
+    t.Field("x", &Point::x).Field("note", &Point::note);
+}
 
 STAGE_REGISTER(Recorder) {
     t.Field("point", &Recorder::point)

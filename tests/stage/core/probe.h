@@ -23,7 +23,10 @@ public:
     std::vector<Ref<GameObject>> items;
     EventList onPing;
 
-    void Ping() { Calls().push_back(Tag() + ":Ping"); ++count; }
+    void Ping() {
+        Calls().push_back(Tag() + ":Ping");
+        ++count;
+    }
     void Add(int n) { count += n; }
     void Say(std::string s) { Calls().push_back(Tag() + ":Say " + s); }
     void Fail() { throw std::runtime_error("probe failure"); }

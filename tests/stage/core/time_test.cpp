@@ -36,16 +36,20 @@ TEST_F(TimeTest, ScheduledCallsRunNoEarlierThanTheirDelayInDueOrder) {
 
 TEST_F(TimeTest, TagsCancelExactlyTheirCallsAndKillAllLeavesNothing) {
     int a = 0, b = 0, c = 0;
-    delayed().Run(0.1f, [&] { ++a; }, "a");
-    delayed().Run(0.1f, [&] { ++a; }, "a");
-    delayed().Run(0.1f, [&] { ++b; }, "b");
+    delayed().Run(
+        0.1f, [&] { ++a; }, "a");
+    delayed().Run(
+        0.1f, [&] { ++a; }, "a");
+    delayed().Run(
+        0.1f, [&] { ++b; }, "b");
     delayed().Run(0.1f, [&] { ++c; });
     EXPECT_EQ(delayed().KillTag("a"), 2);
     h.Seconds(0.2f);
     EXPECT_EQ(a, 0);
     EXPECT_EQ(b, 1);
     EXPECT_EQ(c, 1);
-    delayed().Run(1, [&] { ++a; }, "x");
+    delayed().Run(
+        1, [&] { ++a; }, "x");
     delayed().Run(2, [&] { ++a; });
     delayed().KillAll();
     EXPECT_EQ(delayed().PendingCount(), 0u);
@@ -114,8 +118,8 @@ TEST_F(TimeTest, RoutinesWaitForFramesSecondsConditionsAndNestedRoutines) {
     h.Frames(1);
     EXPECT_EQ(w->steps.back(), "gate");
     h.Seconds(0.2f);
-    EXPECT_EQ(w->steps, (std::vector<std::string>{"begin", "frame 1", "seconds", "gate", "inner", "after inner",
-                                                  "end of frame"}));
+    EXPECT_EQ(w->steps, (std::vector<std::string>{"begin", "frame 1", "seconds", "gate", "inner",
+                                                  "after inner", "end of frame"}));
 }
 
 TEST_F(TimeTest, RoutineStopsWhenItsObjectIsDestroyedOrDeactivated) {

@@ -1,6 +1,7 @@
+#include "stage/platform/application.h"
+
 #include <gtest/gtest.h>
 
-#include "stage/platform/application.h"
 #include "stage/ui/screen.h"
 #include "tests/support/harness.h"
 
@@ -11,7 +12,8 @@ namespace {
 TEST(Application, PauseAndResumeReachTheBusOncePerChange) {
     stage::testing::Harness h;
     std::vector<bool> seen;
-    h.GetEngine().Bus().Subscribe<ApplicationPauseEvent>([&](ApplicationPauseEvent& e) { seen.push_back(e.paused); });
+    h.GetEngine().Bus().Subscribe<ApplicationPauseEvent>(
+        [&](ApplicationPauseEvent& e) { seen.push_back(e.paused); });
     Application::NotifyPause(true);
     Application::NotifyPause(true);
     Application::NotifyPause(false);
