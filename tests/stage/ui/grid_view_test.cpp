@@ -16,20 +16,10 @@ namespace {
 class GridViewTest : public UiTest {
 protected:
     GridViewTest() {
-        GameObject* o = Box("Scroll", nullptr, {0, 0}, {600, 400});
-        GameObject* view = Box("Viewport", o, {0, 0}, {0, 0});
-        view->GetRectTransform()->anchorMin = {0, 0};
-        view->GetRectTransform()->anchorMax = {1, 1};
-        view->AddComponent<RectMask2D>();
-        GameObject* c = Box("Content", view, {0, 0}, {0, 0}, false);
-        content = c->GetRectTransform();
-        content->anchorMin = {0, 1};
-        content->anchorMax = {1, 1};
-        content->pivot = {0.5f, 1};
-        scroll = o->AddComponent<ScrollRect>();
-        scroll->content = content;
-        scroll->viewport = view->GetRectTransform();
-        scroll->horizontal = false;
+        scroll = VerticalScrollView(0, false);
+        content = scroll->content.Get();
+        GameObject* o = scroll->GetGameObject();
+        GameObject* c = content->GetGameObject();
         scroll->inertia = false;
         cellTemplate = Box("Cell", c, {0, 0}, {180, 90});
         grid = o->AddComponent<GridView>();

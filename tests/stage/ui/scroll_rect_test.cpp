@@ -15,20 +15,8 @@ namespace {
 class ScrollRectTest : public UiTest {
 protected:
     ScrollRectTest() {
-        GameObject* o = Box("Scroll", nullptr, {0, 0}, {600, 400});
-        GameObject* view = Box("Viewport", o, {0, 0}, {0, 0});
-        view->GetRectTransform()->anchorMin = {0, 0};
-        view->GetRectTransform()->anchorMax = {1, 1};
-        view->AddComponent<RectMask2D>();
-        GameObject* c = Box("Content", view, {0, 0}, {0, 1200});
-        content = c->GetRectTransform();
-        content->anchorMin = {0, 1};
-        content->anchorMax = {1, 1};
-        content->pivot = {0.5f, 1};
-        scroll = o->AddComponent<ScrollRect>();
-        scroll->content = content;
-        scroll->viewport = view->GetRectTransform();
-        scroll->horizontal = false;
+        scroll = VerticalScrollView(1200);
+        content = scroll->content.Get();
         scroll->onValueChanged.AddListener([this](Vec2 p) { reported.push_back(p); });
         h.Frames(1);
     }

@@ -9,6 +9,7 @@
 #include "stage/ui/canvas.h"
 #include "stage/ui/image.h"
 #include "stage/ui/screen.h"
+#include "stage/ui/scroll_rect.h"
 #include "tests/support/harness.h"
 
 namespace stage::testing {
@@ -32,6 +33,25 @@ protected:
         r->SetAnchoredPosition(center);
         if (image) o->AddComponent<Image>();
         return o;
+    }
+
+    // A vertical 600 x 400 scroll view at the centre: a masked viewport over a content of
+    // `contentHeight` (0: left to its children) anchored and pivoted at the top.
+    ScrollRect* VerticalScrollView(float contentHeight, bool contentImage = true) {
+        GameObject* o = Box("Scroll", nullptr, {0, 0}, {600, 400});
+        GameObject* view = Box("Viewport", o, {0, 0}, {0, 0});
+        view->GetRectTransform()->anchorMin = {0, 0};
+        view->GetRectTransform()->anchorMax = {1, 1};
+        view->AddComponent<RectMask2D>();
+        RectTransform* content = Box("Content", view, {0, 0}, {0, contentHeight}, contentImage)->GetRectTransform();
+        content->anchorMin = {0, 1};
+        content->anchorMax = {1, 1};
+        content->pivot = {0.5f, 1};
+        auto* scroll = o->AddComponent<ScrollRect>();
+        scroll->content = content;
+        scroll->viewport = view->GetRectTransform();
+        scroll->horizontal = false;
+        return scroll;
     }
 
     // Screen point of a local point of an object's rectangle (its centre by default).
