@@ -2,6 +2,7 @@
 // running, and the same frame while the ball is being dragged over the crate.
 #include <benchmark/benchmark.h>
 
+#include "bench/scenes.h"
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
 #include "stage/core/scene_manager.h"
@@ -17,10 +18,7 @@ using namespace stage;
 Renderer* LoadDemo(Engine& engine) {
     Renderer* renderer = Renderer::CreateOffscreen(engine, 1280, 720);
     renderer->SetDrawEveryFrame(true);
-    EventSystem::Get();
-    if (!engine.Scenes().LoadScene("Demo")) return nullptr;
-    engine.StepFrames(60);  // art loaded, texts rendered, the sparkles going
-    return renderer;
+    return bench::LoadDemoScene(engine) ? renderer : nullptr;
 }
 
 void BM_DemoFrame(benchmark::State& state) {

@@ -39,7 +39,7 @@ public:
         if (texture) {
             const Entry* e = Upload(texture);
             if (!e) return;
-            img = {e->texels.data(), e->width, e->height};
+            img = e->texture.View();
         }
         raster_.DrawTriangles(img, vertices, indices, indexCount);
         ++drawCalls;
@@ -64,8 +64,7 @@ private:
     // A texture's pixels as of its last Apply(), premultiplied.
     struct Entry {
         uint64_t version = 0;
-        int width = 0, height = 0;
-        std::vector<uint32_t> texels;
+        SoftTexture texture;
         std::weak_ptr<Texture> owner;
     };
 
@@ -73,11 +72,10 @@ private:
         int w = texture->Width(), h = texture->Height();
         if (w <= 0 || h <= 0) return nullptr;
         Entry& e = cache_[texture->Id()];
-        if (e.version == texture->AppliedVersion() && e.width == w && e.height == h) return &e;
-        SoftRaster::Premultiply(texture->Bytes(), e.texels);
+        if (e.version == texture->AppliedVersion() && e.texture.width == w && e.texture.height == h)
+            return &e;
+        e.texture.Load(texture->Bytes(), w, h);
         e.version = texture->AppliedVersion();
-        e.width = w;
-        e.height = h;
         e.owner = texture;
         ++uploads;
         return &e;

@@ -65,15 +65,14 @@ Renderer::~Renderer() {
 }
 
 Renderer* Renderer::CreateWindow(Engine& engine, const WindowOptions& options) {
-    auto backend = CreateWindowBackend(options);
-    if (!backend) return nullptr;
-    auto* r = new Renderer(std::move(backend));
-    engine.AddModule(std::unique_ptr<EngineModule>(r));
-    return r;
+    return CreateWithBackend(engine, CreateWindowBackend(options));
 }
 
 Renderer* Renderer::CreateOffscreen(Engine& engine, int width, int height) {
-    auto backend = CreateOffscreenBackend(width, height);
+    return CreateWithBackend(engine, CreateOffscreenBackend(width, height));
+}
+
+Renderer* Renderer::CreateWithBackend(Engine& engine, std::unique_ptr<RenderBackend> backend) {
     if (!backend) return nullptr;
     auto* r = new Renderer(std::move(backend));
     engine.AddModule(std::unique_ptr<EngineModule>(r));

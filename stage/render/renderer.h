@@ -45,6 +45,9 @@ public:
     static Renderer* CreateWindow(Engine& engine, const WindowOptions& options = {});
     // Adds a renderer module drawing into an offscreen surface of width x height pixels.
     static Renderer* CreateOffscreen(Engine& engine, int width, int height);
+    // Adds a renderer module drawing through a back end of stage's own (render_backend.h);
+    // null when `backend` is null.
+    static Renderer* CreateWithBackend(Engine& engine, std::unique_ptr<RenderBackend> backend);
     // The renderer of the running engine; null when it has none.
     static Renderer* Get();
 

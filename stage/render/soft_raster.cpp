@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "stage/render/soft_spans.h"
 #include "stage/render/svg_raster.h"
 
 namespace stage {
@@ -19,52 +20,44 @@ uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
     return r | (g << 8) | (b << 16) | (a << 24);
 }
 
-// a + (b - a) * w / 256 on all four channels at once.
-inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w) {
-    uint32_t rb = (((a & 0x00ff00ffu) * (256 - w) + (b & 0x00ff00ffu) * w) >> 8) & 0x00ff00ffu;
-    uint32_t ga =
-        (((a >> 8) & 0x00ff00ffu) * (256 - w) + ((b >> 8) & 0x00ff00ffu) * w) & 0xff00ff00u;
-    return rb | ga;
+// One row of a flat-tinted textured triangle: 1:1 spans copy, the rest filter, and only
+// the samples whose neighbourhood leaves the image pay for clamping.
+void TexturedSpan(uint32_t* dst, int count, const spans::Source& src, spans::Walk w,
+                  const spans::Tint& tint) {
+    bool exact = false;
+    if (w.du == 0x10000 && w.dv == 0) {
+        // Samples a hair off the texel centres count as on them.
+        for (int64_t* c : {&w.u, &w.v}) {
+            int64_t f = *c & 0xffff;
+            *c += f < 64 ? -f : f > 0x10000 - 64 ? 0x10000 - f : 0;
+        }
+        exact = ((w.u | w.v) & 0xff00) == 0;  // zero filter weights
+    }
+    int first = 0, last = -1;
+    spans::SpanInterior(w, count, src, exact, first, last);
+    if (first > last) {
+        spans::BlendClamped(dst, count, src, w, tint);
+        return;
+    }
+    auto at = [&](int i) { return spans::Walk{w.u + w.du * i, w.v + w.dv * i, w.du, w.dv}; };
+    if (first > 0) spans::BlendClamped(dst, first, src, w, tint);
+    const spans::Walk in = at(first);
+    const int n = last - first + 1;
+    if (exact) {
+        const size_t offset = size_t(in.v >> 16) * size_t(src.width) + size_t(in.u >> 16);
+        if (src.coverage)
+            spans::BlendMaskCopy(dst + first, src.coverage + offset, n, tint);
+        else
+            spans::BlendCopy(dst + first, src.texels + offset, n, tint);
+    } else {
+        spans::BlendInside(dst + first, n, src, in, tint);
+    }
+    if (last + 1 < count)
+        spans::BlendClamped(dst + last + 1, count - last - 1, src, at(last + 1), tint);
 }
 
-// Channels times f / 256 (f in 0..256).
-inline uint32_t Scale(uint32_t c, uint32_t f) {
-    uint32_t rb = (((c & 0x00ff00ffu) * f) >> 8) & 0x00ff00ffu;
-    uint32_t ga = (((c >> 8) & 0x00ff00ffu) * f) & 0xff00ff00u;
-    return rb | ga;
-}
-
-// Premultiplied source over premultiplied destination.
-inline uint32_t Over(uint32_t src, uint32_t dst) {
-    uint32_t sa = src >> 24;
-    if (sa == 255) return src;
-    return src + Scale(dst, 256 - (sa + (sa >> 7)));
-}
-
-// Channel-wise product with a premultiplied tint given as 0..256 factors.
-inline uint32_t Tint(uint32_t c, const uint32_t t[4]) {
-    return Pack(((c & 0xff) * t[0]) >> 8, (((c >> 8) & 0xff) * t[1]) >> 8,
-                (((c >> 16) & 0xff) * t[2]) >> 8, ((c >> 24) * t[3]) >> 8);
-}
-
-inline uint32_t Bilinear(const SoftImage& img, float tx, float ty) {
-    // tx, ty are texel coordinates of the sample with texel centres at whole numbers.
-    // Fixed point 24.8 from a positive offset: truncation is then floor (no libm call).
-    tx = std::min(std::max(tx, -4095.0f), 8.0e6f);
-    ty = std::min(std::max(ty, -4095.0f), 8.0e6f);
-    int fx = int((tx + 4096.0f) * 256.0f) - 4096 * 256,
-        fy = int((ty + 4096.0f) * 256.0f) - 4096 * 256;
-    int x0 = fx >> 8, y0 = fy >> 8;
-    uint32_t wx = uint32_t(fx & 255), wy = uint32_t(fy & 255);
-    int x1 = x0 + 1, y1 = y0 + 1;
-    const int w = img.width, h = img.height;
-    x0 = x0 < 0 ? 0 : x0 >= w ? w - 1 : x0;
-    x1 = x1 < 0 ? 0 : x1 >= w ? w - 1 : x1;
-    y0 = y0 < 0 ? 0 : y0 >= h ? h - 1 : y0;
-    y1 = y1 < 0 ? 0 : y1 >= h ? h - 1 : y1;
-    const uint32_t* r0 = img.texels + size_t(y0) * w;
-    const uint32_t* r1 = img.texels + size_t(y1) * w;
-    return Lerp(Lerp(r0[x0], r0[x1], wx), Lerp(r1[x0], r1[x1], wx), wy);
+int64_t Fixed(double texels) {
+    return std::llround(std::clamp(texels, -1.0e9, 1.0e9) * 65536.0);
 }
 
 // Smallest x >= 0 with w + step * x >= 0 (step > 0).
@@ -172,22 +165,22 @@ void SoftRaster::DrawTriangle(const SoftImage& img, const RenderVertex& va, cons
     const bool flat = va.r == vb->r && va.r == vc->r && va.g == vb->g && va.g == vc->g &&
                       va.b == vb->b && va.b == vc->b && va.a == vb->a && va.a == vc->a;
     double col[4][3];  // premultiplied tint planes (0..256) when the colours vary
-    uint32_t tint[4] = {256, 256, 256, 256};  // premultiplied tint factors when flat
+    spans::Tint tint;  // premultiplied tint factors when flat
     auto pm = [](const RenderVertex& v, int k) {
         const uint8_t c[4] = {v.r, v.g, v.b, v.a};
         return k == 3 ? v.a * 256.0 / 255.0 : c[k] * double(v.a) * 256.0 / (255.0 * 255.0);
     };
     if (flat) {
-        for (int k = 0; k < 4; ++k) tint[k] = uint32_t(std::lround(pm(va, k)));
-        if (tint[3] == 0) return;
+        for (int k = 0; k < 4; ++k) tint.f[k] = uint32_t(std::lround(pm(va, k)));
+        if (tint.f[3] == 0) return;
     } else {
         for (int k = 0; k < 4; ++k)
             plane(pm(va, k), pm(*vb, k), pm(*vc, k), col[k][0], col[k][1], col[k][2]);
     }
-    const bool white = flat && tint[0] == 256 && tint[1] == 256 && tint[2] == 256 && tint[3] == 256;
-    const uint32_t solid = flat ? Pack(std::min(255u, tint[0]), std::min(255u, tint[1]),
-                                       std::min(255u, tint[2]), std::min(255u, tint[3]))
+    const uint32_t solid = flat ? Pack(std::min(255u, tint.f[0]), std::min(255u, tint.f[1]),
+                                       std::min(255u, tint.f[2]), std::min(255u, tint.f[3]))
                                 : 0;
+    const spans::Source src{img.texels, img.coverage, img.width, img.height};
 
     for (int y = minY; y <= maxY; ++y) {
         // The span of this row inside all three edges.
@@ -207,17 +200,13 @@ void SoftRaster::DrawTriangle(const SoftImage& img, const RenderVertex& va, cons
         const int count = int(hi - lo + 1);
         const double fx = double(lo);
         if (!textured && flat) {
-            for (int i = 0; i < count; ++i) dst[i] = Over(solid, dst[i]);
+            spans::BlendSolid(dst, count, solid);
             continue;
         }
-        float tx = float(u0 + udx * fx + udy * dy), ty = float(v0 + vdx * fx + vdy * dy);
-        const float stx = float(udx), sty = float(vdx);
+        const spans::Walk walk{Fixed(u0 + udx * fx + udy * dy), Fixed(v0 + vdx * fx + vdy * dy),
+                               Fixed(udx), Fixed(vdx)};
         if (flat) {
-            for (int i = 0; i < count; ++i, tx += stx, ty += sty) {
-                uint32_t c = Bilinear(img, tx, ty);
-                if ((c >> 24) == 0) continue;
-                dst[i] = Over(white ? c : Tint(c, tint), dst[i]);
-            }
+            TexturedSpan(dst, count, src, walk, tint);
             continue;
         }
         double t[4], tdx[4];
@@ -225,14 +214,16 @@ void SoftRaster::DrawTriangle(const SoftImage& img, const RenderVertex& va, cons
             t[k] = col[k][0] + col[k][1] * fx + col[k][2] * dy;
             tdx[k] = col[k][1];
         }
-        for (int i = 0; i < count; ++i, tx += stx, ty += sty) {
-            uint32_t f[4];
-            for (int k = 0; k < 4; ++k) f[k] = uint32_t(std::clamp(t[k] + tdx[k] * i, 0.0, 256.0));
-            uint32_t c = textured ? Tint(Bilinear(img, tx, ty), f)
-                                  : Pack(std::min(255u, f[0]), std::min(255u, f[1]),
-                                         std::min(255u, f[2]), std::min(255u, f[3]));
+        spans::Walk at = walk;
+        for (int i = 0; i < count; ++i, at.u += at.du, at.v += at.dv) {
+            spans::Tint f;
+            for (int k = 0; k < 4; ++k)
+                f.f[k] = uint32_t(std::clamp(t[k] + tdx[k] * i, 0.0, 256.0));
+            uint32_t c = textured ? spans::Tinted(spans::SampleClamped(src, at.u, at.v), f)
+                                  : Pack(std::min(255u, f.f[0]), std::min(255u, f.f[1]),
+                                         std::min(255u, f.f[2]), std::min(255u, f.f[3]));
             if ((c >> 24) == 0) continue;
-            dst[i] = Over(c, dst[i]);
+            dst[i] = spans::Over(c, dst[i]);
         }
     }
 }
@@ -255,13 +246,22 @@ void SoftRaster::CopyTo(RasterImage& out) const {
         for (int x = 0; x < width_; ++x) Pixel(x, y, &out.rgba[(size_t(y) * width_ + x) * 4]);
 }
 
-void SoftRaster::Premultiply(const std::vector<uint8_t>& straight, std::vector<uint32_t>& out) {
-    out.resize(straight.size() / 4);
-    for (size_t i = 0; i < out.size(); ++i) {
+void SoftTexture::Load(const std::vector<uint8_t>& straight, int w, int h) {
+    width = w;
+    height = h;
+    texels.assign(size_t(std::max(0, w)) * size_t(std::max(0, h)), 0);
+    const size_t given = std::min(texels.size(), straight.size() / 4);
+    bool mask = given == texels.size();
+    for (size_t i = 0; i < given; ++i) {
         const uint8_t* p = &straight[i * 4];
         uint32_t a = p[3];
-        out[i] = Pack((p[0] * a + 127) / 255, (p[1] * a + 127) / 255, (p[2] * a + 127) / 255, a);
+        texels[i] = Pack((p[0] * a + 127) / 255, (p[1] * a + 127) / 255, (p[2] * a + 127) / 255, a);
+        mask = mask && texels[i] == a * 0x01010101u;
     }
+    coverage.clear();
+    if (!mask || texels.empty()) return;
+    coverage.resize(texels.size());
+    for (size_t i = 0; i < texels.size(); ++i) coverage[i] = uint8_t(texels[i] >> 24);
 }
 
 }  // namespace stage

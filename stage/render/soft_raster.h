@@ -17,6 +17,19 @@ struct SoftImage {
     const uint32_t* texels = nullptr;  // null: plain white
     int width = 0;
     int height = 0;
+    const uint8_t* coverage = nullptr;  // masks (every texel r = g = b = a): alpha bytes
+};
+
+// A texture prepared for drawing: premultiplied texels, and the coverage bytes of a mask.
+struct SoftTexture {
+    int width = 0, height = 0;
+    std::vector<uint32_t> texels;
+    std::vector<uint8_t> coverage;  // empty unless a mask
+    // From straight RGBA8 bytes, rows top to bottom.
+    void Load(const std::vector<uint8_t>& straight, int w, int h);
+    SoftImage View() const {
+        return {texels.data(), width, height, coverage.empty() ? nullptr : coverage.data()};
+    }
 };
 
 class SoftRaster {
@@ -32,9 +45,6 @@ public:
     // Straight RGBA of one pixel (origin top-left).
     void Pixel(int x, int y, uint8_t out[4]) const;
     void CopyTo(RasterImage& out) const;
-
-    // Straight RGBA8 bytes to premultiplied words.
-    static void Premultiply(const std::vector<uint8_t>& straight, std::vector<uint32_t>& out);
 
 private:
     void DrawTriangle(const SoftImage& image, const RenderVertex& a, const RenderVertex& b,
