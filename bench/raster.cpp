@@ -98,7 +98,7 @@ private:
 
 enum class Frame { Ui, Demo };
 
-const Recording& Record(Frame which) {
+Recording& Record(Frame which) {
     static std::map<Frame, Recording> done;
     auto it = done.find(which);
     if (it != done.end()) return it->second;
@@ -121,7 +121,7 @@ const Recording& Record(Frame which) {
 }
 
 void BM_SoftRaster(benchmark::State& state) {
-    const Recording& rec = Record(Frame(state.range(0)));
+    Recording& rec = Record(Frame(state.range(0)));
     if (rec.calls.empty()) return state.SkipWithError("nothing recorded");
     SoftRaster raster;
     raster.Resize(rec.width, rec.height);
@@ -130,8 +130,11 @@ void BM_SoftRaster(benchmark::State& state) {
         raster.Clear(clear.r, clear.g, clear.b, clear.a);
         for (const Call& c : rec.calls) {
             raster.SetClip(c.clipped ? &c.clip : nullptr);
-            SoftImage img = c.image >= 0 ? rec.images[size_t(c.image)].View() : SoftImage{};
-            raster.DrawTriangles(img, c.vertices.data(), c.indices.data(), int(c.indices.size()));
+            const int n = int(c.indices.size());
+            SoftImage img = c.image >= 0 ? rec.images[size_t(c.image)].ViewFor(c.vertices.data(),
+                                                                               c.indices.data(), n)
+                                         : SoftImage{};
+            raster.DrawTriangles(img, c.vertices.data(), c.indices.data(), n);
         }
     }
     state.counters["calls"] = double(rec.calls.size());

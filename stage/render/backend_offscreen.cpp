@@ -37,9 +37,9 @@ public:
         if (vertexCount <= 0 || indexCount <= 0) return;
         SoftImage img;
         if (texture) {
-            const Entry* e = Upload(texture);
+            Entry* e = Upload(texture);
             if (!e) return;
-            img = e->texture.View();
+            img = e->texture.ViewFor(vertices, indices, indexCount);
         }
         raster_.DrawTriangles(img, vertices, indices, indexCount);
         ++drawCalls;
@@ -68,7 +68,7 @@ private:
         std::weak_ptr<Texture> owner;
     };
 
-    const Entry* Upload(const std::shared_ptr<Texture>& texture) {
+    Entry* Upload(const std::shared_ptr<Texture>& texture) {
         int w = texture->Width(), h = texture->Height();
         if (w <= 0 || h <= 0) return nullptr;
         Entry& e = cache_[texture->Id()];

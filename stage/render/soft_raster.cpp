@@ -56,8 +56,10 @@ void TexturedSpan(uint32_t* dst, int count, const spans::Source& src, spans::Wal
         spans::BlendClamped(dst + last + 1, count - last - 1, src, at(last + 1), tint);
 }
 
+// Texels to 16.16, rounded to nearest.
 int64_t Fixed(double texels) {
-    return std::llround(std::clamp(texels, -1.0e9, 1.0e9) * 65536.0);
+    double t = std::clamp(texels, -1.0e9, 1.0e9) * 65536.0;
+    return int64_t(t < 0 ? t - 0.5 : t + 0.5);
 }
 
 // Smallest x >= 0 with w + step * x >= 0 (step > 0).
@@ -259,9 +261,73 @@ void SoftTexture::Load(const std::vector<uint8_t>& straight, int w, int h) {
         mask = mask && texels[i] == a * 0x01010101u;
     }
     coverage.clear();
+    levels_.clear();
     if (!mask || texels.empty()) return;
     coverage.resize(texels.size());
     for (size_t i = 0; i < texels.size(); ++i) coverage[i] = uint8_t(texels[i] >> 24);
+}
+
+}  // namespace stage
+
+namespace stage {
+namespace {
+
+// Texels of level 0 per output pixel along the steeper axis of triangle (a, b, c).
+double Minification(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, int w,
+                    int h) {
+    const double x1 = b.x - a.x, y1 = b.y - a.y, x2 = c.x - a.x, y2 = c.y - a.y;
+    const double det = x1 * y2 - x2 * y1;
+    if (std::fabs(det) < 1e-6) return 1;
+    const double u1 = (b.u - a.u) * w, v1 = (b.v - a.v) * h, u2 = (c.u - a.u) * w,
+                 v2 = (c.v - a.v) * h;
+    const double dudx = (u1 * y2 - u2 * y1) / det, dudy = (u2 * x1 - u1 * x2) / det;
+    const double dvdx = (v1 * y2 - v2 * y1) / det, dvdy = (v2 * x1 - v1 * x2) / det;
+    return std::max(std::hypot(dudx, dvdx), std::hypot(dudy, dvdy));
+}
+
+// Each texel of `out` the average of a 2x2 block of `in` (edge texels repeated).
+void Halve(const SoftTexture& in, SoftTexture& out) {
+    out.width = std::max(1, (in.width + 1) / 2);
+    out.height = std::max(1, (in.height + 1) / 2);
+    out.texels.resize(size_t(out.width) * out.height);
+    const bool mask = !in.coverage.empty();
+    if (mask) out.coverage.resize(out.texels.size());
+    for (int y = 0; y < out.height; ++y) {
+        const int y0 = std::min(2 * y, in.height - 1), y1 = std::min(2 * y + 1, in.height - 1);
+        for (int x = 0; x < out.width; ++x) {
+            const int x0 = std::min(2 * x, in.width - 1), x1 = std::min(2 * x + 1, in.width - 1);
+            const uint32_t q[4] = {
+                in.texels[size_t(y0) * in.width + x0], in.texels[size_t(y0) * in.width + x1],
+                in.texels[size_t(y1) * in.width + x0], in.texels[size_t(y1) * in.width + x1]};
+            uint32_t p = 0;
+            for (int k = 0; k < 4; ++k) {
+                uint32_t sum = 2;
+                for (uint32_t t : q) sum += (t >> (8 * k)) & 0xff;
+                p |= (sum / 4) << (8 * k);
+            }
+            out.texels[size_t(y) * out.width + x] = p;
+            if (mask) out.coverage[size_t(y) * out.width + x] = uint8_t(p >> 24);
+        }
+    }
+}
+
+}  // namespace
+
+SoftImage SoftTexture::ViewFor(const RenderVertex* v, const int* indices, int indexCount) {
+    if (indexCount < 3 || width <= 1 || height <= 1) return View();
+    const double rho = Minification(v[indices[0]], v[indices[1]], v[indices[2]], width, height);
+    if (!(rho >= 2)) return View();
+    const int want = int(std::floor(std::log2(std::min(rho, 65536.0))));
+    const SoftTexture* level = this;
+    for (int k = 0; k < want && level->width > 1 && level->height > 1; ++k) {
+        if (size_t(k) >= levels_.size()) {
+            auto next = std::make_unique<SoftTexture>();
+            Halve(*level, *next);
+            levels_.push_back(std::move(next));
+        }
+        level = levels_[size_t(k)].get();
+    }
+    return level->View();
 }
 
 }  // namespace stage

@@ -4,6 +4,7 @@
 // premultiplied RGBA frame, with exact edge rules (no seams, no double blending where two
 // triangles share an edge) and an optional clip rectangle.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "stage/render/render_backend.h"
@@ -20,7 +21,8 @@ struct SoftImage {
     const uint8_t* coverage = nullptr;  // masks (every texel r = g = b = a): alpha bytes
 };
 
-// A texture prepared for drawing: premultiplied texels, and the coverage bytes of a mask.
+// A texture prepared for drawing: premultiplied texels, the coverage bytes of a mask, and
+// half-size levels made when a draw shrinks it more than twofold.
 struct SoftTexture {
     int width = 0, height = 0;
     std::vector<uint32_t> texels;
@@ -30,6 +32,12 @@ struct SoftTexture {
     SoftImage View() const {
         return {texels.data(), width, height, coverage.empty() ? nullptr : coverage.data()};
     }
+    // The level to draw these triangles from: the smallest that still has at least one
+    // texel per output pixel along the triangles' steeper axis.
+    SoftImage ViewFor(const RenderVertex* vertices, const int* indices, int indexCount);
+
+private:
+    std::vector<std::unique_ptr<SoftTexture>> levels_;  // halves, made on first use
 };
 
 class SoftRaster {

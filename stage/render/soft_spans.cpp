@@ -117,20 +117,54 @@ inline __m128i PairWeights(uint32_t w) {
     return _mm_set1_epi32(int((256 - w) | (w << 16)));
 }
 
-// Bilinear samples of pixels j and j + 1 of the walk, 8 lanes of 16 bits.
-inline __m128i Bilinear2(const Source& s, int64_t u0, int64_t v0, int64_t u1, int64_t v1) {
-    const size_t w = size_t(s.width);
-    const uint32_t wx0 = uint32_t(u0 >> 8) & 255, wy0 = uint32_t(v0 >> 8) & 255;
-    const uint32_t wx1 = uint32_t(u1 >> 8) & 255, wy1 = uint32_t(v1 >> 8) & 255;
-    const uint32_t* a = s.texels + size_t(v0 >> 16) * w + size_t(u0 >> 16);
-    const uint32_t* b = s.texels + size_t(v1 >> 16) * w + size_t(u1 >> 16);
-    const __m128i xa = PairWeights(wx0), xb = PairWeights(wx1);
-    __m128i top = _mm_packs_epi32(Pair(a, xa), Pair(b, xb));
-    __m128i bottom = _mm_packs_epi32(Pair(a + w, xa), Pair(b + w, xb));
-    __m128i wy = _mm_setr_epi16(short(wy0), short(wy0), short(wy0), short(wy0), short(wy1),
-                                short(wy1), short(wy1), short(wy1));
+inline __m128i Weights2(uint32_t w0, uint32_t w1) {
+    return _mm_unpacklo_epi64(_mm_set1_epi16(short(w0)), _mm_set1_epi16(short(w1)));
+}
+
+// Vertical lerp of two rows' horizontal results (8 lanes of 16 bits each).
+inline __m128i Vertical(__m128i top, __m128i bottom, __m128i wy) {
     __m128i wyi = _mm_sub_epi16(_mm_set1_epi16(256), wy);
     return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, wyi), _mm_mullo_epi16(bottom, wy)), 8);
+}
+
+// Bilinear samples of two pixels whose top-left texels are a and b, 8 lanes of 16 bits.
+inline __m128i Bilinear2(const uint32_t* a, const uint32_t* b, size_t stride, uint32_t wxa,
+                         uint32_t wxb, __m128i wy) {
+    const __m128i xa = PairWeights(wxa), xb = PairWeights(wxb);
+    __m128i top = _mm_packs_epi32(Pair(a, xa), Pair(b, xb));
+    __m128i bottom = _mm_packs_epi32(Pair(a + stride, xa), Pair(b + stride, xb));
+    return Vertical(top, bottom, wy);
+}
+
+inline const uint32_t* TexelAt(const Source& s, int64_t u, int64_t v) {
+    return s.texels + size_t(v >> 16) * size_t(s.width) + size_t(u >> 16);
+}
+
+inline uint32_t WeightOf(int64_t c) {
+    return uint32_t(c >> 8) & 255;
+}
+
+// Four bilinear samples along the walk (two halves of two pixels); the walk moves on.
+inline void Bilinear4(const Source& s, Walk& w, __m128i& lo, __m128i& hi) {
+    const size_t stride = size_t(s.width);
+    int64_t u[4], v[4];
+    for (int k = 0; k < 4; ++k, w.u += w.du, w.v += w.dv) {
+        u[k] = w.u;
+        v[k] = w.v;
+    }
+    if (w.dv == 0) {  // one pair of rows
+        const uint32_t* row = s.texels + size_t(v[0] >> 16) * stride;
+        const __m128i wy = _mm_set1_epi16(short(WeightOf(v[0])));
+        lo = Bilinear2(row + (u[0] >> 16), row + (u[1] >> 16), stride, WeightOf(u[0]),
+                       WeightOf(u[1]), wy);
+        hi = Bilinear2(row + (u[2] >> 16), row + (u[3] >> 16), stride, WeightOf(u[2]),
+                       WeightOf(u[3]), wy);
+        return;
+    }
+    lo = Bilinear2(TexelAt(s, u[0], v[0]), TexelAt(s, u[1], v[1]), stride, WeightOf(u[0]),
+                   WeightOf(u[1]), Weights2(WeightOf(v[0]), WeightOf(v[1])));
+    hi = Bilinear2(TexelAt(s, u[2], v[2]), TexelAt(s, u[3], v[3]), stride, WeightOf(u[2]),
+                   WeightOf(u[3]), Weights2(WeightOf(v[2]), WeightOf(v[3])));
 }
 #endif
 
@@ -228,11 +262,7 @@ void BlendInside(uint32_t* dst, int count, const Source& s, Walk w, const Tint& 
             for (int k = 0; k < 4; ++k, w.u += w.du, w.v += w.dv)
                 a[k] = CoverageInside(s, w.u, w.v);
             if ((a[0] | a[1] | a[2] | a[3]) == 0) continue;
-            __m128i lo = _mm_setr_epi16(short(a[0]), short(a[0]), short(a[0]), short(a[0]),
-                                        short(a[1]), short(a[1]), short(a[1]), short(a[1]));
-            __m128i hi = _mm_setr_epi16(short(a[2]), short(a[2]), short(a[2]), short(a[2]),
-                                        short(a[3]), short(a[3]), short(a[3]), short(a[3]));
-            Over4(dst + i, Mul8(lo, tl), Mul8(hi, tl));
+            Over4(dst + i, Mul8(Weights2(a[0], a[1]), tl), Mul8(Weights2(a[2], a[3]), tl));
         }
 #endif
         for (; i < count; ++i, w.u += w.du, w.v += w.dv)
@@ -243,11 +273,8 @@ void BlendInside(uint32_t* dst, int count, const Source& s, Walk w, const Tint& 
 #ifdef STAGE_SPANS_SSE2
     const __m128i tl = TintLanes(t);
     for (; i + 4 <= count; i += 4) {
-        const int64_t u1 = w.u + w.du, v1 = w.v + w.dv, u2 = u1 + w.du, v2 = v1 + w.dv;
-        const int64_t u3 = u2 + w.du, v3 = v2 + w.dv;
-        __m128i lo = Bilinear2(s, w.u, w.v, u1, v1), hi = Bilinear2(s, u2, v2, u3, v3);
-        w.u = u3 + w.du;
-        w.v = v3 + w.dv;
+        __m128i lo, hi;
+        Bilinear4(s, w, lo, hi);
         if (!white) {
             lo = Mul8(lo, tl);
             hi = Mul8(hi, tl);
