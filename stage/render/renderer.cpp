@@ -99,6 +99,10 @@ int Renderer::Height() const {
     return h;
 }
 
+void Renderer::SetRenderThreads(int threads) {
+    backend_->SetThreads(threads);
+}
+
 void Renderer::BeginFrame() {
     int w = 0, h = 0;
     backend_->OutputSize(w, h);

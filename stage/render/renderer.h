@@ -67,6 +67,9 @@ public:
     void SetDrawEveryFrame(bool on) { everyFrame_ = on; }
     bool DrawsEveryFrame() const { return everyFrame_; }
     const RenderStats& Stats() const { return stats_; }
+    // Threads that draw bands of an offscreen frame (1: the frame thread alone). The bits
+    // drawn are the same for any count. Offscreen renderers start with one per core, up to 8.
+    void SetRenderThreads(int threads);
 
     // ---- Capture ----
     // The last frame as a PNG file; false (logged) when it cannot be written.

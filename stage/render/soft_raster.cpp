@@ -86,25 +86,28 @@ void SoftRaster::Clear(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
 }
 
 void SoftRaster::SetClip(const PixelRect* clip) {
-    clipX0_ = 0;
-    clipY0_ = 0;
-    clipX1_ = width_;
-    clipY1_ = height_;
+    clip_ = {0, 0, width_, height_};
     if (!clip) return;
-    clipX0_ = std::clamp(clip->x, 0, width_);
-    clipY0_ = std::clamp(clip->y, 0, height_);
-    clipX1_ = std::clamp(clip->x + clip->width, clipX0_, width_);
-    clipY1_ = std::clamp(clip->y + clip->height, clipY0_, height_);
+    clip_.x0 = std::clamp(clip->x, 0, width_);
+    clip_.y0 = std::clamp(clip->y, 0, height_);
+    clip_.x1 = std::clamp(clip->x + clip->width, clip_.x0, width_);
+    clip_.y1 = std::clamp(clip->y + clip->height, clip_.y0, height_);
 }
 
 void SoftRaster::DrawTriangles(const SoftImage& image, const RenderVertex* v, const int* indices,
                                int indexCount) {
+    DrawTriangleRows(image, v, indices, indexCount, clip_, clip_.y0, clip_.y1);
+}
+
+void SoftRaster::DrawTriangleRows(const SoftImage& image, const RenderVertex* v, const int* indices,
+                                  int indexCount, const Box& clip, int rowBegin, int rowEnd) {
     for (int i = 0; i + 2 < indexCount; i += 3)
-        DrawTriangle(image, v[indices[i]], v[indices[i + 1]], v[indices[i + 2]]);
+        DrawTriangle(image, v[indices[i]], v[indices[i + 1]], v[indices[i + 2]], clip, rowBegin,
+                     rowEnd);
 }
 
 void SoftRaster::DrawTriangle(const SoftImage& img, const RenderVertex& va, const RenderVertex& vb0,
-                              const RenderVertex& vc0) {
+                              const RenderVertex& vc0, const Box& clip, int rowBegin, int rowEnd) {
     const RenderVertex* vb = &vb0;
     const RenderVertex* vc = &vc0;
     int64_t ax = Snap(va.x), ay = Snap(va.y);
@@ -122,11 +125,14 @@ void SoftRaster::DrawTriangle(const SoftImage& img, const RenderVertex& va, cons
     int maxX = int(std::ceil(double(std::max({ax, bx, cx})) / kSub));
     int minY = int(std::floor(double(std::min({ay, by, cy})) / kSub));
     int maxY = int(std::ceil(double(std::max({ay, by, cy})) / kSub));
-    minX = std::max(minX, clipX0_);
-    minY = std::max(minY, clipY0_);
-    maxX = std::min(maxX, clipX1_ - 1);
-    maxY = std::min(maxY, clipY1_ - 1);
-    if (minX > maxX || minY > maxY) return;
+    minX = std::max(minX, clip.x0);
+    minY = std::max(minY, clip.y0);
+    maxX = std::min(maxX, clip.x1 - 1);
+    maxY = std::min(maxY, clip.y1 - 1);
+    // Rows outside [rowBegin, rowEnd) are skipped; everything is set up from minY as for the
+    // whole triangle, so the drawn rows get the same bits.
+    const int firstRow = std::max(minY, rowBegin), lastRow = std::min(maxY, rowEnd - 1);
+    if (minX > maxX || firstRow > lastRow) return;
 
     // Edge P->Q, positive inside. A point exactly on an edge belongs to the triangle on one
     // side only, chosen by the edge's direction, so shared edges are drawn once.
@@ -184,7 +190,8 @@ void SoftRaster::DrawTriangle(const SoftImage& img, const RenderVertex& va, cons
                                 : 0;
     const spans::Source src{img.texels, img.coverage, img.width, img.height};
 
-    for (int y = minY; y <= maxY; ++y) {
+    for (int i = 0; i < 3; ++i) row[i] += stepY[i] * (firstRow - minY);
+    for (int y = firstRow; y <= lastRow; ++y) {
         // The span of this row inside all three edges.
         int64_t lo = 0, hi = maxX - minX;
         for (int i = 0; i < 3 && lo <= hi; ++i) {
