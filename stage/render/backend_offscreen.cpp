@@ -46,7 +46,7 @@ public:
         if (texture) {
             Entry* e = Upload(texture);
             if (!e) return;
-            img = e->texture.ViewFor(vertices, indices, indexCount);
+            img = e->texture.ViewFor(vertices, indices, indexCount, SizeClass());
         }
         ++drawCalls;
         triangles += indexCount / 3;
@@ -98,6 +98,9 @@ public:
     }
 
 private:
+    // Canvas art is authored for 1080 rows: how much a frame of this height shrinks it.
+    double SizeClass() const { return raster_.Height() > 0 ? 1080.0 / raster_.Height() : 1; }
+
     // A texture's pixels as of its last Apply(), premultiplied.
     struct Entry {
         uint64_t version = 0;

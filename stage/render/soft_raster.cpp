@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "stage/render/soft_spans.h"
 #include "stage/render/svg_raster.h"
@@ -24,9 +25,16 @@ uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
 // the samples whose neighbourhood leaves the image pay for clamping.
 void TexturedSpan(uint32_t* dst, int count, const spans::Source& src, spans::Walk w,
                   const spans::Tint& tint) {
+    // Steps a hair off one texel count as one texel, samples a hair off the texel centres
+    // as on them: art drawn at its own resolution copies or filters with fixed weights
+    // (at most half a texel of drift over the span).
+    if (std::abs(w.du - 0x10000) * count <= 0x8000 && std::abs(w.dv) * count <= 0x8000) {
+        w.du = 0x10000;
+        w.dv = 0;
+    }
+    const bool unit = w.du == 0x10000 && w.dv == 0;
     bool exact = false;
-    if (w.du == 0x10000 && w.dv == 0) {
-        // Samples a hair off the texel centres count as on them.
+    if (unit) {
         for (int64_t* c : {&w.u, &w.v}) {
             int64_t f = *c & 0xffff;
             *c += f < 64 ? -f : f > 0x10000 - 64 ? 0x10000 - f : 0;
@@ -49,6 +57,8 @@ void TexturedSpan(uint32_t* dst, int count, const spans::Source& src, spans::Wal
             spans::BlendMaskCopy(dst + first, src.coverage + offset, n, tint);
         else
             spans::BlendCopy(dst + first, src.texels + offset, n, tint);
+    } else if (unit) {
+        spans::BlendUnitStep(dst + first, n, src, in, tint);
     } else {
         spans::BlendInside(dst + first, n, src, in, tint);
     }
@@ -64,11 +74,11 @@ int64_t Fixed(double texels) {
 
 // Smallest x >= 0 with w + step * x >= 0 (step > 0).
 int64_t FirstInside(int64_t w, int64_t step) {
-    return w >= 0 ? 0 : (-w + step - 1) / step;
+    return w >= 0 ? 0 : -spans::FloorDiv(w, step);
 }
 // Largest x with w + step * x >= 0 (step < 0); negative when none.
 int64_t LastInside(int64_t w, int64_t step) {
-    return w < 0 ? -1 : w / -step;
+    return w < 0 ? -1 : spans::FloorDiv(w, -step);
 }
 
 }  // namespace
@@ -269,6 +279,7 @@ void SoftTexture::Load(const std::vector<uint8_t>& straight, int w, int h) {
     }
     coverage.clear();
     levels_.clear();
+    sized_.reset();
     if (!mask || texels.empty()) return;
     coverage.resize(texels.size());
     for (size_t i = 0; i < texels.size(); ++i) coverage[i] = uint8_t(texels[i] >> 24);
@@ -318,11 +329,77 @@ void Halve(const SoftTexture& in, SoftTexture& out) {
     }
 }
 
+// `in` shrunk to out.width x out.height, each texel the area average of what it covers.
+void Shrink(const SoftTexture& in, SoftTexture& out) {
+    const int w = out.width, h = out.height;
+    // Source spans of each output column (and row): first texel, count, weights summing to 1.
+    struct Tap {
+        int first = 0;
+        std::vector<float> weights;
+    };
+    auto taps = [](int from, int to) {
+        std::vector<Tap> result(static_cast<size_t>(to));
+        const double k = double(from) / to;
+        for (int i = 0; i < to; ++i) {
+            const double a = i * k, b = (i + 1) * k;
+            Tap& t = result[size_t(i)];
+            t.first = int(a);
+            for (int s = t.first; s < from && s < b; ++s)
+                t.weights.push_back(
+                    float((std::min<double>(s + 1, b) - std::max<double>(s, a)) / k));
+        }
+        return result;
+    };
+    const auto cols = taps(in.width, w), rows = taps(in.height, h);
+    std::vector<float> line(size_t(in.width) * 4);
+    out.texels.assign(size_t(w) * h, 0);
+    const bool mask = !in.coverage.empty();
+    out.coverage.assign(mask ? out.texels.size() : 0, 0);
+    for (int y = 0; y < h; ++y) {
+        std::fill(line.begin(), line.end(), 0.0f);
+        const Tap& r = rows[size_t(y)];
+        for (size_t k = 0; k < r.weights.size(); ++k) {
+            const uint32_t* src = &in.texels[size_t(r.first + int(k)) * in.width];
+            const float wk = r.weights[k];
+            for (int x = 0; x < in.width; ++x)
+                for (int c = 0; c < 4; ++c)
+                    line[size_t(x) * 4 + c] += wk * float((src[x] >> (8 * c)) & 0xff);
+        }
+        for (int x = 0; x < w; ++x) {
+            const Tap& t = cols[size_t(x)];
+            float acc[4] = {0, 0, 0, 0};
+            for (size_t k = 0; k < t.weights.size(); ++k)
+                for (int c = 0; c < 4; ++c)
+                    acc[c] += t.weights[k] * line[size_t(t.first + int(k)) * 4 + c];
+            uint32_t p = 0;
+            const uint32_t a = uint32_t(std::clamp(acc[3] + 0.5f, 0.0f, 255.0f));
+            for (int c = 0; c < 3; ++c)
+                p |= std::min(a, uint32_t(std::clamp(acc[c] + 0.5f, 0.0f, 255.0f))) << (8 * c);
+            p |= a << 24;
+            out.texels[size_t(y) * w + x] = p;
+            if (mask) out.coverage[size_t(y) * w + x] = uint8_t(a);
+        }
+    }
+}
+
 }  // namespace
 
-SoftImage SoftTexture::ViewFor(const RenderVertex* v, const int* indices, int indexCount) {
+SoftImage SoftTexture::ViewFor(const RenderVertex* v, const int* indices, int indexCount,
+                               double classRatio) {
     if (indexCount < 3 || width <= 1 || height <= 1) return View();
     const double rho = Minification(v[indices[0]], v[indices[1]], v[indices[2]], width, height);
+    if (classRatio > 1.05 && std::fabs(rho / classRatio - 1) < 0.03) {
+        // Drawn at the window's size class: from a copy made at that size, drawn about 1:1.
+        const int w = std::max(1, int(std::lround(width / classRatio)));
+        const int h = std::max(1, int(std::lround(height / classRatio)));
+        if (!sized_ || sized_->width != w || sized_->height != h) {
+            sized_ = std::make_unique<SoftTexture>();
+            sized_->width = w;
+            sized_->height = h;
+            Shrink(*this, *sized_);
+        }
+        return sized_->View();
+    }
     if (!(rho >= 2)) return View();
     const int want = int(std::floor(std::log2(std::min(rho, 65536.0))));
     const SoftTexture* level = this;

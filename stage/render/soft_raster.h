@@ -32,12 +32,16 @@ struct SoftTexture {
     SoftImage View() const {
         return {texels.data(), width, height, coverage.empty() ? nullptr : coverage.data()};
     }
-    // The level to draw these triangles from: the smallest that still has at least one
-    // texel per output pixel along the triangles' steeper axis.
-    SoftImage ViewFor(const RenderVertex* vertices, const int* indices, int indexCount);
+    // The level to draw these triangles from: a copy at the window's size class (level 0
+    // shrunk by `classRatio`) when they shrink it by about that much, else the smallest
+    // half-size level that still has at least one texel per output pixel along the
+    // triangles' steeper axis.
+    SoftImage ViewFor(const RenderVertex* vertices, const int* indices, int indexCount,
+                      double classRatio = 1);
 
 private:
     std::vector<std::unique_ptr<SoftTexture>> levels_;  // halves, made on first use
+    std::unique_ptr<SoftTexture> sized_;                // at the size class, made on first use
 };
 
 class SoftRaster {

@@ -33,10 +33,6 @@ inline uint32_t LerpByte(uint32_t a, uint32_t b, uint32_t w) {
     return (a * (256 - w) + b * w) >> 8;
 }
 
-int64_t FloorDiv(int64_t n, int64_t d) {  // d > 0
-    return n >= 0 ? n / d : -((-n + d - 1) / d);
-}
-
 // [first, last] of i in [0, count) with lo <= start + step * i < hi.
 void IndexRange(int64_t start, int64_t step, int64_t lo, int64_t hi, int count, int& first,
                 int& last) {
@@ -77,6 +73,10 @@ inline uint32_t MaskTinted(uint32_t a, const Tint& t) {
 
 inline uint32_t ApplyTint(uint32_t c, const Tint& t, bool white, bool uniform) {
     return white ? c : uniform ? Scale(c, t.f[3]) : Tinted(c, t);
+}
+
+inline uint32_t WeightOf(int64_t c) {
+    return uint32_t(c >> 8) & 255;
 }
 
 #ifdef STAGE_SPANS_SSE2
@@ -138,10 +138,6 @@ inline __m128i Bilinear2(const uint32_t* a, const uint32_t* b, size_t stride, ui
 
 inline const uint32_t* TexelAt(const Source& s, int64_t u, int64_t v) {
     return s.texels + size_t(v >> 16) * size_t(s.width) + size_t(u >> 16);
-}
-
-inline uint32_t WeightOf(int64_t c) {
-    return uint32_t(c >> 8) & 255;
 }
 
 // Four bilinear samples along the walk (two halves of two pixels); the walk moves on.
@@ -284,6 +280,75 @@ void BlendInside(uint32_t* dst, int count, const Source& s, Walk w, const Tint& 
 #endif
     for (; i < count; ++i, w.u += w.du, w.v += w.dv) {
         uint32_t c = SampleInside(s, w.u, w.v);
+        if (c >> 24) dst[i] = Over(ApplyTint(c, t, white, uniform), dst[i]);
+    }
+}
+
+void BlendUnitStep(uint32_t* dst, int count, const Source& s, Walk w, const Tint& t) {
+    const uint32_t wx = WeightOf(w.u), wy = WeightOf(w.v);
+    const size_t stride = size_t(s.width);
+    const size_t x = size_t(w.u >> 16), row = size_t(w.v >> 16) * stride;
+    int i = 0;
+    if (s.coverage) {
+        const uint8_t* c0 = s.coverage + row + x;
+        const uint8_t* c1 = c0 + stride;
+#ifdef STAGE_SPANS_SSE2
+        const __m128i z = _mm_setzero_si128(), tl = TintLanes(t);
+        const __m128i xw = _mm_set1_epi16(short(wx)), yw = _mm_set1_epi16(short(wy));
+        const __m128i xi = _mm_sub_epi16(_mm_set1_epi16(256), xw);
+        auto load8 = [&](const uint8_t* p) {
+            return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), z);
+        };
+        auto lerp = [&](__m128i a, __m128i b) {
+            return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, xi), _mm_mullo_epi16(b, xw)), 8);
+        };
+        for (; i + 8 <= count; i += 8) {
+            __m128i a = Vertical(lerp(load8(c0 + i), load8(c0 + i + 1)),
+                                 lerp(load8(c1 + i), load8(c1 + i + 1)), yw);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(a, z)) == 0xffff) continue;
+            __m128i pairs = _mm_unpacklo_epi16(a, a), pairs2 = _mm_unpackhi_epi16(a, a);
+            Over4(dst + i, Mul8(_mm_unpacklo_epi32(pairs, pairs), tl),
+                  Mul8(_mm_unpackhi_epi32(pairs, pairs), tl));
+            Over4(dst + i + 4, Mul8(_mm_unpacklo_epi32(pairs2, pairs2), tl),
+                  Mul8(_mm_unpackhi_epi32(pairs2, pairs2), tl));
+        }
+#endif
+        for (; i < count; ++i) {
+            uint32_t a =
+                LerpByte(LerpByte(c0[i], c0[i + 1], wx), LerpByte(c1[i], c1[i + 1], wx), wy);
+            if (a) dst[i] = Over(MaskTinted(a, t), dst[i]);
+        }
+        return;
+    }
+    const uint32_t* r0 = s.texels + row + x;
+    const uint32_t* r1 = r0 + stride;
+    const bool white = t.White(), uniform = t.Uniform();
+#ifdef STAGE_SPANS_SSE2
+    const __m128i z = _mm_setzero_si128(), tl = TintLanes(t);
+    const __m128i xw = _mm_set1_epi16(short(wx)), yw = _mm_set1_epi16(short(wy));
+    const __m128i xi = _mm_sub_epi16(_mm_set1_epi16(256), xw);
+    auto lerp = [&](__m128i a, __m128i b) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, xi), _mm_mullo_epi16(b, xw)), 8);
+    };
+    auto load = [](const uint32_t* p) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    };
+    for (; i + 4 <= count; i += 4) {
+        const __m128i a0 = load(r0 + i), a1 = load(r0 + i + 1);
+        const __m128i b0 = load(r1 + i), b1 = load(r1 + i + 1);
+        __m128i lo = Vertical(lerp(_mm_unpacklo_epi8(a0, z), _mm_unpacklo_epi8(a1, z)),
+                              lerp(_mm_unpacklo_epi8(b0, z), _mm_unpacklo_epi8(b1, z)), yw);
+        __m128i hi = Vertical(lerp(_mm_unpackhi_epi8(a0, z), _mm_unpackhi_epi8(a1, z)),
+                              lerp(_mm_unpackhi_epi8(b0, z), _mm_unpackhi_epi8(b1, z)), yw);
+        if (!white) {
+            lo = Mul8(lo, tl);
+            hi = Mul8(hi, tl);
+        }
+        Over4(dst + i, lo, hi);
+    }
+#endif
+    for (; i < count; ++i) {
+        uint32_t c = Lerp(Lerp(r0[i], r0[i + 1], wx), Lerp(r1[i], r1[i + 1], wx), wy);
         if (c >> 24) dst[i] = Over(ApplyTint(c, t, white, uniform), dst[i]);
     }
 }

@@ -43,10 +43,21 @@ void BlendSolid(uint32_t* dst, int count, uint32_t src);
 void BlendCopy(uint32_t* dst, const uint32_t* texels, int count, const Tint& tint);
 // Coverage bytes 1:1 times the tint.
 void BlendMaskCopy(uint32_t* dst, const uint8_t* coverage, int count, const Tint& tint);
+// Bilinear samples one texel apart along a row (du = 1, dv = 0), all inside the source:
+// the filter weights are the same for every pixel.
+void BlendUnitStep(uint32_t* dst, int count, const Source& src, Walk w, const Tint& tint);
 // Bilinear samples along the walk, all inside the source.
 void BlendInside(uint32_t* dst, int count, const Source& src, Walk w, const Tint& tint);
 // Bilinear samples along the walk with the edge texels repeated outside the source.
 void BlendClamped(uint32_t* dst, int count, const Source& src, Walk w, const Tint& tint);
+
+// floor(n / d) for d > 0, without a 64-bit division (exact for |n|, d < 2^52).
+inline int64_t FloorDiv(int64_t n, int64_t d) {
+    int64_t q = int64_t(double(n) / double(d));
+    while (q * d > n) --q;
+    while ((q + 1) * d <= n) ++q;
+    return q;
+}
 
 // Premultiplied bilinear sample with the edge texels repeated (texel centres at whole
 // numbers, coordinates 16.16).

@@ -66,13 +66,12 @@ Tint TintOf(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
 const Tint kTints[] = {TintOf(256, 256, 256, 256), TintOf(128, 128, 128, 128),
                        TintOf(200, 40, 90, 230), TintOf(0, 0, 0, 1)};
 
-// 16.16 walks: 1:1, the 1.5x downscale of canvas art, an upscale, rotated, mirrored.
+// 16.16 walks: 1:1 on and off the texel centres, the 1.5x downscale of canvas art, an
+// upscale, rotated, mirrored.
 const Walk kWalks[] = {
-    {0x10000, 0x20000, 0x10000, 0},
-    {0x8000, 0x18000, 0x18000, 0},
-    {0x3456, 0x1abcd, 0x5555, 0},
-    {0x40000, 0x2000, 0xe000, 0x7000},
-    {0x1f0000, 0x120000, -0x11000, -0x3000},
+    {0x1a3c0, 0x2f00, 0x10000, 0},       {0x10000, 0x20000, 0x10000, 0},
+    {0x8000, 0x18000, 0x18000, 0},       {0x3456, 0x1abcd, 0x5555, 0},
+    {0x40000, 0x2000, 0xe000, 0x7000},   {0x1f0000, 0x120000, -0x11000, -0x3000},
     {0x2345, 0x1f0000, 0x9000, -0xa000},
 };
 
