@@ -13,6 +13,7 @@
 #include "stage/render/draw_list.h"
 #include "stage/render/particle_system.h"
 #include "stage/render/render_backend.h"
+#include "stage/render/screenshot_writer.h"
 #include "stage/render/sprite_renderer.h"
 #include "stage/render/svg_raster.h"
 #include "stage/ui/canvas.h"
@@ -52,7 +53,8 @@ struct Renderer::Scratch {
 Renderer::Renderer(std::unique_ptr<RenderBackend> backend)
     : backend_(std::move(backend)),
       list_(std::make_unique<DrawList>()),
-      scratch_(std::make_unique<Scratch>()) {
+      scratch_(std::make_unique<Scratch>()),
+      writer_(std::make_unique<ScreenshotWriter>()) {
     g_renderer = this;
     everyFrame_ = backend_->IsWindow();
     int w = 0, h = 0;
@@ -262,10 +264,12 @@ void Renderer::DrawFrame() {
 }
 
 void Renderer::EndFrame() {
+    CollectWritten();
     if (!folder_.empty() && interval_ > 0) {
         double now = Engine::Current().Time().time;
         if (now + 1e-6 >= nextShot_) {
-            SaveScreenshot(ScreenshotPath());
+            RasterImage img;
+            if (ReadFrame(img)) writer_->Queue(ScreenshotPath(), std::move(img));
             while (nextShot_ <= now + 1e-6) nextShot_ += interval_;
         }
     }
@@ -296,6 +300,21 @@ bool Renderer::SaveScreenshot(const std::string& path) {
     }
     saved_.push_back(path);
     return true;
+}
+
+void Renderer::CollectWritten() const {
+    for (auto& r : writer_->TakeResults()) {
+        if (r.error.empty())
+            saved_.push_back(std::move(r.path));
+        else
+            Log::Error("Renderer: cannot write the screenshot " + r.path + ": " + r.error);
+    }
+}
+
+const std::vector<std::string>& Renderer::SavedScreenshots() const {
+    writer_->Drain();
+    CollectWritten();
+    return saved_;
 }
 
 std::shared_ptr<Texture> Renderer::CaptureFrame() {
@@ -348,6 +367,8 @@ void Renderer::Shutdown() {
     if (folder_.empty()) return;
     std::string path = ScreenshotPath();
     path.insert(path.size() - 4, "_exit");
+    writer_->Drain();
+    CollectWritten();
     SaveScreenshot(path);
 }
 

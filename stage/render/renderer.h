@@ -22,6 +22,7 @@ namespace stage {
 class Engine;
 class RenderBackend;
 class DrawList;
+class ScreenshotWriter;
 
 struct WindowOptions {
     std::string title = "Wandlight";
@@ -82,8 +83,9 @@ public:
     // missing), named <frame>_<scene>.png; an interval <= 0 saves none periodically.
     // Shutdown() saves a last one.
     void SetScreenshotFolder(const std::string& folder, float intervalSeconds);
-    // Names of the screenshots saved so far (full paths).
-    const std::vector<std::string>& SavedScreenshots() const { return saved_; }
+    // Names of the screenshots saved so far (full paths). Periodic screenshots are encoded
+    // and written on a thread of their own; this waits for those queued.
+    const std::vector<std::string>& SavedScreenshots() const;
     // Saves the exit screenshot when a folder is set; call once before the engine ends.
     void Shutdown();
 
@@ -113,7 +115,9 @@ private:
     std::string folder_;
     float interval_ = 0;
     double nextShot_ = 0;
-    std::vector<std::string> saved_;
+    void CollectWritten() const;
+    std::unique_ptr<ScreenshotWriter> writer_;
+    mutable std::vector<std::string> saved_;
 };
 
 }  // namespace stage

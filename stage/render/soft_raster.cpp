@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "stage/render/soft_spans.h"
 #include "stage/render/svg_raster.h"
@@ -261,8 +262,14 @@ void SoftRaster::CopyTo(RasterImage& out) const {
     out.width = width_;
     out.height = height_;
     out.rgba.resize(pixels_.size() * 4);
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) Pixel(x, y, &out.rgba[(size_t(y) * width_ + x) * 4]);
+    uint8_t* dst = out.rgba.data();
+    for (size_t i = 0; i < pixels_.size(); ++i, dst += 4) {
+        const uint32_t p = pixels_[i];
+        if ((p >> 24) == 255)  // opaque: the bytes as they are
+            std::memcpy(dst, &p, 4);
+        else
+            Pixel(int(i % size_t(width_)), int(i / size_t(width_)), dst);
+    }
 }
 
 void SoftTexture::Load(const std::vector<uint8_t>& straight, int w, int h) {

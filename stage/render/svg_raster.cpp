@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "stage/core/log.h"
+#include "stage/render/png_writer.h"
 
 namespace stage {
 namespace {
@@ -162,21 +163,9 @@ bool RasterizeSvgFile(const std::string& path, int width, int height, RasterImag
 }
 
 bool WritePng(const std::string& path, const RasterImage& image) {
-    if (image.Empty() || image.rgba.size() != size_t(image.width) * image.height * 4) {
-        Fail("cannot write PNG", path, "image is empty or its pixel buffer has the wrong size");
-        return false;
-    }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint8_t*>(image.rgba.data()), image.width, image.height, 32, image.width * 4,
-        SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        Fail("cannot write PNG", path, SDL_GetError());
-        return false;
-    }
-    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) Fail("cannot write PNG", path, IMG_GetError());
-    SDL_FreeSurface(surface);
-    return ok;
+    const std::string error = WritePngFile(path, image);
+    if (!error.empty()) Fail("cannot write PNG", path, error);
+    return error.empty();
 }
 
 bool ReadPng(const std::string& path, RasterImage& out) {
