@@ -3,12 +3,15 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "stage/core/engine.h"
 #include "stage/core/game_object.h"
 #include "stage/core/log.h"
 #include "stage/core/scene.h"
+#include "stage/core/scene_manager.h"
 #include "stage/core/transform.h"
+#include "stage/render/assets.h"
 #include "stage/render/camera.h"
 #include "stage/render/draw_list.h"
 #include "stage/render/particle_system.h"
@@ -78,6 +81,11 @@ Renderer* Renderer::CreateWithBackend(Engine& engine, std::unique_ptr<RenderBack
     if (!backend) return nullptr;
     auto* r = new Renderer(std::move(backend));
     engine.AddModule(std::unique_ptr<EngineModule>(r));
+    // Art of the scene being loaded is decoded on other threads meanwhile. A window waits
+    // for it frame by frame; offscreen runs (fixed-step, frame-exact) wait at the poll.
+    engine.Scenes().onScenePrepare = [offscreen = !r->IsWindow()](const nlohmann::json& data) {
+        return Assets::PrefetchArtOf(data, offscreen);
+    };
     return r;
 }
 

@@ -168,23 +168,25 @@ bool WritePng(const std::string& path, const RasterImage& image) {
     return error.empty();
 }
 
-bool ReadPng(const std::string& path, RasterImage& out) {
+bool DecodePngFile(const std::string& path, RasterImage& out, std::string& error) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {
-        Fail("cannot read PNG", path, IMG_GetError());
+        error = std::string("cannot read PNG: ") + IMG_GetError();
         return false;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) {
-        Fail("cannot convert PNG", path, SDL_GetError());
+        error = std::string("cannot convert PNG: ") + SDL_GetError();
         return false;
     }
-    bool ok = SizeOk(path, rgba->w, rgba->h);
+    const int w = rgba->w, h = rgba->h;
+    bool ok = w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide && int64_t(w) * h <= kMaxPixels;
+    if (!ok) error = "bad raster size " + std::to_string(w) + "x" + std::to_string(h);
     if (ok) {
         SDL_LockSurface(rgba);
-        out.width = rgba->w;
-        out.height = rgba->h;
+        out.width = w;
+        out.height = h;
         out.rgba.resize(size_t(out.width) * out.height * 4);
         const auto* src = static_cast<const uint8_t*>(rgba->pixels);
         for (int y = 0; y < out.height; ++y)
@@ -193,6 +195,13 @@ bool ReadPng(const std::string& path, RasterImage& out) {
     }
     SDL_FreeSurface(rgba);
     return ok;
+}
+
+bool ReadPng(const std::string& path, RasterImage& out) {
+    std::string error;
+    if (DecodePngFile(path, out, error)) return true;
+    Log::Error("svg_raster: " + error + " '" + path + "'");
+    return false;
 }
 
 }  // namespace stage
