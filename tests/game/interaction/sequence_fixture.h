@@ -54,14 +54,14 @@ protected:
         StepEvents().clear();
     }
     // Loads a canvas whose children are `children` (a JSON list body) plus a Receiver
-    // object "Canvas/Ctrl"; runs no frame.
-    void Load(const std::string& children) {
+    // object "Canvas/Ctrl", and further top-level objects `roots` (", {...}"); runs no frame.
+    void Load(const std::string& children, const std::string& roots = "") {
         ASSERT_TRUE(h.LoadSceneJson(R"({"objects": [
           {"name": "Canvas", "rect": {"size": [1920, 1080]},
            "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}],
            "children": [{"name": "Ctrl", "rect": {"size": [10, 10]}, "components": [{"type": "Receiver"}]},
                         )" + children +
-                                    R"(]}]})"));
+                                    "]}" + roots + "]}"));
     }
     int Played(const std::string& group) {
         const auto& p = stage::AudioModule::Find()->Sounds().PlayedGroups();
