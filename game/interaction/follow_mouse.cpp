@@ -120,6 +120,7 @@ void FollowMouse::SetEnable(bool value) {
         }
         inAction = false;
         tweener.Kill(false);
+        CancelInvoke("NextStep");  // the end of a glide from an earlier play
         group->blocksRaycasts = true;
         if (followStartType == FollowStartType::AutoStart) {
             FollowPointer();

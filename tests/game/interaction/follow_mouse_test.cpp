@@ -108,7 +108,8 @@ TEST_F(FollowMouseTest, AutoStartPutsTheThingUnderAFingerThatIsDown) {
     h.PointerDown(Screen::WorldToScreenPoint(finger));
     h.Frames(1);
     Manager("Canvas/Game")->Play();
-    EXPECT_NEAR(h.Find("Canvas/Game")->GetTransform()->Position().x, 3, 1e-3f) << "at once, on enabling";
+    EXPECT_NEAR(h.Find("Canvas/Game")->GetTransform()->Position().x, 3, 1e-3f)
+        << "at once, on enabling";
     EXPECT_EQ(Played("doudou"), 1);
     h.PointerMove(Screen::WorldToScreenPoint(finger + Vec3{1, 1, 0}));
     h.Frames(1);

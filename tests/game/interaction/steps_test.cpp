@@ -155,6 +155,14 @@ TEST_F(StepsTest, PathMoveAdvancesOnceWhenThePathEndsAndItsTimerFires) {
     Vec3 p = h.Find("Canvas/Walker")->GetTransform()->Position();
     EXPECT_NEAR(p.x, 2, 1e-3f);
     EXPECT_NEAR(p.y, 2, 1e-3f);
+
+    game->Play();  // replayed half-way: only the new play's end advances
+    h.Seconds(0.5f);
+    game->Play();
+    h.Seconds(0.6f);
+    EXPECT_EQ(game->CurrentIndex(), 0) << "the first replay's timer is not the second's";
+    h.Seconds(0.5f);
+    EXPECT_EQ(game->CurrentIndex(), 1);
 }
 
 TEST_F(StepsTest, ClickStepWaitsForATapOnItsTarget) {
