@@ -264,3 +264,27 @@ TEST_F(FollowMouseTest, ClickStartReleasedWithoutNotCancelCannotBeGrabbedAgain) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FollowMouseTest, HitsAfterTheStepWasLeftActivateNothing) {
+    // Two drop targets on one spot; arriving on the top one ends the step.
+    Load(R"({"name": "Under", "rect": {"pos": [0, 300], "size": [300, 200]},
+             "components": [{"type": "BoxCollider2D"}, {"type": "TriggerActivation",
+               "OnTrigger": [{"target": "Canvas/Ctrl", "component": "Receiver", "method": "Pong"}]}]},
+            {"name": "Top", "rect": {"pos": [0, 300], "size": [300, 200]},
+             "components": [{"type": "BoxCollider2D"}, {"type": "TriggerActivation",
+               "OnTrigger": [{"target": "Canvas/Game", "component": "UIInteractiveManager", "method": "PlayNext"}]}]},
+            {"name": "Game", "rect": {"pos": [-600, 0], "size": [120, 120]},
+             "components": [{"type": "Image"}, {"type": "UIInteractiveManager"}],
+             "children": [{"name": "Drag", "components": [{"type": "FollowMouse", "followStartType": "ClickStart",
+                                                         "isTriggerCheck": true}]},
+                          {"name": "A", "components": [{"type": "ProbeStep"}]}]})");
+    h.Frames(1);
+    Press(Pos("Canvas/Game"));
+    MoveTo(Pos("Canvas/Top"));
+    EXPECT_EQ(Manager("Canvas/Game")->CurrentIndex(), 1);
+    EXPECT_EQ(Ctrl()->pongs, 0) << "the target below was not activated by a step already left";
+}
+
+}  // namespace
