@@ -51,6 +51,16 @@ TEST_F(StepsTest, InstantStepsAdvanceAtOnceAndSendOrPlayOnTheWay) {
     EXPECT_TRUE(Log::Contains("ItemRelay finish"));
 }
 
+TEST_F(StepsTest, TriggerItemWaitsAndSendsItsEventWhenAsked) {
+    LoadGame(R"({"name": "Wait", "components": [{"type": "UIInteractiveTriggerItem", "triggerGO": "Canvas/Ctrl",
+                                               "triggerEventName": "Ping"}]})");
+    h.Seconds(1);
+    EXPECT_EQ(m->CurrentIndex(), 0) << "it does not advance by itself";
+    EXPECT_EQ(Ctrl()->pings, 0);
+    h.Find("Canvas/Game/Wait")->GetComponent<UIInteractiveTriggerItem>()->SendEvent();
+    EXPECT_EQ(Ctrl()->pings, 1);
+}
+
 TEST_F(StepsTest, ItemRelayFinishesOneSequenceAndPlaysAnother) {
     LoadGame(
         R"({"name": "Wait", "components": [{"type": "CallExternalMethod"}]},
