@@ -159,6 +159,9 @@ void FollowMouse::DragStart() {
 }
 
 void FollowMouse::DragEnd() {
+    // Once per drag: a release that also disables the step, or disabling a step that was
+    // never dragged, reports no second end.
+    if (!isDraging) return;
     dragEndEvent.Invoke();
     dragEndMsg.SendMessage();
     isDraging = false;

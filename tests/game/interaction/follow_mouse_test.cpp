@@ -248,11 +248,14 @@ TEST_F(FollowMouseTest, HeldThingDrawsOnTopUntilAFifthOfASecondAfterRelease) {
 
 TEST_F(FollowMouseTest, ClickStartReleasedWithoutNotCancelCannotBeGrabbedAgain) {
     LoadDrag(R"("followStartType": "ClickStart", "positionResetWhenUntouch": true,
-               "cancelMessage": {"TargetGO": "Canvas/Ctrl", "MessageName": "Pong"})");
+               "cancelMessage": {"TargetGO": "Canvas/Ctrl", "MessageName": "Pong"},
+               "dragEndMsg": {"TargetGO": "Canvas/Ctrl", "MessageName": "Ping"})");
+    EXPECT_EQ(Ctrl()->pings, 0) << "no drag has ended yet";
     Press(Pos("Canvas/Game"));
     MoveTo(Pos("Canvas/Game") + Vec3{1, 1, 0});
     Release();
     EXPECT_EQ(Ctrl()->pongs, 1);
+    EXPECT_EQ(Ctrl()->pings, 1) << "one drag, one end";
     EXPECT_FALSE(f->Enabled());
     EXPECT_EQ(h.Find("Canvas/Game")->GetTransform()->LocalPosition(), (Vec3{0, 0, 0}));
     Press(Pos("Canvas/Game"));

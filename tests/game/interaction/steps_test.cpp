@@ -52,7 +52,8 @@ TEST_F(StepsTest, InstantStepsAdvanceAtOnceAndSendOrPlayOnTheWay) {
 }
 
 TEST_F(StepsTest, TriggerItemWaitsAndSendsItsEventWhenAsked) {
-    LoadGame(R"({"name": "Wait", "components": [{"type": "UIInteractiveTriggerItem", "triggerGO": "Canvas/Ctrl",
+    LoadGame(
+        R"({"name": "Wait", "components": [{"type": "UIInteractiveTriggerItem", "triggerGO": "Canvas/Ctrl",
                                                "triggerEventName": "Ping"}]})");
     h.Seconds(1);
     EXPECT_EQ(m->CurrentIndex(), 0) << "it does not advance by itself";
