@@ -372,12 +372,16 @@ std::string Renderer::ScreenshotPath() const {
 void Renderer::Shutdown() {
     if (shutdown_) return;
     shutdown_ = true;
-    if (folder_.empty()) return;
+    SaveLabelledScreenshot("exit");
+}
+
+bool Renderer::SaveLabelledScreenshot(const std::string& label) {
+    if (folder_.empty()) return false;
     std::string path = ScreenshotPath();
-    path.insert(path.size() - 4, "_exit");
-    writer_->Drain();
+    path.insert(path.size() - 4, "_" + label);
+    writer_->Drain();  // the queued ones first, so the list stays in order
     CollectWritten();
-    SaveScreenshot(path);
+    return SaveScreenshot(path);
 }
 
 }  // namespace stage

@@ -86,6 +86,9 @@ public:
     // Names of the screenshots saved so far (full paths). Periodic screenshots are encoded
     // and written on a thread of their own; this waits for those queued.
     const std::vector<std::string>& SavedScreenshots() const;
+    // Saves the last frame into that folder as <frame>_<scene>_<label>.png; false when no
+    // folder is set or it cannot be written.
+    bool SaveLabelledScreenshot(const std::string& label);
     // Saves the exit screenshot when a folder is set; call once before the engine ends.
     void Shutdown();
 
