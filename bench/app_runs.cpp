@@ -72,8 +72,6 @@ Run RunGame(const std::vector<std::string>& args) {
     return run;
 }
 
-const char* const kScripts[] = {"spine", "demo", "showcase"};
-
 void Report(benchmark::State& state, const std::vector<Run>& runs) {
     double wall = 0, game = 0, peak = 0;
     for (const Run& r : runs) {
@@ -86,15 +84,14 @@ void Report(benchmark::State& state, const std::vector<Run>& runs) {
     state.counters["peak_MB"] = peak;
 }
 
-// arg 0: script index; arg 1: with screenshots every 2 s of game time.
-void BM_Autoplay(benchmark::State& state) {
-    const std::string script = kScripts[state.range(0)];
+// One input script, with or without screenshots every 2 s of game time.
+void Autoplay(benchmark::State& state, const std::string& script, bool screenshots) {
     const std::string shots =
         (fs::temp_directory_path() / ("wl_bench_shots_" + std::to_string(::getpid()))).string();
     std::vector<Run> runs;
     for (auto _ : state) {
         std::vector<std::string> args = {"--headless", "--autoplay", script};
-        if (state.range(1)) args.insert(args.end(), {"--screenshots", shots});
+        if (screenshots) args.insert(args.end(), {"--screenshots", shots});
         Run r = RunGame(args);
         if (!r.ok) {
             state.SkipWithError(("the " + script + " script failed").c_str());
@@ -106,11 +103,23 @@ void BM_Autoplay(benchmark::State& state) {
     }
     Report(state, runs);
 }
-BENCHMARK(BM_Autoplay)
-    ->ArgNames({"script", "shots"})
-    ->ArgsProduct({{0, 1, 2}, {0, 1}})
-    ->Iterations(2)
-    ->Unit(benchmark::kMillisecond);
+
+// Every script in content/autoplay.
+const bool kRegistered = [] {
+    std::vector<std::string> scripts;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(WANDLIGHT_CONTENT_DIR "/autoplay", ec))
+        if (e.path().extension() == ".json") scripts.push_back(e.path().stem().string());
+    std::sort(scripts.begin(), scripts.end());
+    for (bool shots : {false, true})
+        for (const auto& s : scripts)
+            benchmark::RegisterBenchmark(
+                ("BM_Autoplay/" + s + (shots ? "/screenshots" : "")).c_str(),
+                [s, shots](benchmark::State& st) { Autoplay(st, s, shots); })
+                ->Iterations(2)
+                ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 // Start-up, loading Start and one frame, then exit (the offscreen frame is drawn on demand,
 // so this is the start to a frame ready to draw).
@@ -127,5 +136,25 @@ void BM_ColdStartToFirstFrame(benchmark::State& state) {
     Report(state, runs);
 }
 BENCHMARK(BM_ColdStartToFirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The same, and the first frame drawn and saved as the exit screenshot (one PNG written).
+void BM_ColdStartToFirstFrameSaved(benchmark::State& state) {
+    const std::string shots =
+        (fs::temp_directory_path() / ("wl_bench_first_" + std::to_string(::getpid()))).string();
+    std::vector<Run> runs;
+    for (auto _ : state) {
+        Run r = RunGame({"--headless", "--seconds", "0.0167", "--screenshots", shots,
+                         "--screenshot-every", "1000"});
+        if (!r.ok) {
+            state.SkipWithError("the game did not start");
+            break;
+        }
+        runs.push_back(r);
+    }
+    std::error_code ec;
+    fs::remove_all(shots, ec);
+    Report(state, runs);
+}
+BENCHMARK(BM_ColdStartToFirstFrameSaved)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -47,6 +47,10 @@ public:
             Entry* e = Upload(texture);
             if (!e) return;
             img = e->texture.ViewFor(vertices, indices, indexCount, SizeClass());
+            if (!img.texels) {  // level 0 was let go; this draw needs it
+                e->texture.Restore(texture->Bytes());
+                img = e->texture.ViewFor(vertices, indices, indexCount, SizeClass());
+            }
         }
         ++drawCalls;
         triangles += indexCount / 3;
@@ -73,6 +77,11 @@ public:
         calls_.clear();
         vertices_.clear();
         indices_.clear();
+    }
+
+    void TrimTextures() override {
+        Flush();
+        cache_.clear();
     }
 
     void SetThreads(int threads) override {

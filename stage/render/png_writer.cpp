@@ -30,19 +30,35 @@ void Chunk(std::vector<uint8_t>& out, const char type[4], const uint8_t* data, s
 bool EncodePng(const RasterImage& image, std::vector<uint8_t>& out, int level) {
     const size_t w = size_t(image.width), h = size_t(image.height);
     if (image.Empty() || image.rgba.size() != w * h * 4) return false;
-    const size_t stride = w * 4 + 1;
-    std::vector<uint8_t> rows(stride * h);
-    for (size_t y = 0; y < h; ++y) {
-        uint8_t* dst = &rows[y * stride];
-        const uint8_t* src = &image.rgba[y * w * 4];
-        dst[0] = 1;  // filter "Sub": each byte minus the same channel of the pixel on its left
-        std::memcpy(dst + 1, src, 4);
-        for (size_t i = 4; i < w * 4; ++i) dst[1 + i] = uint8_t(src[i] - src[i - 4]);
+    // Rows are filtered one at a time and streamed through deflate: no copy of the image.
+    std::vector<uint8_t> idat;
+    z_stream z{};
+    if (deflateInit(&z, level) != Z_OK) return false;
+    std::vector<uint8_t> row(w * 4 + 1);
+    uint8_t chunk[1 << 16];
+    bool ok = true;
+    for (size_t y = 0; y <= h && ok; ++y) {
+        const bool last = y == h;
+        if (!last) {
+            const uint8_t* src = &image.rgba[y * w * 4];
+            row[0] = 1;  // filter "Sub": each byte minus the same channel of the pixel on its left
+            std::memcpy(row.data() + 1, src, 4);
+            for (size_t i = 4; i < w * 4; ++i) row[1 + i] = uint8_t(src[i] - src[i - 4]);
+            z.next_in = row.data();
+            z.avail_in = uInt(row.size());
+        }
+        int r = Z_OK;
+        do {  // until the input is taken (and, at the end, the stream is finished)
+            z.next_out = chunk;
+            z.avail_out = sizeof chunk;
+            r = deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            ok = r != Z_STREAM_ERROR && !(last && r == Z_BUF_ERROR);
+            idat.insert(idat.end(), chunk, chunk + (sizeof chunk - z.avail_out));
+        } while (ok && r != Z_BUF_ERROR && (z.avail_out == 0 || (last && r != Z_STREAM_END)));
     }
-    uLongf packed = compressBound(uLong(rows.size()));
-    std::vector<uint8_t> idat(packed);
-    if (compress2(idat.data(), &packed, rows.data(), uLong(rows.size()), level) != Z_OK)
-        return false;
+    deflateEnd(&z);
+    if (!ok) return false;
+    const size_t packed = idat.size();
 
     out.clear();
     const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};

@@ -42,6 +42,9 @@ public:
     // Threads that draw bands of the frame at Flush() (1: all on the calling thread).
     // Back ends that cannot ignore it.
     virtual void SetThreads(int /*threads*/) {}
+    // Lets go of copies of textures kept for drawing (a scene was unloaded); those still in
+    // use are made again when next drawn.
+    virtual void TrimTextures() {}
     virtual void Present() {}
     // The frame as straight RGBA, rows top to bottom.
     virtual bool ReadPixels(RasterImage& out) = 0;

@@ -285,6 +285,10 @@ void Renderer::EndFrame() {
     if (backend_->IsWindow()) fresh_ = false;
 }
 
+void Renderer::OnSceneUnloaded() {
+    backend_->TrimTextures();
+}
+
 // ---- Capture ----
 
 bool Renderer::NeedsDrawing() const {

@@ -96,6 +96,7 @@ public:
     void BeginFrame() override;
     void Render() override;
     void EndFrame() override;
+    void OnSceneUnloaded() override;
 
 private:
     explicit Renderer(std::unique_ptr<RenderBackend> backend);

@@ -30,7 +30,7 @@ public:
     // Results since the last call, in queue order.
     std::vector<Result> TakeResults();
 
-    static constexpr size_t kMaxWaiting = 3;
+    static constexpr size_t kMaxWaiting = 2;
 
 private:
     void Work();

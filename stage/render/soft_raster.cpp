@@ -275,7 +275,20 @@ void SoftRaster::CopyTo(RasterImage& out) const {
 void SoftTexture::Load(const std::vector<uint8_t>& straight, int w, int h) {
     width = w;
     height = h;
-    texels.assign(size_t(std::max(0, w)) * size_t(std::max(0, h)), 0);
+    levels_.clear();
+    sized_.reset();
+    released_ = keepBase_ = false;
+    Fill(straight);
+}
+
+void SoftTexture::Restore(const std::vector<uint8_t>& straight) {
+    Fill(straight);
+    released_ = false;
+    keepBase_ = true;
+}
+
+bool SoftTexture::Fill(const std::vector<uint8_t>& straight) {
+    texels.assign(size_t(std::max(0, width)) * size_t(std::max(0, height)), 0);
     const size_t given = std::min(texels.size(), straight.size() / 4);
     bool mask = given == texels.size();
     for (size_t i = 0; i < given; ++i) {
@@ -285,11 +298,16 @@ void SoftTexture::Load(const std::vector<uint8_t>& straight, int w, int h) {
         mask = mask && texels[i] == a * 0x01010101u;
     }
     coverage.clear();
-    levels_.clear();
-    sized_.reset();
-    if (!mask || texels.empty()) return;
+    if (!mask || texels.empty()) return false;
     coverage.resize(texels.size());
     for (size_t i = 0; i < texels.size(); ++i) coverage[i] = uint8_t(texels[i] >> 24);
+    return true;
+}
+
+SoftImage SoftTexture::Base() {
+    if (released_) return {};
+    keepBase_ = true;
+    return View();
 }
 
 }  // namespace stage
@@ -393,21 +411,28 @@ void Shrink(const SoftTexture& in, SoftTexture& out) {
 
 SoftImage SoftTexture::ViewFor(const RenderVertex* v, const int* indices, int indexCount,
                                double classRatio) {
-    if (indexCount < 3 || width <= 1 || height <= 1) return View();
+    if (indexCount < 3 || width <= 1 || height <= 1) return Base();
     const double rho = Minification(v[indices[0]], v[indices[1]], v[indices[2]], width, height);
     if (classRatio > 1.05 && std::fabs(rho / classRatio - 1) < 0.03) {
         // Drawn at the window's size class: from a copy made at that size, drawn about 1:1.
         const int w = std::max(1, int(std::lround(width / classRatio)));
         const int h = std::max(1, int(std::lround(height / classRatio)));
         if (!sized_ || sized_->width != w || sized_->height != h) {
+            if (released_) return {};
             sized_ = std::make_unique<SoftTexture>();
             sized_->width = w;
             sized_->height = h;
             Shrink(*this, *sized_);
+            if (!keepBase_ && levels_.empty()) {  // most art is only ever drawn at this size
+                std::vector<uint32_t>().swap(texels);
+                std::vector<uint8_t>().swap(coverage);
+                released_ = true;
+            }
         }
         return sized_->View();
     }
-    if (!(rho >= 2)) return View();
+    if (!(rho >= 2)) return Base();
+    if (released_) return {};
     const int want = int(std::floor(std::log2(std::min(rho, 65536.0))));
     const SoftTexture* level = this;
     for (int k = 0; k < want && level->width > 1 && level->height > 1; ++k) {

@@ -29,17 +29,24 @@ struct SoftTexture {
     std::vector<uint8_t> coverage;  // empty unless a mask
     // From straight RGBA8 bytes, rows top to bottom.
     void Load(const std::vector<uint8_t>& straight, int w, int h);
+    // Level 0 again from the same bytes after ViewFor let it go (the other levels stay).
+    void Restore(const std::vector<uint8_t>& straight);
     SoftImage View() const {
         return {texels.data(), width, height, coverage.empty() ? nullptr : coverage.data()};
     }
     // The level to draw these triangles from: a copy at the window's size class (level 0
     // shrunk by `classRatio`) when they shrink it by about that much, else the smallest
     // half-size level that still has at least one texel per output pixel along the
-    // triangles' steeper axis.
+    // triangles' steeper axis. Level 0 is let go once a size-class copy is made, unless it
+    // was drawn from; a view without texels then asks for Restore().
     SoftImage ViewFor(const RenderVertex* vertices, const int* indices, int indexCount,
                       double classRatio = 1);
 
 private:
+    bool Fill(const std::vector<uint8_t>& straight);
+    SoftImage Base();
+    bool released_ = false;                             // level 0 let go
+    bool keepBase_ = false;                             // level 0 was handed out: never let go
     std::vector<std::unique_ptr<SoftTexture>> levels_;  // halves, made on first use
     std::unique_ptr<SoftTexture> sized_;                // at the size class, made on first use
 };
