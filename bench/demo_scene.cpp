@@ -29,11 +29,12 @@ void BM_DemoFrame(benchmark::State& state) {
         state.SkipWithError("the Demo scene did not load");
         return;
     }
+    renderer->SetRenderThreads(int(state.range(0)));
     for (auto _ : state) engine.Step(1.0f / 60.0f);
     state.counters["drawCalls"] = renderer->Stats().drawCalls;
     state.counters["triangles"] = renderer->Stats().triangles;
 }
-BENCHMARK(BM_DemoFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DemoFrame)->ArgName("threads")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
 // The pointer holds the ball and circles over the crate: raycasts, drag and trigger events
 // every frame.

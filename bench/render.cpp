@@ -20,11 +20,17 @@ void BM_UiFrameOffscreen(benchmark::State& state) {
     bench::BuildUiScene();
     engine.StepFrames(1);  // text rendered and textures uploaded once
     renderer->SetDrawEveryFrame(true);
+    renderer->SetRenderThreads(int(state.range(2)));
     for (auto _ : state) engine.Step(1.0f / 60.0f);
     state.counters["drawCalls"] = renderer->Stats().drawCalls;
     state.counters["triangles"] = renderer->Stats().triangles;
 }
-BENCHMARK(BM_UiFrameOffscreen)->Args({1280, 720})->Args({320, 180})->Unit(benchmark::kMillisecond);
+// Width, height, render threads.
+BENCHMARK(BM_UiFrameOffscreen)
+    ->Args({1280, 720, 1})
+    ->Args({1280, 720, 8})
+    ->Args({320, 180, 1})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_RaycastTargets(benchmark::State& state) {
     Log::SetEcho(false);

@@ -213,3 +213,52 @@ TEST(SoftRaster, GlyphMasksDrawLikeTheirColourTexels) {
 
 }  // namespace
 }  // namespace stage
+
+namespace stage {
+namespace {
+
+// A texture drawn at the size class lets its full-size texels go; a later draw at another
+// size gets them back and draws as a texture that never let them go.
+TEST(SoftTexture, FullSizeTexelsComeBackForOtherSizes) {
+    std::vector<uint8_t> straight(64 * 48 * 4);
+    std::mt19937 rng(12);
+    for (auto& b : straight) b = uint8_t(rng());
+    auto quad = [](float size) {
+        std::vector<RenderVertex> v = {{2, 2, 255, 255, 255, 255, 0, 0},
+                                       {2 + size, 2, 255, 255, 255, 255, 1, 0},
+                                       {2 + size, 2 + size * 0.75f, 255, 255, 255, 255, 1, 1},
+                                       {2, 2 + size * 0.75f, 255, 255, 255, 255, 0, 1}};
+        return v;
+    };
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SoftTexture once, fresh;
+    once.Load(straight, 64, 48);
+    fresh.Load(straight, 64, 48);
+    auto classQuad = quad(32);  // a 64-texel texture at half size: size class 2
+    SoftImage sized = once.ViewFor(classQuad.data(), idx, 6, 2.0);
+    EXPECT_EQ(sized.width, 32);
+    EXPECT_TRUE(once.texels.empty()) << "full-size texels let go";
+
+    auto bigQuad = quad(60);
+    EXPECT_EQ(once.ViewFor(bigQuad.data(), idx, 6, 2.0).texels, nullptr);
+    once.Restore(straight);
+    SoftImage a = once.ViewFor(bigQuad.data(), idx, 6, 2.0);
+    SoftImage b = fresh.ViewFor(bigQuad.data(), idx, 6, 2.0);
+    ASSERT_NE(a.texels, nullptr);
+    SoftRaster ra, rb;
+    for (SoftRaster* r : {&ra, &rb}) {
+        r->Resize(70, 60);
+        r->Clear(0, 0, 0, 255);
+    }
+    ra.DrawTriangles(a, bigQuad.data(), idx, 6);
+    rb.DrawTriangles(b, bigQuad.data(), idx, 6);
+    RasterImage ia, ib;
+    ra.CopyTo(ia);
+    rb.CopyTo(ib);
+    EXPECT_TRUE(ia.rgba == ib.rgba);
+    once.ViewFor(classQuad.data(), idx, 6, 2.0);
+    EXPECT_FALSE(once.texels.empty()) << "kept once it was needed";
+}
+
+}  // namespace
+}  // namespace stage
