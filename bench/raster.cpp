@@ -16,6 +16,7 @@
 #include "stage/render/render_backend.h"
 #include "stage/render/renderer.h"
 #include "stage/render/soft_raster.h"
+#include "stage/render/soft_texture.h"
 #include "stage/render/svg_raster.h"
 #include "stage/render/texture.h"
 

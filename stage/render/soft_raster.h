@@ -4,7 +4,6 @@
 // premultiplied RGBA frame, with exact edge rules (no seams, no double blending where two
 // triangles share an edge) and an optional clip rectangle.
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "stage/render/render_backend.h"
@@ -19,36 +18,6 @@ struct SoftImage {
     int width = 0;
     int height = 0;
     const uint8_t* coverage = nullptr;  // masks (every texel r = g = b = a): alpha bytes
-};
-
-// A texture prepared for drawing: premultiplied texels, the coverage bytes of a mask, and
-// half-size levels made when a draw shrinks it more than twofold.
-struct SoftTexture {
-    int width = 0, height = 0;
-    std::vector<uint32_t> texels;
-    std::vector<uint8_t> coverage;  // empty unless a mask
-    // From straight RGBA8 bytes, rows top to bottom.
-    void Load(const std::vector<uint8_t>& straight, int w, int h);
-    // Level 0 again from the same bytes after ViewFor let it go (the other levels stay).
-    void Restore(const std::vector<uint8_t>& straight);
-    SoftImage View() const {
-        return {texels.data(), width, height, coverage.empty() ? nullptr : coverage.data()};
-    }
-    // The level to draw these triangles from: a copy at the window's size class (level 0
-    // shrunk by `classRatio`) when they shrink it by about that much, else the smallest
-    // half-size level that still has at least one texel per output pixel along the
-    // triangles' steeper axis. Level 0 is let go once a size-class copy is made, unless it
-    // was drawn from; a view without texels then asks for Restore().
-    SoftImage ViewFor(const RenderVertex* vertices, const int* indices, int indexCount,
-                      double classRatio = 1);
-
-private:
-    bool Fill(const std::vector<uint8_t>& straight);
-    SoftImage Base();
-    bool released_ = false;                             // level 0 let go
-    bool keepBase_ = false;                             // level 0 was handed out: never let go
-    std::vector<std::unique_ptr<SoftTexture>> levels_;  // halves, made on first use
-    std::unique_ptr<SoftTexture> sized_;                // at the size class, made on first use
 };
 
 class SoftRaster {

@@ -1,6 +1,7 @@
 // The software rasterizer's span kernels against the one-pixel-at-a-time formulas, and the
 // fast paths of whole triangles against the general path.
 #include "stage/render/soft_raster.h"
+#include "stage/render/soft_texture.h"
 
 #include <gtest/gtest.h>
 
