@@ -202,16 +202,60 @@ void SoftRaster::DrawTriangle(const SoftImage& img, const RenderVertex& va, cons
     const spans::Source src{img.texels, img.coverage, img.width, img.height};
 
     for (int i = 0; i < 3; ++i) row[i] += stepY[i] * (firstRow - minY);
+    // An edge that is the same on every row (a vertical one) bounds every span alike.
+    int64_t rowLo = 0, rowHi = maxX - minX;
+    int moving[3], movingCount = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (stepY[i] != 0) {
+            moving[movingCount++] = i;
+        } else if (stepX[i] > 0) {
+            rowLo = std::max(rowLo, FirstInside(row[i], stepX[i]));
+        } else if (stepX[i] < 0) {
+            rowHi = std::min(rowHi, LastInside(row[i], stepX[i]));
+        } else if (row[i] < 0) {
+            return;
+        }
+    }
+    // The other edges bound a row at floor(row / |stepX|), walked down the rows exactly:
+    // quotient and remainder step by those of stepY.
+    struct Walker {
+        int64_t q, r, d, sq, sr;
+        bool low;  // bounds the span's start (else its end)
+    } walkers[3];
+    int walking = 0;
+    for (int k = 0; k < movingCount; ++k) {
+        const int i = moving[k];
+        if (stepX[i] == 0) {
+            if (row[i] < 0 && stepY[i] < 0) return;  // never inside below this row either
+            continue;
+        }
+        Walker& w = walkers[walking++];
+        w.d = std::abs(stepX[i]);
+        w.q = spans::FloorDiv(row[i], w.d);
+        w.r = row[i] - w.q * w.d;
+        w.sq = spans::FloorDiv(stepY[i], w.d);
+        w.sr = stepY[i] - w.sq * w.d;
+        w.low = stepX[i] > 0;
+    }
     for (int y = firstRow; y <= lastRow; ++y) {
         // The span of this row inside all three edges.
-        int64_t lo = 0, hi = maxX - minX;
-        for (int i = 0; i < 3 && lo <= hi; ++i) {
-            if (stepX[i] > 0)
-                lo = std::max(lo, FirstInside(row[i], stepX[i]));
-            else if (stepX[i] < 0)
-                hi = std::min(hi, LastInside(row[i], stepX[i]));
-            else if (row[i] < 0)
-                hi = -1;
+        int64_t lo = rowLo, hi = rowHi;
+        for (int k = 0; k < movingCount; ++k) {
+            const int i = moving[k];
+            if (stepX[i] == 0 && row[i] < 0) hi = -1;  // a horizontal edge not yet reached
+        }
+        for (int k = 0; k < walking; ++k) {
+            Walker& w = walkers[k];
+            if (w.low)
+                lo = std::max(lo, -w.q);
+            else
+                hi = std::min(hi, w.q);
+            w.q += w.sq;
+            w.r += w.sr;
+            if (w.r >= w.d) {
+                w.r -= w.d;
+                ++w.q;
+            }
         }
         for (int i = 0; i < 3; ++i) row[i] += stepY[i];
         if (lo > hi) continue;

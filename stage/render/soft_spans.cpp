@@ -39,6 +39,9 @@ void IndexRange(int64_t start, int64_t step, int64_t lo, int64_t hi, int count, 
     int64_t f = 0, l = count - 1;
     if (step == 0) {
         if (start < lo || start >= hi) l = -1;
+    } else if (step == 0x10000) {  // one texel per pixel: shifts, not divisions
+        f = std::max<int64_t>(f, -((start - lo) >> 16));
+        l = std::min<int64_t>(l, -((start - hi) >> 16) - 1);
     } else if (step > 0) {
         f = std::max<int64_t>(f, -FloorDiv(start - lo, step));      // ceil((lo - start) / step)
         l = std::min<int64_t>(l, -FloorDiv(start - hi, step) - 1);  // ceil((hi - start) / step) - 1
