@@ -13,9 +13,14 @@ namespace {
 
 constexpr int kSub = 16;  // sub-pixel steps per pixel
 
+// Rounded half away from zero, as llround does, without the library call.
+int64_t RoundToInt(double t) {
+    return int64_t(t < 0 ? t - 0.5 : t + 0.5);
+}
+
 int64_t Snap(float v) {
     v = std::clamp(v, -1.0e6f, 1.0e6f);
-    return std::llround(double(v) * kSub);
+    return RoundToInt(double(v) * kSub);
 }
 
 uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
@@ -69,8 +74,7 @@ void TexturedSpan(uint32_t* dst, int count, const spans::Source& src, spans::Wal
 
 // Texels to 16.16, rounded to nearest.
 int64_t Fixed(double texels) {
-    double t = std::clamp(texels, -1.0e9, 1.0e9) * 65536.0;
-    return int64_t(t < 0 ? t - 0.5 : t + 0.5);
+    return RoundToInt(std::clamp(texels, -1.0e9, 1.0e9) * 65536.0);
 }
 
 // Smallest x >= 0 with w + step * x >= 0 (step > 0).
@@ -190,7 +194,7 @@ void SoftRaster::DrawTriangle(const SoftImage& img, const RenderVertex& va, cons
         return k == 3 ? v.a * 256.0 / 255.0 : c[k] * double(v.a) * 256.0 / (255.0 * 255.0);
     };
     if (flat) {
-        for (int k = 0; k < 4; ++k) tint.f[k] = uint32_t(std::lround(pm(va, k)));
+        for (int k = 0; k < 4; ++k) tint.f[k] = uint32_t(RoundToInt(pm(va, k)));
         if (tint.f[3] == 0) return;
     } else {
         for (int k = 0; k < 4; ++k)
