@@ -26,29 +26,51 @@ namespace fs = std::filesystem;
 struct Run {
     bool ok = false;
     double wallSeconds = 0;
-    double gameSeconds = 0;  // from "... passed after N s of game time"
+    double firstSceneSeconds = 0;  // start to the log line of the first scene built
+    double gameSeconds = 0;        // from "... passed after N s of game time"
     double peakMb = 0;
 };
 
-// Runs the game with `args`, its output into a file; no shell.
+// Runs the game with `args`, reading its output through a pipe as it comes; no shell.
 Run RunGame(const std::vector<std::string>& args) {
     const fs::path dir = fs::temp_directory_path() / ("wl_bench_" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    const std::string out = (dir / "out.txt").string();
     std::vector<std::string> all = {WANDLIGHT_APP_PATH, "--data-dir", (dir / "data").string()};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
 
+    Run run;
+    int fds[2];
+    if (::pipe(fds) != 0) return run;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    Run run;
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
     const auto start = std::chrono::steady_clock::now();
+    auto seconds = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    std::string pending;
+    char buf[4096];
+    for (ssize_t n; spawned && (n = ::read(fds[0], buf, sizeof buf)) > 0;) {
+        pending.append(buf, size_t(n));
+        for (size_t nl; (nl = pending.find('\n')) != std::string::npos; pending.erase(0, nl + 1)) {
+            const std::string line = pending.substr(0, nl);
+            if (run.firstSceneSeconds == 0 && line.find("Scene loaded:") != std::string::npos)
+                run.firstSceneSeconds = seconds();
+            if (size_t at = line.find("passed after "); at != std::string::npos)
+                run.gameSeconds = std::atof(line.c_str() + at + 13);
+        }
+    }
+    ::close(fds[0]);
+    if (spawned) {
         int status = 0;
         rusage usage{};
         if (wait4(pid, &status, 0, &usage) == pid) {
@@ -56,31 +78,24 @@ Run RunGame(const std::vector<std::string>& args) {
             run.peakMb = double(usage.ru_maxrss) / 1024.0;
         }
     }
-    run.wallSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    posix_spawn_file_actions_destroy(&actions);
-    if (std::FILE* f = std::fopen(out.c_str(), "r")) {
-        char line[512];
-        while (std::fgets(line, sizeof line, f)) {
-            const char* at = std::strstr(line, "passed after ");
-            if (at) run.gameSeconds = std::atof(at + 13);
-        }
-        std::fclose(f);
-    }
+    run.wallSeconds = seconds();
     std::error_code ec;
     fs::remove_all(dir, ec);
     return run;
 }
 
 void Report(benchmark::State& state, const std::vector<Run>& runs) {
-    double wall = 0, game = 0, peak = 0;
+    double wall = 0, game = 0, peak = 0, first = 0;
     for (const Run& r : runs) {
         wall += r.wallSeconds;
         game += r.gameSeconds;
+        first += r.firstSceneSeconds;
         peak = std::max(peak, r.peakMb);
     }
+    const double n = runs.empty() ? 1 : double(runs.size());
+    state.counters["first_scene_ms"] = first / n * 1000;
     state.counters["game_s_per_wall_s"] = wall > 0 ? game / wall : 0;
-    state.counters["game_s"] = runs.empty() ? 0 : game / double(runs.size());
+    state.counters["game_s"] = game / n;
     state.counters["peak_MB"] = peak;
 }
 
@@ -121,8 +136,8 @@ const bool kRegistered = [] {
     return true;
 }();
 
-// Start-up, loading Start and one frame, then exit (the offscreen frame is drawn on demand,
-// so this is the start to a frame ready to draw).
+// Start-up, loading Start and one frame, then exit. first_scene_ms is the start to the
+// Start scene built (its first frame follows at once); the run's time includes the exit.
 void BM_ColdStartToFirstFrame(benchmark::State& state) {
     std::vector<Run> runs;
     for (auto _ : state) {

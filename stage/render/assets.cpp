@@ -13,6 +13,7 @@
 
 #include "stage/core/log.h"
 #include "stage/platform/paths.h"
+#include "stage/render/png_codec.h"
 #include "stage/render/svg_raster.h"
 
 namespace stage::Assets {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "stage/render/png_writer.h"
+#include "stage/render/png_codec.h"
 
 namespace stage {
 

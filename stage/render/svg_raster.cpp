@@ -1,7 +1,5 @@
 #include "stage/render/svg_raster.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
@@ -11,7 +9,7 @@
 #include <cstring>
 
 #include "stage/core/log.h"
-#include "stage/render/png_writer.h"
+#include "stage/render/png_codec.h"
 
 namespace stage {
 namespace {
@@ -166,35 +164,6 @@ bool WritePng(const std::string& path, const RasterImage& image) {
     const std::string error = WritePngFile(path, image);
     if (!error.empty()) Fail("cannot write PNG", path, error);
     return error.empty();
-}
-
-bool DecodePngFile(const std::string& path, RasterImage& out, std::string& error) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        error = std::string("cannot read PNG: ") + IMG_GetError();
-        return false;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        error = std::string("cannot convert PNG: ") + SDL_GetError();
-        return false;
-    }
-    const int w = rgba->w, h = rgba->h;
-    bool ok = w > 0 && h > 0 && w <= kMaxSide && h <= kMaxSide && int64_t(w) * h <= kMaxPixels;
-    if (!ok) error = "bad raster size " + std::to_string(w) + "x" + std::to_string(h);
-    if (ok) {
-        SDL_LockSurface(rgba);
-        out.width = w;
-        out.height = h;
-        out.rgba.resize(size_t(out.width) * out.height * 4);
-        const auto* src = static_cast<const uint8_t*>(rgba->pixels);
-        for (int y = 0; y < out.height; ++y)
-            std::memcpy(out.Pixel(0, y), src + size_t(y) * rgba->pitch, size_t(out.width) * 4);
-        SDL_UnlockSurface(rgba);
-    }
-    SDL_FreeSurface(rgba);
-    return ok;
 }
 
 bool ReadPng(const std::string& path, RasterImage& out) {

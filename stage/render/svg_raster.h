@@ -28,7 +28,5 @@ bool RasterizeSvgFile(const std::string& path, int width, int height, RasterImag
 
 bool WritePng(const std::string& path, const RasterImage& image);
 bool ReadPng(const std::string& path, RasterImage& out);
-// ReadPng without logging (any thread may call it): what went wrong is left in `error`.
-bool DecodePngFile(const std::string& path, RasterImage& out, std::string& error);
 
 }  // namespace stage

@@ -1,5 +1,6 @@
-#include "stage/render/png_writer.h"
+#include "stage/render/png_codec.h"
 
+#include <png.h>
 #include <zlib.h>
 
 #include <cerrno>
@@ -87,6 +88,33 @@ std::string WritePngFile(const std::string& path, const RasterImage& image) {
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     ok = std::fclose(f) == 0 && ok;
     return ok ? "" : std::strerror(errno);
+}
+
+bool DecodePngFile(const std::string& path, RasterImage& out, std::string& error) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, path.c_str())) {
+        error = std::string("cannot read PNG: ") + png.message;
+        return false;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    const uint64_t pixels = uint64_t(png.width) * png.height;
+    if (png.width == 0 || png.height == 0 || png.width > 16384 || png.height > 16384 ||
+        pixels > uint64_t(8192) * 8192) {
+        error = "bad raster size " + std::to_string(png.width) + "x" + std::to_string(png.height);
+        png_image_free(&png);
+        return false;
+    }
+    out.width = int(png.width);
+    out.height = int(png.height);
+    out.rgba.resize(size_t(pixels) * 4);
+    if (!png_image_finish_read(&png, nullptr, out.rgba.data(), 0, nullptr)) {
+        error = std::string("cannot decode PNG: ") + png.message;
+        png_image_free(&png);
+        out = RasterImage{};
+        return false;
+    }
+    return true;
 }
 
 }  // namespace stage

@@ -1,5 +1,5 @@
 // PNGs written by the fast encoder read back with every byte as it was.
-#include "stage/render/png_writer.h"
+#include "stage/render/png_codec.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

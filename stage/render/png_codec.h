@@ -1,6 +1,6 @@
 #pragma once
-// Internal to stage: PNG encoding tuned for speed (each row filtered by its left
-// neighbour, fast deflate). Screenshots and baked art are written with it.
+// Internal to stage: PNG files. Encoding tuned for speed (each row filtered by its left
+// neighbour, fast deflate), for screenshots and baked art; decoding straight into RGBA.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,5 +15,8 @@ bool EncodePng(const RasterImage& image, std::vector<uint8_t>& out, int level = 
 // Encodes and writes the file; "" when written, else what went wrong. Logs nothing, so
 // any thread may call it.
 std::string WritePngFile(const std::string& path, const RasterImage& image);
+// Reads a PNG as 8-bit RGBA (any PNG colour type); false with the reason in `error`. Logs
+// nothing, so any thread may call it.
+bool DecodePngFile(const std::string& path, RasterImage& out, std::string& error);
 
 }  // namespace stage
