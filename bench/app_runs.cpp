@@ -35,7 +35,10 @@ struct Run {
 Run RunGame(const std::vector<std::string>& args) {
     const fs::path dir = fs::temp_directory_path() / ("wl_bench_" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    std::vector<std::string> all = {WANDLIGHT_APP_PATH, "--data-dir", (dir / "data").string()};
+    // WANDLIGHT_BENCH_APP runs another build of the game (a peer) instead of this one.
+    const char* app = std::getenv("WANDLIGHT_BENCH_APP");
+    std::vector<std::string> all = {app && *app ? app : WANDLIGHT_APP_PATH, "--data-dir",
+                                    (dir / "data").string()};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());
