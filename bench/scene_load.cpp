@@ -45,6 +45,31 @@ BENCHMARK(BM_SceneLoad)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
+// The first frame drawn after a load (textures prepared for drawing: premultiplied, copies
+// at the size class made).
+void BM_FirstDrawAfterLoad(benchmark::State& state) {
+    Log::SetEcho(false);
+    const std::string scene = kScenes[state.range(0)];
+    for (auto _ : state) {
+        state.PauseTiming();
+        Assets::ClearCache();
+        {
+            Engine engine;
+            Renderer* renderer = Renderer::CreateOffscreen(engine, 1280, 720);
+            engine.Scenes().LoadScene(scene);
+            state.ResumeTiming();
+            renderer->RenderNow();
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstDrawAfterLoad)
+    ->ArgName("scene")
+    ->DenseRange(0, 2)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
 // Frames of 1/60 s while the scene loads asynchronously and activates; the counter is the
 // longest (activation included).
 void BM_AsyncLoadLongestFrame(benchmark::State& state) {
