@@ -10,6 +10,7 @@
 #include "stage/core/transform.h"
 #include "stage/ui/canvas_group.h"
 #include "stage/ui/image.h"
+#include "stage/ui/screen.h"
 #include "tests/game/interaction/sequence_fixture.h"
 
 using namespace stage;
@@ -132,6 +133,9 @@ TEST_F(StepsTest, MoveOutScreenComesBackFromOneAndAHalfScreensAwayOrLeaves) {
     EXPECT_EQ(MoveOutScreen::OffScreen({0, 0}, Direction::Up).y, -d) << "Up moves down the world";
     EXPECT_EQ(MoveOutScreen::OffScreen({0, 0}, Direction::Down).y, d);
     EXPECT_EQ(MoveOutScreen::OffScreen({1, 2}, Direction::Null), (Vec2{1, 2}));
+    Screen::SetSize(640, 360);
+    EXPECT_NEAR(MoveOutScreen::OffScreen({0, 0}, Direction::Right).x, d, 1e-3f)
+        << "as far in world units on a small screen";
 }
 
 TEST_F(StepsTest, PathMoveAdvancesOnceWhenThePathEndsAndItsTimerFires) {
