@@ -127,8 +127,26 @@ void ProgressBarDisplay::Set0() {
     if (fill) stage::TweenManager::Get().KillTarget(fill.Get());
 }
 
+namespace {
+// The placement of `t` in the frame of `root` (an ancestor), built from local matrices only,
+// so that a bar scaled to nothing by its show animation still places its head right.
+stage::Affine RelativeTo(const stage::Transform* t, const stage::Transform* root) {
+    stage::Affine m;
+    for (; t && t != root; t = t->Parent()) m = t->LocalMatrix() * m;
+    return m;
+}
+
+// Where `point` lies in the local frame of `frame`, both measured below `root`.
+stage::Vec3 PointIn(const stage::Transform* frame, const stage::Transform* point,
+                    const stage::Transform* root) {
+    return RelativeTo(frame, root).Inverse().Apply(RelativeTo(point, root).Apply({}));
+}
+}  // namespace
+
 void ProgressBar2::ShowWithZero() {
-    if (headImg && headImgStartPos) headImg->SetPosition(headImgStartPos->Position());
+    if (headImg && headImgStartPos)
+        headImg->SetLocalPosition(
+            PointIn(headImg->Parent(), headImgStartPos.Get(), GetTransform()));
     if (Show() && display) {
         display->Set0();
         display->UpdateValue(0, 0);
@@ -144,8 +162,10 @@ void ProgressBar2::UpdateValue(float value, float duration) {
     tweener = display->UpdateValue(value, duration);
     if (headImg && headImgStartPos && headImgEndPos) {
         // The head rides on the straight line from its start to its end position.
-        headImg->SetParent(headImgEndPos.Get(), true);
-        stage::Vec3 from = headImgEndPos->InverseTransformPoint(headImgStartPos->Position());
+        stage::Vec3 at = PointIn(headImgEndPos.Get(), headImg.Get(), GetTransform());
+        headImg->SetParent(headImgEndPos.Get(), false);
+        headImg->SetLocalPosition(at);
+        stage::Vec3 from = PointIn(headImgEndPos.Get(), headImgStartPos.Get(), GetTransform());
         stage::Vec3 to = from * (1 - value);
         if (duration > 0)
             stage::Tweens::LocalMove(headImg.Get(), to, duration).SetEase(stage::Ease::Linear);

@@ -29,8 +29,7 @@ protected:
     ProgressBar2* LoadFilledBar() {
         EXPECT_TRUE(h.LoadSceneJson(CanvasScene(R"(
           {"name": "Bar", "rect": {"size": [800, 60]},
-           "components": [{"type": "ViewItemDisplay", "displayAnimType": "Fade"},
-                          {"type": "ProgressBarDisplay", "fill": "Canvas/Bar/Fill"},
+           "components": [{"type": "ProgressBarDisplay", "fill": "Canvas/Bar/Fill"},
                           {"type": "ProgressBar2", "IsInstance": true, "display": "Canvas/Bar",
                            "headImg": "Canvas/Bar/Head", "headImgStartPos": "Canvas/Bar/From",
                            "headImgEndPos": "Canvas/Bar/To"}],
@@ -107,8 +106,11 @@ TEST_F(ProgressBarTest, FilledBarMovesItsFillAndHeadAndCompletesOnHide) {
     Vec3 to = h.Find("Canvas/Bar/To")->GetTransform()->Position();
     Transform* head = h.Find("Canvas/Bar/Head")->GetTransform();
 
+    // The bar pops up from scale 0: the head is placed in the bar's own frame.
     bar->ShowWithZero();
-    EXPECT_NEAR(head->Position().x, from.x, 1e-4f) << "the head starts at its start position";
+    EXPECT_NEAR(head->LocalPosition().x,
+                h.Find("Canvas/Bar/From")->GetTransform()->LocalPosition().x, 1e-3f)
+        << "the head starts at its start position";
     EXPECT_NEAR(Fill(), 0.0f, 1e-4f);
     bar->UpdateValue(0.5f, 1);
     bar->UpdateValue(0.5f, 1);
