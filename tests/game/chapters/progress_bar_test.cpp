@@ -129,3 +129,29 @@ TEST_F(ProgressBarTest, FilledBarMovesItsFillAndHeadAndCompletesOnHide) {
 
 }  // namespace
 }  // namespace wl::testing
+
+namespace wl::testing {
+namespace {
+
+TEST(ProgressBarTemplate, LoadsHiddenAsTheScenesBarAndFillsWithItsHead) {
+    stage::testing::Harness h;
+    ASSERT_TRUE(h.LoadSceneJson(R"({"objects": [{"template": "Templates/ProgressBar"}]})"));
+    EXPECT_EQ(h.GetEngine().Scenes().LastLoadProblems(), 0);
+    h.Frames(1);
+    auto* bar = dynamic_cast<ProgressBar2*>(ProgressBar::Instance());
+    ASSERT_NE(bar, nullptr) << "the template's bar is the scene's bar";
+    EXPECT_FALSE(bar->GetComponent<ViewItemDisplay>()->isShowing());
+    Transform* head = h.Find("ProgressBarCanvas/ProgressBar/Head")->GetTransform();
+    Transform* to = h.Find("ProgressBarCanvas/ProgressBar/HeadTo")->GetTransform();
+    GameObject* trail = h.Find("ProgressBarCanvas/ProgressBar/Head/Trail");
+
+    bar->ShowWithZero();
+    bar->UpdateValue(1, 1);
+    h.Seconds(1.1f);
+    EXPECT_TRUE(bar->GetComponent<ViewItemDisplay>()->isShowing());
+    EXPECT_NEAR((head->Position() - to->Position()).Length(), 0.0f, 1e-3f);
+    EXPECT_TRUE(trail->ActiveInHierarchy()) << "the sparkle trail runs while the bar shows";
+}
+
+}  // namespace
+}  // namespace wl::testing
