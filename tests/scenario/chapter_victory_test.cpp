@@ -3,16 +3,14 @@
 // the chapter just played.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "game/shell/victory_view.h"
 #include "game/story/plot_dialogue_display_creater.h"
-#include "stage/audio/audio_module.h"
 #include "stage/core/scene.h"
 #include "stage/store/settings_store.h"
 #include "stage/ui/canvas_group.h"
 #include "stage/ui/scroll_rect.h"
 #include "tests/support/harness.h"
+#include "tests/support/sound_log.h"
 
 using namespace stage;
 
@@ -39,8 +37,7 @@ TEST(ChapterVictoryScenario, DialogueThenVictoryThenBackToTheMapAtThatChapter) {
     EXPECT_TRUE(dialoguePlayed) << "all three bubbles were shown";
     EXPECT_TRUE(victoryShown);
     EXPECT_TRUE(Log::Contains("Scene loaded: Map"));
-    const auto& played = AudioModule::Find()->Sounds().PlayedGroups();
-    EXPECT_NE(std::find(played.begin(), played.end(), "成功通关"), played.end());
+    EXPECT_EQ(stage::testing::PlayedCount("成功通关"), 1);
 
     EXPECT_EQ(h.GetEngine().Store().GetInt("LastLevel"), 2);
     auto* scroll = h.Find("Canvas/ScrollView")->GetComponent<ScrollRect>();
