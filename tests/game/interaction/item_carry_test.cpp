@@ -34,7 +34,8 @@ protected:
              step + R"(]}, {"name": "Next", "components": [{"type": "ProbeStep"}]}]})");
     }
     void LoadCarry() {
-        LoadHandGame(R"({"type": "ItemCarry", "InteractiveItem": "Canvas/Hand", "InventoryGO": "Canvas/Bag",
+        LoadHandGame(
+            R"({"type": "ItemCarry", "InteractiveItem": "Canvas/Hand", "InventoryGO": "Canvas/Bag",
             "myTriggerCheck": {"targetTriggers": ["Canvas/Goods/A", "Canvas/Goods/B"], "checkPoint": "Canvas/Hand"},
             "myTriggerCheck2": {"targetTriggers": ["Canvas/Bag"], "checkPoint": "Canvas/Hand"}})");
     }
