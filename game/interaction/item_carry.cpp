@@ -50,6 +50,7 @@ void ItemHandStep::SetEnable(bool value) {
         return;
     }
     isActive = false;
+    CancelInvoke("ToStep1");  // a left step looks for nothing more
 }
 
 void ItemHandStep::ToStep1() {
@@ -173,7 +174,6 @@ void ItemCarry::Drop() {
 }
 
 void ItemCarry::Cancel() {
-    CancelInvoke("ToStep1");
     if (goods) {
         stage::Transform* t = goods.Get();
         t->SetParent(goodsParentOld.Get(), true);

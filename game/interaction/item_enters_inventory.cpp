@@ -17,6 +17,12 @@ STAGE_REGISTER(ItemEntersInventory) {
         .Field("effectPrafab", &ItemEntersInventory::effectPrafab)
         .Field("effectDisplayPos", &ItemEntersInventory::effectDisplayPos);
 }
+STAGE_REGISTER(ItemAnimPlay) {
+    t.Field("display", &ItemAnimPlay::display)
+        .Field("hideOnStop", &ItemAnimPlay::hideOnStop)
+        .Field("bounce", &ItemAnimPlay::bounce);
+    t.Method("AnimPlay", &ItemAnimPlay::AnimPlay).Method("AnimStop", &ItemAnimPlay::AnimStop);
+}
 STAGE_REGISTER(ItemCarryHand) {
     t.Field("DisplayGoods", &ItemCarryHand::DisplayGoods);
     t.Method("ShowItem", &ItemCarryHand::ShowItem).Method("HideItem", &ItemCarryHand::HideItem);
@@ -81,6 +87,19 @@ void ItemCarryHand::ShowItem() {
 
 void ItemCarryHand::HideItem() {
     if (DisplayGoods) MyUGUI::Fade(DisplayGoods.Get(), 0.0f, kFadeTime);
+}
+
+void ItemAnimPlay::Start() {
+    if (display) MyUGUI::FadeImmediate(display.Get(), 0.0f);
+}
+
+void ItemAnimPlay::AnimPlay() {
+    if (bounce) MyUGUI::Spring(GetTransform(), 0.2f);
+    if (display) MyUGUI::Fade(display.Get(), 1.0f, kFadeTime);
+}
+
+void ItemAnimPlay::AnimStop() {
+    if (hideOnStop && display) MyUGUI::Fade(display.Get(), 0.0f, kFadeTime);
 }
 
 }  // namespace wl

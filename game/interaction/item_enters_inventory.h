@@ -8,6 +8,8 @@
 //    "soundName": "shua", "effectPrafab": "Particle/Sparkle"}
 // ItemCarryHand: the picture of a carried thing on a hand, shown on "ShowItem" and hidden
 // on "HideItem".
+// ItemAnimPlay: a plain receiver of "AnimPlay" and "AnimStop" for hands and touched
+// targets: a bounce, and a picture faded in on play (out on stop when `hideOnStop`).
 #include <string>
 
 #include "stage/core/event_list.h"
@@ -58,6 +60,22 @@ public:
 
     void ShowItem();
     void HideItem();
+
+protected:
+    void Start() override;
+};
+
+class ItemAnimPlay : public stage::Component {
+    STAGE_COMPONENT(ItemAnimPlay, stage::Component)
+public:
+    static constexpr float kFadeTime = 0.3f;
+
+    stage::Ref<stage::Transform> display;
+    bool hideOnStop = false;
+    bool bounce = true;
+
+    void AnimPlay();
+    void AnimStop();
 
 protected:
     void Start() override;

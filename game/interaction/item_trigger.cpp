@@ -51,7 +51,6 @@ void ItemTrigger::ToStep3() {
 
 void ItemTrigger::Cancel() {
     if (goods) CancelInvoke("ToStep3");
-    CancelInvoke("ToStep1");
     NextStep();
 }
 
