@@ -5,10 +5,6 @@
 
 namespace wl {
 
-STAGE_REGISTER(Point) {
-    t.Field("x", &Point::x).Field("y", &Point::y);
-}
-
 namespace {
 
 // Nearest integer; values beyond ±1e9 are held there, NaN reads 0.

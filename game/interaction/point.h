@@ -3,13 +3,9 @@
 #include <cstddef>
 #include <functional>
 
-#include "stage/core/type_registry.h"
-
 namespace wl {
 
 struct Point {
-    STAGE_RECORD(Point)
-
     int x = 0;
     int y = 0;
 

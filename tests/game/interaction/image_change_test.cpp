@@ -10,7 +10,7 @@
 
 #include "stage/core/log.h"
 #include "stage/ui/image.h"
-#include "tests/game/interaction/message_counter.h"
+#include "tests/game/interaction/probe_counts.h"
 #include "tests/support/harness.h"
 
 using namespace stage;
@@ -39,11 +39,12 @@ protected:
             (hide2Display ? "true" : "false") + R"(, "completionStandard": )" +
             std::to_string(standard) + R"(, "drawRange": )" + std::to_string(drawRange) + R"(,
                  "finishMessage": {"TargetGO": "Receiver", "MessageName": "Done"}}]}]},
-          {"name": "Receiver", "components": [{"type": "MessageCounter"}]}
+          {"name": "Receiver", "components": [{"type": "MessageProbe"}]}
         ]})";
+        stage::testing::MessageProbe::StaticType();  // registered before scene data names it
         ASSERT_TRUE(h.LoadSceneJson(json));
         change = h.Find("Canvas/Picture")->GetComponent<ImageChange>();
-        counter = h.Find("Receiver")->GetComponent<wl::testing::MessageCounter>();
+        counter = h.Find("Receiver")->GetComponent<stage::testing::MessageProbe>();
         change->ValueChangeEvent.AddListener([this](float v) { reports.push_back(v); });
         // Past the first measurement interval, as a scene is by the time a tool reaches it.
         h.Seconds(0.5f);
@@ -61,7 +62,7 @@ protected:
     stage::testing::Harness h;
     std::shared_ptr<Texture> picture;
     ImageChange* change = nullptr;
-    wl::testing::MessageCounter* counter = nullptr;
+    stage::testing::MessageProbe* counter = nullptr;
     std::vector<float> reports;
 };
 
@@ -84,7 +85,7 @@ TEST_F(ImageChangeTest, CompletionAtTheStandardIsReportedAsMeasuredAndAboveItAsO
         h.Seconds(0.15f);
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_FLOAT_EQ(reports[0], c.reported);
-        EXPECT_EQ(counter->done, c.completes ? 1 : 0);
+        EXPECT_EQ(wl::testing::Received(counter, "Done"), c.completes ? 1 : 0);
         EXPECT_EQ(change->IsFinish(), c.completes);
         if (c.completes) {
             EXPECT_EQ(change->completion, 1.0f);
@@ -144,12 +145,12 @@ TEST_F(ImageChangeTest, ErasingStartsWholeAndCompletesWhenWipedAway) {
     h.Seconds(0.3f);
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[1], 1.0f);
-    EXPECT_EQ(counter->done, 1);
+    EXPECT_EQ(wl::testing::Received(counter, "Done"), 1);
     for (int x = 0; x < 10; ++x) EXPECT_EQ(change->Map()->GetPixel32(x, 9).a, 3) << "erased";
     // More brushing after completion sends nothing again.
     change->DisplayOriginColor(WorldOf(5, 5), nullptr);
     h.Seconds(0.3f);
-    EXPECT_EQ(counter->done, 1);
+    EXPECT_EQ(wl::testing::Received(counter, "Done"), 1);
 }
 
 TEST_F(ImageChangeTest, APictureWithNoCheckPointsCompletesOnItsFirstMeasurement) {
@@ -161,7 +162,7 @@ TEST_F(ImageChangeTest, APictureWithNoCheckPointsCompletesOnItsFirstMeasurement)
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_FALSE(std::isnan(reports[0]));
     EXPECT_EQ(reports[0], 1.0f);
-    EXPECT_EQ(counter->done, 1);
+    EXPECT_EQ(wl::testing::Received(counter, "Done"), 1);
 }
 
 TEST_F(ImageChangeTest, InitStartsOverAndTheQueriesConvertPositions) {

@@ -7,7 +7,7 @@
 #include "game/presentation/my_message.h"
 #include "stage/core/log.h"
 #include "stage/ui/canvas_group.h"
-#include "tests/game/interaction/message_counter.h"
+#include "tests/game/interaction/probe_counts.h"
 #include "tests/support/harness.h"
 
 using namespace stage;
@@ -18,6 +18,7 @@ namespace {
 class PouringToolsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        stage::testing::MessageProbe::StaticType();  // registered before scene data names it
         ASSERT_TRUE(h.LoadSceneJson(R"({"objects": [
           {"name": "Canvas", "rect": {"size": [1920, 1080]}, "components": [{"type": "Canvas"}],
            "children": [
@@ -26,7 +27,7 @@ protected:
                  "waterInsidePouringImage": "Canvas/Bottle/Pouring",
                  "waterOutsideImage": "Canvas/Bottle/Stream", "waterAlphaChange": 0.75,
                  "pourTotalTime": 2,
-                 "startMsg": {"TargetGO": "Receiver", "MessageName": "Started"},
+                 "startMsg": {"TargetGO": "Receiver", "MessageName": "Play"},
                  "finMsg": {"TargetGO": "Receiver", "MessageName": "Done"}}],
               "children": [
                 {"name": "Idle", "rect": {"size": [100, 100]}, "components": [{"type": "Image"}]},
@@ -44,17 +45,17 @@ protected:
              {"name": "Jar", "rect": {"pos": [500, 200], "size": [200, 300]},
               "components": [{"type": "DaoGuTi", "export": "Canvas/Jar/Mouth", "movePos": "Canvas/Bowl",
                  "prefsbParent": "Canvas/Jar/Pieces", "flyOffset": 0.1,
-                 "startMsg": {"TargetGO": "Receiver", "MessageName": "Started"}}],
+                 "startMsg": {"TargetGO": "Receiver", "MessageName": "Play"}}],
               "children": [
                 {"name": "Mouth", "rect": {"pos": [0, 150], "size": [10, 10]}},
                 {"name": "Pieces", "rect": {"size": [10, 10]}, "children": [
                   {"name": "Bean", "rect": {"size": [30, 30]}, "components": [{"type": "Image"}]},
                   {"name": "Nut", "rect": {"size": [30, 30]}, "components": [{"type": "Image"}]}]}]},
              {"name": "Bowl", "rect": {"pos": [500, -300], "size": [300, 100]}}]},
-          {"name": "Receiver", "components": [{"type": "MessageCounter"}]}
+          {"name": "Receiver", "components": [{"type": "MessageProbe"}]}
         ]})"));
         h.Frames(2);
-        receiver = h.Find("Receiver")->GetComponent<wl::testing::MessageCounter>();
+        receiver = h.Find("Receiver")->GetComponent<stage::testing::MessageProbe>();
     }
     float Alpha(const std::string& path) {
         auto* group = h.Find(path)->GetComponent<CanvasGroup>();
@@ -66,7 +67,7 @@ protected:
     }
 
     stage::testing::Harness h;
-    wl::testing::MessageCounter* receiver = nullptr;
+    stage::testing::MessageProbe* receiver = nullptr;
 };
 
 TEST_F(PouringToolsTest, TheLiquidStreamsOutPoursAndEmptiesInItsTotalTime) {
@@ -80,31 +81,32 @@ TEST_F(PouringToolsTest, TheLiquidStreamsOutPoursAndEmptiesInItsTotalTime) {
     Play("Canvas/Bottle");
     h.Seconds(0.25f);
     EXPECT_NEAR(Stream()->fillAmount, 0.5f, 0.05f) << "the stream grows";
-    EXPECT_EQ(receiver->started, 0);
+    EXPECT_EQ(wl::testing::Received(receiver, "Play"), 0);
     h.Seconds(0.3f);
     EXPECT_EQ(Stream()->fillAmount, 1);
     EXPECT_EQ(Alpha("Canvas/Bottle/Idle"), 0);
-    EXPECT_EQ(receiver->started, 1) << "startMsg once the stream has grown";
+    EXPECT_EQ(wl::testing::Received(receiver, "Play"), 1) << "startMsg once the stream has grown";
     EXPECT_EQ(Stream()->fillOrigin, 0) << "empties from the other end";
     // Pouring for pourTotalTime - 1 = 1 s thins the inside liquid to 1 - 0.75.
     h.Seconds(1.0f);
     EXPECT_NEAR(Alpha("Canvas/Bottle/Pouring"), 0.25f, 0.02f);
-    EXPECT_EQ(receiver->done, 0);
+    EXPECT_EQ(wl::testing::Received(receiver, "Done"), 0);
     EXPECT_LT(Stream()->fillAmount, 1);
     h.Seconds(0.5f);
     EXPECT_EQ(Stream()->fillAmount, 0);
-    EXPECT_EQ(receiver->done, 1) << "finMsg when the stream is gone, at 2 s";
-    EXPECT_EQ(receiver->started, 1);
+    EXPECT_EQ(wl::testing::Received(receiver, "Done"), 1)
+        << "finMsg when the stream is gone, at 2 s";
+    EXPECT_EQ(wl::testing::Received(receiver, "Play"), 1);
 }
 
 TEST_F(PouringToolsTest, APourShorterThanASecondStillGrowsAndEmptiesTheStream) {
     h.Find("Canvas/Bottle")->GetComponent<DaoYeTi>()->pourTotalTime = 0.2f;
     Play("Canvas/Bottle");
     h.Seconds(0.55f);
-    EXPECT_EQ(receiver->started, 1);
-    EXPECT_EQ(receiver->done, 0);
+    EXPECT_EQ(wl::testing::Received(receiver, "Play"), 1);
+    EXPECT_EQ(wl::testing::Received(receiver, "Done"), 0);
     h.Seconds(0.5f);
-    EXPECT_EQ(receiver->done, 1);
+    EXPECT_EQ(wl::testing::Received(receiver, "Done"), 1);
     EXPECT_EQ(Stream()->fillAmount, 0);
 }
 
@@ -123,9 +125,10 @@ TEST_F(PouringToolsTest, ThePowderFallsAsParticlesWhileTheBagThinsOut) {
     EXPECT_LT(Alpha("Canvas/Bag/Pouring"), 0.95f);
     h.Seconds(1.1f);
     EXPECT_NEAR(Alpha("Canvas/Bag/Pouring"), 0.5f, 0.01f);
-    EXPECT_EQ(receiver->done, 0) << "the powder's finish is sent by Finish";
+    EXPECT_EQ(wl::testing::Received(receiver, "Done"), 0)
+        << "the powder's finish is sent by Finish";
     h.Find("Canvas/Bag")->GetComponent<DaoLiZi>()->Finish();
-    EXPECT_EQ(receiver->done, 1);
+    EXPECT_EQ(wl::testing::Received(receiver, "Done"), 1);
 }
 
 TEST_F(PouringToolsTest, TenPiecesFlyToTheBowlOneAfterTheOtherAndGo) {
@@ -133,7 +136,7 @@ TEST_F(PouringToolsTest, TenPiecesFlyToTheBowlOneAfterTheOtherAndGo) {
     GameObject* mouth = h.Find("Canvas/Jar/Mouth");
     const Vec3 bowl = h.Find("Canvas/Bowl")->GetTransform()->Position();
     Play("Canvas/Jar");
-    EXPECT_EQ(receiver->started, 1);
+    EXPECT_EQ(wl::testing::Received(receiver, "Play"), 1);
     ASSERT_EQ(mouth->ChildCount(), 10u);
     for (GameObject* piece : mouth->Children()) {
         EXPECT_TRUE(piece->Name() == "Bean" || piece->Name() == "Nut") << piece->Name();

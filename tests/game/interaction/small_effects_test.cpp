@@ -7,7 +7,7 @@
 #include "stage/core/transform.h"
 #include "stage/ui/canvas_group.h"
 #include "stage/ui/screen.h"
-#include "tests/game/interaction/message_counter.h"
+#include "tests/game/interaction/probe_counts.h"
 #include "tests/support/harness.h"
 
 using namespace stage;
@@ -19,6 +19,7 @@ class ClickBoomTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Screen::SetSize(1920, 1080);
+        stage::testing::MessageProbe::StaticType();  // registered before scene data names it
         ASSERT_TRUE(h.LoadSceneJson(R"({"objects": [
           {"name": "Canvas", "rect": {"size": [1920, 1080]},
            "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}],
@@ -30,11 +31,11 @@ protected:
                    "finMessage": {"TargetGO": "Receiver", "MessageName": "Done"}}]}]},
              {"name": "Spark", "active": false, "rect": {"size": [40, 40]},
               "components": [{"type": "Image"}]}]},
-          {"name": "Receiver", "components": [{"type": "MessageCounter"}]}
+          {"name": "Receiver", "components": [{"type": "MessageProbe"}]}
         ]})"));
         h.Frames(2);
         bubble = h.Find("Canvas/Field/Bubble");
-        receiver = h.Find("Receiver")->GetComponent<wl::testing::MessageCounter>();
+        receiver = h.Find("Receiver")->GetComponent<stage::testing::MessageProbe>();
         ASSERT_TRUE(h.ScreenPointOf("Canvas/Field/Bubble", centre));
     }
     int Sparks() const {
@@ -45,14 +46,14 @@ protected:
 
     stage::testing::Harness h;
     GameObject* bubble = nullptr;
-    wl::testing::MessageCounter* receiver = nullptr;
+    stage::testing::MessageProbe* receiver = nullptr;
     Vec2 centre;
 };
 
 TEST_F(ClickBoomTest, ATapPopsItOnceAndLeavesTheEffectWhereItStood) {
     ASSERT_TRUE(h.Tap("Canvas/Field/Bubble"));
     h.Frames(2);
-    EXPECT_EQ(receiver->done, 1);
+    EXPECT_EQ(wl::testing::Received(receiver, "Done"), 1);
     ASSERT_EQ(Sparks(), 1);
     GameObject* spark = h.Find("Canvas/Field/Spark");
     EXPECT_NEAR(
@@ -66,7 +67,7 @@ TEST_F(ClickBoomTest, ATapPopsItOnceAndLeavesTheEffectWhereItStood) {
     // It still takes the pointer while invisible; further taps do nothing.
     ASSERT_TRUE(h.Tap("Canvas/Field/Bubble"));
     h.Frames(2);
-    EXPECT_EQ(receiver->done, 1);
+    EXPECT_EQ(wl::testing::Received(receiver, "Done"), 1);
     EXPECT_EQ(Sparks(), 1);
 }
 
@@ -74,12 +75,12 @@ TEST_F(ClickBoomTest, AFingerSlidingOntoItPopsItOnce) {
     const Vec2 outside = centre + Vec2{-400, -300};
     h.PointerDown(outside);
     h.Frames(1);
-    EXPECT_EQ(receiver->done, 0);
+    EXPECT_EQ(wl::testing::Received(receiver, "Done"), 0);
     for (int i = 1; i <= 8; ++i) {
         h.PointerMove(outside + (centre - outside) * (float(i) / 8));
         h.Frames(1);
     }
-    EXPECT_EQ(receiver->done, 1);
+    EXPECT_EQ(wl::testing::Received(receiver, "Done"), 1);
     // Sliding off and back on, and lifting on it, add nothing.
     h.PointerMove(outside);
     h.Frames(1);
@@ -87,7 +88,7 @@ TEST_F(ClickBoomTest, AFingerSlidingOntoItPopsItOnce) {
     h.Frames(1);
     h.PointerUp(centre);
     h.Frames(1);
-    EXPECT_EQ(receiver->done, 1);
+    EXPECT_EQ(wl::testing::Received(receiver, "Done"), 1);
     EXPECT_TRUE(bubble->GetComponent<ClickBoom>()->IsTriggered());
 }
 
