@@ -19,12 +19,15 @@ STAGE_REGISTER(ImageChange) {
         .Field("originTexture", &ImageChange::originTexture)
         .Field("completion", &ImageChange::completion)
         .Field("completionStandard", &ImageChange::completionStandard)
+        .Field("triggerActivation", &ImageChange::triggerActivation)
         .Field("Hide2Display", &ImageChange::Hide2Display)
         .Field("checkPointsCount", &ImageChange::checkPointsCount)
         .Field("ValueChangeEvent", &ImageChange::ValueChangeEvent)
         .Field("finishMessage", &ImageChange::finishMessage)
         .Field("drawRange", &ImageChange::drawRange);
     t.Method("Init", &ImageChange::Init)
+        .Method("Connect", &ImageChange::Connect)
+        .Method("Disconnect", &ImageChange::Disconnect)
         .Method("DisplayOriginColor",
                 static_cast<void (ImageChange::*)()>(&ImageChange::DisplayOriginColor))
         .Method("FinishCheck", &ImageChange::FinishCheck)
@@ -32,7 +35,40 @@ STAGE_REGISTER(ImageChange) {
 }
 
 void ImageChange::Start() {
+    Connect();
     Init();
+}
+
+void ImageChange::OnDestroy() {
+    Disconnect();
+}
+
+void ImageChange::Connect() {
+    Disconnect();
+    if (!triggerActivation) {
+        stage::GameObject* parent =
+            GetTransform()->Parent() ? GetTransform()->Parent()->GetGameObject() : nullptr;
+        TriggerActivation* found = GetComponent<TriggerActivation>();
+        if (!found && parent) found = parent->GetComponent<TriggerActivation>();
+        if (!found && parent) found = parent->GetComponentInChildren<TriggerActivation>();
+        triggerActivation = found;
+    }
+    if (!triggerActivation) {
+        stage::Log::Warning("ImageChange: " + GetGameObject()->Path() + ": trigger is null");
+        return;
+    }
+    stage::Ref<ImageChange> self(this);
+    connectedTo_ = triggerActivation;
+    listener_ =
+        triggerActivation->OnTrigger.AddListener([self](stage::Vec3 pos, stage::GameObject* go) {
+            if (self) self->DisplayOriginColor(pos, go);
+        });
+}
+
+void ImageChange::Disconnect() {
+    if (connectedTo_ && listener_) connectedTo_->OnTrigger.RemoveListener(listener_);
+    connectedTo_ = nullptr;
+    listener_ = 0;
 }
 
 void ImageChange::ClampSize() {

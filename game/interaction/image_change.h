@@ -14,6 +14,7 @@
 
 #include "game/interaction/image_mask.h"
 #include "game/interaction/point.h"
+#include "game/interaction/trigger_activation.h"
 #include "game/presentation/my_message.h"
 #include "stage/core/event_list.h"
 #include "stage/core/math.h"
@@ -41,6 +42,8 @@ public:
     float completion = 0;
     // Share at which the picture completes.
     float completionStandard = 1;
+    // The drop target that reports brush hits; found by Connect when unset.
+    stage::Ref<TriggerActivation> triggerActivation;
     // True: starts hidden and brushing reveals it. False: starts shown and brushing erases.
     bool Hide2Display = true;
     int checkPointsCount = 0;
@@ -51,6 +54,12 @@ public:
     // Radius of the brush stamp in pixels.
     int drawRange = 30;
 
+    // Listens to the drop target's hits with the brush stamp. When triggerActivation is
+    // unset it takes the one on this object, else on the parent, else the first under the
+    // parent (active objects only).
+    void Connect();
+    void Disconnect();
+    bool IsConnected() const { return listener_ != 0; }
     // Builds the mask from originTexture and draws it; completion back to 0.
     void Init();
     // Shows the whole picture (or erases all of it) at once; completion 1.
@@ -76,6 +85,7 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
     int ToPixel(float length) const;
@@ -83,6 +93,8 @@ private:
     void Draw();
 
     ImageMask mask_;
+    stage::Ref<TriggerActivation> connectedTo_;
+    stage::ListenerId listener_ = 0;
     float pixelScale = 1;
     bool isFinish = false;
     float lastCheckTime = 0;

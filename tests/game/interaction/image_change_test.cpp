@@ -10,6 +10,7 @@
 
 #include "stage/core/log.h"
 #include "stage/ui/image.h"
+#include "tests/game/interaction/picture_fixture.h"
 #include "tests/game/interaction/probe_counts.h"
 #include "tests/support/harness.h"
 
@@ -24,8 +25,7 @@ protected:
     // check points; the rest is fully transparent.
     void Load(int w, int ht, int opaque, bool hide2Display = true, float standard = 1,
               int drawRange = 1) {
-        picture = Texture::Create(w, ht);
-        for (int i = 0; i < opaque; ++i) picture->SetPixel32(i % w, i / w, {200, 40, 90, 255});
+        picture = wl::testing::PartlyOpaquePicture(w, ht, opaque);
         const std::string json =
             R"({"objects": [
           {"name": "Canvas", "rect": {"size": [1920, 1080]}, "components": [{"type": "Canvas"}],
@@ -33,8 +33,8 @@ protected:
              {"name": "Picture", "rect": {"pos": [300, -100], "size": [)" +
             std::to_string(w) + ", " + std::to_string(ht) + R"(]},
               "components": [{"type": "ImageChange", "width": )" +
-            std::to_string(w) + R"(, "height": )" + std::to_string(ht) +
-            R"(, "originTexture": {"$texture": )" + std::to_string(picture->Id()) + R"(},
+            std::to_string(w) + R"(, "height": )" + std::to_string(ht) + R"(, "originTexture": )" +
+            wl::testing::TextureField(*picture) + R"(,
                  "Hide2Display": )" +
             (hide2Display ? "true" : "false") + R"(, "completionStandard": )" +
             std::to_string(standard) + R"(, "drawRange": )" + std::to_string(drawRange) + R"(,
@@ -50,10 +50,7 @@ protected:
         h.Seconds(0.5f);
     }
     // World position of a mask pixel.
-    Vec3 WorldOf(int x, int y) const {
-        return change->GetTransform()->TransformPoint(
-            {float(x - change->width / 2), float(y - change->height / 2), 0});
-    }
+    Vec3 WorldOf(int x, int y) const { return wl::testing::WorldOfPixel(*change, x, y); }
     void StampPixels(int first, int count) {
         for (int i = first; i < first + count; ++i)
             change->DisplayOriginColor(WorldOf(i % change->width, i / change->width), nullptr);
