@@ -29,7 +29,7 @@ std::vector<stage::Color32> ImageMask::OriginPixels() const {
 
 stage::Color32 ImageMask::ChangedPixel(int x, int y) const {
     stage::Color32 c = OriginPixel(x, y);
-    if (!hide2Display_) c.a = ErasedAlpha();
+    if (!hide2Display_) c.a = std::min(c.a, ErasedAlpha());
     return c;
 }
 
@@ -99,7 +99,7 @@ void ImageMask::Complete(std::shared_ptr<const stage::Texture> origin, int width
     SetRule(hide2Display, zeroValue_);
     std::vector<stage::Color32> pixels = OriginPixels();
     if (!hide2Display)
-        for (stage::Color32& c : pixels) c.a = ErasedAlpha();
+        for (stage::Color32& c : pixels) c.a = std::min(c.a, ErasedAlpha());
     map_->SetPixels32(pixels);
     changed_ = Recount();
 }

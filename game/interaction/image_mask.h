@@ -20,7 +20,8 @@ public:
     // Alpha given to hidden check points when the picture starts hidden, as a share of the
     // empty threshold.
     static constexpr float kHiddenAlphaShare = 0.5f;
-    // Alpha of an erased pixel.
+    // Alpha of an erased pixel (one that was clearer keeps its own, so wiping never lays a
+    // veil over the empty parts of the picture).
     static constexpr float kErasedAlpha = 0.01f;
 
     // Builds the mask from `origin` (read pixel by pixel; pixels outside it read clear).

@@ -132,6 +132,14 @@ TEST(ImageMask, ErasingTakesAlphaDownAndRevealingRestoresThePicturesAlpha) {
     EXPECT_EQ(erase.Map()->GetPixel32(1, 1).r, 255);
     EXPECT_EQ(reveal.ChangedCount(), 1);
     EXPECT_EQ(erase.ChangedCount(), 1);
+    // Erasing never raises the alpha of a pixel that was clearer.
+    auto faint = Texture::Create(4, 4, Color{0, 0, 0, 0});
+    ImageMask veil;
+    veil.Init(faint, 4, 4, false, 0.05f);
+    veil.Stamp(1, 1, 3);
+    EXPECT_EQ(veil.Map()->GetPixel32(1, 1).a, 0);
+    veil.Complete(nullptr, 0, 0, false);
+    EXPECT_EQ(veil.Map()->GetPixel32(3, 3).a, 0);
     // Stamping the same pixel again changes nothing more.
     erase.Stamp(1, 1, 1);
     EXPECT_EQ(erase.ChangedCount(), 1);
