@@ -7,10 +7,9 @@
 #include <memory>
 
 #include "game/chapters/common/count_down.h"
-#include "stage/audio/audio_module.h"
-#include "stage/platform/paths.h"
 #include "stage/tween/tween_manager.h"
 #include "tests/game/presentation/view_display_fixture.h"
+#include "tests/support/sound_log.h"
 
 using namespace stage;
 
@@ -32,14 +31,8 @@ std::string Strip(const std::string& name, const std::string& extra = "") {
 
 class ScoreTest : public ViewTest {
 protected:
-    ScoreTest() {
-        h.GetEngine().AddModule(std::make_unique<AudioModule>(
-            h.GetEngine(), Paths::ContentDir() + "/sound", AudioOutput::None));
-    }
-    int Played(const std::string& group) {
-        const auto& p = AudioModule::Find()->Sounds().PlayedGroups();
-        return int(std::count(p.begin(), p.end(), group));
-    }
+    ScoreTest() { stage::testing::AddSilentAudio(h); }
+    static int Played(const std::string& group) { return stage::testing::PlayedCount(group); }
     // Steps until `done` holds; the game time then, or -1 after `limit` seconds.
     float TimeUntil(const std::function<bool()>& done, float limit) {
         for (int f = 0; f < int(limit * 60); ++f) {

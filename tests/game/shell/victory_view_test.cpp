@@ -9,12 +9,11 @@
 #include "game/interaction/item_finish.h"
 #include "game/presentation/view_display.h"
 #include "game/shell/step_finish.h"
-#include "stage/audio/audio_module.h"
 #include "stage/physics2d/collider2d.h"
-#include "stage/platform/paths.h"
 #include "stage/render/particle_system.h"
 #include "tests/game/presentation/view_display_fixture.h"
 #include "tests/support/message_probe.h"
+#include "tests/support/sound_log.h"
 
 using namespace stage;
 
@@ -24,14 +23,10 @@ namespace {
 class CompletionTest : public ViewTest {
 protected:
     CompletionTest() {
-        h.GetEngine().AddModule(std::make_unique<AudioModule>(
-            h.GetEngine(), Paths::ContentDir() + "/sound", AudioOutput::None));
+        stage::testing::AddSilentAudio(h);
         stage::testing::MessageProbe::StaticType();
     }
-    int Played(const std::string& group) {
-        const auto& p = AudioModule::Find()->Sounds().PlayedGroups();
-        return int(std::count(p.begin(), p.end(), group));
-    }
+    static int Played(const std::string& group) { return stage::testing::PlayedCount(group); }
 };
 
 TEST_F(CompletionTest, VictoryTwiceRestartsTheShowAndPlaysTheSoundTwice) {

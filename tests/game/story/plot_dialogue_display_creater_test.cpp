@@ -8,11 +8,10 @@
 #include <memory>
 
 #include "game/presentation/view_item_display.h"
-#include "stage/audio/audio_module.h"
-#include "stage/platform/paths.h"
 #include "stage/ui/canvas_group.h"
 #include "tests/game/presentation/view_display_fixture.h"
 #include "tests/support/message_probe.h"
+#include "tests/support/sound_log.h"
 
 using namespace stage;
 
@@ -22,8 +21,7 @@ namespace {
 class DialogueTest : public ViewTest {
 protected:
     DialogueTest() {
-        h.GetEngine().AddModule(std::make_unique<AudioModule>(
-            h.GetEngine(), Paths::ContentDir() + "/sound", AudioOutput::None));
+        stage::testing::AddSilentAudio(h);
         stage::testing::MessageProbe::StaticType();  // registered before scene data names it
     }
 
@@ -53,10 +51,7 @@ protected:
     bool Showing(const std::string& child) {
         return h.Find("Canvas/Panel/" + child)->GetComponent<ViewItemDisplay>()->isShowing();
     }
-    int Played(const std::string& group) {
-        const auto& p = AudioModule::Find()->Sounds().PlayedGroups();
-        return int(std::count(p.begin(), p.end(), group));
-    }
+    static int Played(const std::string& group) { return stage::testing::PlayedCount(group); }
     // Waits until `at` seconds after `start`, then taps the next button.
     void TapAt(float start, float at) {
         h.Seconds(start + at - Time::Now());

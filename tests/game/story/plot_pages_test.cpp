@@ -8,11 +8,10 @@
 #include "game/story/plot_display.h"
 #include "game/story/slide_projector.h"
 #include "game/story/title_display.h"
-#include "stage/audio/audio_module.h"
-#include "stage/platform/paths.h"
 #include "stage/ui/typewriter.h"
 #include "tests/game/presentation/view_display_fixture.h"
 #include "tests/support/message_probe.h"
+#include "tests/support/sound_log.h"
 
 using namespace stage;
 
@@ -22,14 +21,10 @@ namespace {
 class PlotPagesTest : public ViewTest {
 protected:
     PlotPagesTest() {
-        h.GetEngine().AddModule(std::make_unique<AudioModule>(
-            h.GetEngine(), Paths::ContentDir() + "/sound", AudioOutput::None));
+        stage::testing::AddSilentAudio(h);
         stage::testing::MessageProbe::StaticType();
     }
-    int Played(const std::string& group) {
-        const auto& p = AudioModule::Find()->Sounds().PlayedGroups();
-        return int(std::count(p.begin(), p.end(), group));
-    }
+    static int Played(const std::string& group) { return stage::testing::PlayedCount(group); }
     // Pages P0, P1 (fading in one group each, reporting when the fade has ended) turned by the
     // full-screen Next button.
     PlotDisplay* LoadPages(const std::string& extraPage = "") {
