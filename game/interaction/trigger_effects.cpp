@@ -2,8 +2,11 @@
 
 #include "game/interaction/trigger_activation.h"
 #include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_loop_anims.h"
 #include "stage/core/game_object.h"
 #include "stage/core/log.h"
+#include "stage/physics2d/collider2d.h"
+#include "stage/ui/canvas_group.h"
 
 namespace wl {
 
@@ -11,6 +14,15 @@ STAGE_REGISTER(DisplayChangeWithTrigger) {
     t.Field("tranArray1", &DisplayChangeWithTrigger::tranArray1)
         .Field("tranArray2", &DisplayChangeWithTrigger::tranArray2);
     t.Method("OnTrigger", &DisplayChangeWithTrigger::OnTrigger);
+}
+
+STAGE_REGISTER(RepeatedlyDragItemToChange) {
+    t.Field("DragItemParent", &RepeatedlyDragItemToChange::DragItemParent)
+        .Field("TargetParent", &RepeatedlyDragItemToChange::TargetParent)
+        .Field("particleTemplate", &RepeatedlyDragItemToChange::particleTemplate)
+        .Field("useAnim", &RepeatedlyDragItemToChange::useAnim);
+    t.Method("Play", &RepeatedlyDragItemToChange::Play)
+        .Method("AnimStop", &RepeatedlyDragItemToChange::AnimStop);
 }
 
 namespace {
@@ -21,6 +33,8 @@ void SetAlpha(const std::vector<stage::Ref<stage::Transform>>& set, float alpha)
 }
 
 }  // namespace
+
+// ---- DisplayChangeWithTrigger ------------------------------------------------------------
 
 void DisplayChangeWithTrigger::Start() {
     stage::GameObject* go = GetGameObject();
@@ -43,6 +57,45 @@ void DisplayChangeWithTrigger::Start() {
 void DisplayChangeWithTrigger::OnTrigger() {
     SetAlpha(tranArray1, 0);
     SetAlpha(tranArray2, 1);
+}
+
+// ---- RepeatedlyDragItemToChange ----------------------------------------------------------
+
+void RepeatedlyDragItemToChange::Play() {
+    if (useAnim) StartPulse();
+    if (!TargetParent) {
+        stage::Log::Warning("RepeatedlyDragItemToChange: " + GetGameObject()->Path() +
+                            " has no TargetParent");
+        return;
+    }
+    for (auto* collider :
+         TargetParent->GetGameObject()->GetComponentsInChildren<stage::Collider2D>()) {
+        collider->SetEnabled(true);
+        if (auto* group = collider->GetComponent<stage::CanvasGroup>())
+            group->blocksRaycasts = true;
+    }
+}
+
+void RepeatedlyDragItemToChange::StartPulse() {
+    if (isAnimPlaying || !DragItemParent) return;
+    isAnimPlaying = true;
+    for (stage::GameObject* item : DragItemParent->GetGameObject()->Children()) {
+        auto* pulse = item->GetComponent<UIScaleAnim>();
+        if (!pulse) {
+            pulse = item->AddComponent<UIScaleAnim>();
+            pulse->autoStart = false;  // played here, not again at its start
+        }
+        pulse->scaleMax = {1.1f, 1.1f, 1};
+        pulse->scaleMin = {0.9f, 0.9f, 1};
+        pulse->Play();
+    }
+}
+
+void RepeatedlyDragItemToChange::AnimStop() {
+    isAnimPlaying = false;
+    if (!DragItemParent) return;
+    for (stage::GameObject* item : DragItemParent->GetGameObject()->Children())
+        if (auto* pulse = item->GetComponent<UIScaleAnim>()) pulse->Stop();
 }
 
 }  // namespace wl

@@ -25,4 +25,26 @@ protected:
     void Start() override;
 };
 
+// Items (the children of DragItemParent) that may be dragged onto the targets under
+// TargetParent again and again. Play() opens the targets (their colliders on, their canvas
+// groups taking the pointer) and, with useAnim, makes the items pulse until AnimStop().
+class RepeatedlyDragItemToChange : public stage::Component {
+    STAGE_COMPONENT(RepeatedlyDragItemToChange, stage::Component)
+public:
+    stage::Ref<stage::Transform> DragItemParent;
+    stage::Ref<stage::Transform> TargetParent;
+    // Nothing reads it.
+    stage::TemplateRef particleTemplate;
+    bool useAnim = true;
+
+    void Play();
+    void AnimStop();
+    bool IsAnimPlaying() const { return isAnimPlaying; }
+
+private:
+    void StartPulse();
+
+    bool isAnimPlaying = false;
+};
+
 }  // namespace wl

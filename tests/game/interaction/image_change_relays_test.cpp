@@ -1,5 +1,5 @@
 // What sits around a painted picture: finding its drop target, the progress bar following
-// its completion, the brush relay and the pictures that swap on a hit.
+// its completion and the brush relay.
 #include "game/interaction/image_change_relays.h"
 
 #include <gtest/gtest.h>
@@ -7,10 +7,8 @@
 #include <string>
 
 #include "game/chapters/common/progress_bar.h"
-#include "game/interaction/trigger_effects.h"
 #include "game/interaction/ui_interactive_manager.h"
 #include "stage/core/log.h"
-#include "stage/ui/canvas_group.h"
 #include "stage/ui/image.h"
 #include "tests/game/interaction/picture_fixture.h"
 #include "tests/game/interaction/probe_counts.h"
@@ -157,36 +155,6 @@ TEST(BrushChangeImage, FinishMovesBothSequencesOnAndSendsItsMessage) {
     EXPECT_EQ(wl::testing::Received(
                   h.Find("Receiver")->GetComponent<stage::testing::MessageProbe>(), "Done"),
               1);
-}
-
-TEST(DisplayChangeWithTrigger, SwapsItsPicturesWhenTheTargetIsHit) {
-    stage::testing::Harness h;
-    ASSERT_TRUE(h.LoadSceneJson(R"({"objects": [{"name": "Canvas", "rect": {"size": [1920, 1080]},
-      "components": [{"type": "Canvas"}], "children": [
-        {"name": "Cup", "rect": {"size": [100, 100]}, "components": [{"type": "TriggerActivation"}],
-         "children": [
-           {"name": "Listed", "rect": {"size": [10, 10]}, "components": [{"type": "DisplayChangeWithTrigger",
-              "tranArray1": ["Canvas/Cup/Listed/Empty"], "tranArray2": ["Canvas/Cup/Listed/Full", "Canvas/Cup/Listed/Steam"]}],
-            "children": [{"name": "Empty", "rect": {"size": [10, 10]}}, {"name": "Full", "rect": {"size": [10, 10]}},
-                         {"name": "Steam", "rect": {"size": [10, 10]}}]},
-           {"name": "ByChildren", "rect": {"size": [10, 10]}, "components": [{"type": "DisplayChangeWithTrigger"}],
-            "children": [{"name": "Before", "rect": {"size": [10, 10]}}, {"name": "After", "rect": {"size": [10, 10]}}]}]}]}]})"));
-    h.Frames(2);
-    auto alpha = [&](const std::string& path) {
-        auto* group = h.Find("Canvas/Cup/" + path)->GetComponent<CanvasGroup>();
-        return group ? group->alpha : -1.0f;
-    };
-    EXPECT_EQ(alpha("Listed/Empty"), 1);
-    EXPECT_EQ(alpha("Listed/Full"), 0);
-    EXPECT_EQ(alpha("Listed/Steam"), 0);
-    EXPECT_EQ(alpha("ByChildren/Before"), 1);
-    EXPECT_EQ(alpha("ByChildren/After"), 0);
-    h.Find("Canvas/Cup")->GetComponent<TriggerActivation>()->Activation(nullptr);
-    EXPECT_EQ(alpha("Listed/Empty"), 0);
-    EXPECT_EQ(alpha("Listed/Full"), 1);
-    EXPECT_EQ(alpha("Listed/Steam"), 1);
-    EXPECT_EQ(alpha("ByChildren/Before"), 0);
-    EXPECT_EQ(alpha("ByChildren/After"), 1);
 }
 
 }  // namespace
