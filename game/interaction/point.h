@@ -19,7 +19,8 @@ struct Point {
         return obj1.x == obj2.x && obj1.y == obj2.y;
     }
     bool operator==(const Point& other) const { return Equals(*this, other); }
-    int GetHashCode() const { return y + x * 10000; }
+    // y + x * 10000, wrapping around on overflow.
+    int GetHashCode() const { return int(unsigned(y) + unsigned(x) * 10000u); }
 };
 
 }  // namespace wl

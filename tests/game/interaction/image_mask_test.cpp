@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <set>
 #include <utility>
@@ -156,6 +157,15 @@ TEST(ImageMask, APictureSmallerThanTheMaskReadsClearOutsideIt) {
     EXPECT_EQ(none.CheckPointsCount(), 0);
     none.Stamp(1, 1, 5);
     EXPECT_EQ(none.ChangedCount(), 0);
+}
+
+TEST(Point, FloatsTakeTheNearestIntegerAndHugeValuesStayInRange) {
+    EXPECT_EQ(Point(2.4f, -2.6f), Point(2, -3));
+    EXPECT_EQ(Point(1e20f, -1e20f), Point(1000000000, -1000000000));
+    EXPECT_EQ(Point(NAN, 7.5f), Point(0, 8));
+    EXPECT_EQ(Point(3, 4).GetHashCode(), 30004);
+    EXPECT_TRUE(Point::Equals(Point(3, 4).Copy(), Point(3, 4)));
+    EXPECT_FALSE(Point::Equals(Point(3, 4), Point(4, 3)));
 }
 
 }  // namespace
