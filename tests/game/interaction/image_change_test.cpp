@@ -194,6 +194,14 @@ TEST_F(ImageChangeTest, BadSizesAndPositionsAreLoggedAndSkipped) {
     change->Init();
     EXPECT_TRUE(Log::Contains("out of range"));
     EXPECT_EQ(change->width, ImageChange::kMaxSide);
+    // An empty mask takes stamps and completes without anything to change.
+    change->width = 0;
+    change->Init();
+    change->DisplayOriginColor(WorldOf(0, 0), nullptr);
+    h.Seconds(0.3f);
+    EXPECT_EQ(change->completion, 1.0f);
+    change->DisplayOriginColor();
+    EXPECT_EQ(change->Map()->Width(), 0);
 }
 
 }  // namespace
