@@ -1,6 +1,7 @@
 #include "game/interaction/click_one_time.h"
 
 #include "game/common/pointer_relays.h"
+#include "game/interaction/step_checks.h"
 #include "game/interaction/ui_interactive_manager.h"
 #include "game/presentation/my_ugui.h"
 #include "stage/core/time.h"
@@ -20,6 +21,7 @@ STAGE_REGISTER(ClickOneTime) {
         .Field("manager", &ClickOneTime::manager)
         .Field("guideInfo", &ClickOneTime::guideInfo);
     t.Method("OnClick", &ClickOneTime::OnClick);
+    t.Validate(&StepChecks::Click);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "game/common/pointer_relays.h"
 #include "game/common/vector_tools.h"
 #include "game/interaction/guide.h"
+#include "game/interaction/step_checks.h"
 #include "game/presentation/coordinate_conversion.h"
 #include "game/presentation/my_ugui.h"
 #include "stage/core/time.h"
@@ -62,6 +63,7 @@ STAGE_REGISTER(FollowMouse) {
         .Method("AddPoint", &FollowMouse::AddPoint)
         .Method("ChangeSortingTop", &FollowMouse::ChangeSortingTop)
         .Method("ChangeSortingReduction", &FollowMouse::ChangeSortingReduction);
+    t.Validate(&StepChecks::Drag);
 }
 STAGE_REGISTER(DragToTrigger) {
     t.Field("Point", &DragToTrigger::Point)

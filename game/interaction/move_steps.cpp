@@ -2,6 +2,7 @@
 
 #include "game/common/my_play_sound.h"
 #include "game/interaction/path_animation.h"
+#include "game/interaction/step_checks.h"
 #include "game/presentation/coordinate_conversion.h"
 #include "stage/core/log.h"
 #include "stage/core/transform.h"
@@ -15,6 +16,7 @@ STAGE_REGISTER(MoveOutScreen) {
 }
 STAGE_REGISTER(PathMove) {
     t.Field("duration", &PathMove::duration);
+    t.Validate(&StepChecks::Path);
 }
 
 stage::Vec2 MoveOutScreen::OffScreen(stage::Vec2 p, Direction direction) {

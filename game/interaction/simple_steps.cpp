@@ -3,6 +3,7 @@
 #include "game/common/destroy_by_time.h"
 #include "game/common/my_play_sound.h"
 #include "game/common/object_tools.h"
+#include "game/interaction/step_checks.h"
 #include "game/interaction/ui_interactive_manager.h"
 #include "game/presentation/my_ugui.h"
 #include "stage/core/log.h"
@@ -17,16 +18,20 @@ STAGE_REGISTER(DelayOneTime) {
 STAGE_REGISTER(CallExternalMethod) {
     t.Field("messageInfo", &CallExternalMethod::messageInfo);
     t.Method("GoOn", &CallExternalMethod::GoOn);
+    t.Validate(&StepChecks::External);
 }
 STAGE_REGISTER(SendMessageOneTime) {
     t.Field("myMessage", &SendMessageOneTime::myMessage);
+    t.Validate(&StepChecks::SendOnce);
 }
 STAGE_REGISTER(SendEventOneTime) {
     t.Field("triggerGO", &SendEventOneTime::triggerGO)
         .Field("eventName", &SendEventOneTime::eventName);
+    t.Validate(&StepChecks::SendEvent);
 }
 STAGE_REGISTER(ItemRelay) {
     t.Field("endItem", &ItemRelay::endItem).Field("startItem", &ItemRelay::startItem);
+    t.Validate(&StepChecks::Relay);
 }
 STAGE_REGISTER(UIItemSound) {
     t.Field("soundName", &UIItemSound::soundName);
@@ -49,6 +54,7 @@ STAGE_REGISTER(UIInteractiveTriggerItem) {
     t.Field("triggerGO", &UIInteractiveTriggerItem::triggerGO)
         .Field("triggerEventName", &UIInteractiveTriggerItem::triggerEventName);
     t.Method("SendEvent", &UIInteractiveTriggerItem::SendEvent);
+    t.Validate(&StepChecks::TriggerItem);
 }
 
 void DelayOneTime::Play() {

@@ -1,5 +1,6 @@
 #include "game/interaction/ui_interactive_item.h"
 
+#include "game/interaction/step_checks.h"
 #include "game/interaction/ui_interactive_manager.h"
 
 namespace wl {
@@ -10,6 +11,7 @@ STAGE_REGISTER(UIInteractiveItem) {
         .Method("Play", &UIInteractiveItem::Play)
         .Method("NextStep", &UIInteractiveItem::NextStep)
         .Method("Init", &UIInteractiveItem::Init);
+    t.Validate(&StepChecks::Step);
 }
 
 void UIInteractiveItem::SetEnable(bool value) {
@@ -33,15 +35,19 @@ bool UIInteractiveItem::AdvanceOnce() {
 
 stage::GameObject* UIInteractiveItem::This() {
     if (stage::GameObject* cached = InteractiveItem.Get()) return cached;
-    stage::GameObject* own = GetGameObject();
-    stage::GameObject* parent = own->Parent();
-    stage::GameObject* target = own;
-    if (own->GetComponent<UIInteractiveManager>())
-        target = parent ? parent : own;  // a sequencer at the top has no parent to target
-    else if (parent && parent->GetComponent<UIInteractiveManager>())
-        target = parent;
+    stage::GameObject* target = ResolveTarget();
     InteractiveItem = target;
     return target;
+}
+
+stage::GameObject* UIInteractiveItem::ResolveTarget() const {
+    if (stage::GameObject* cached = InteractiveItem.Get()) return cached;
+    stage::GameObject* own = GetGameObject();
+    stage::GameObject* parent = own->Parent();
+    if (own->GetComponent<UIInteractiveManager>())
+        return parent ? parent : own;  // a sequencer at the top has no parent to target
+    if (parent && parent->GetComponent<UIInteractiveManager>()) return parent;
+    return own;
 }
 
 UIInteractiveManager* UIInteractiveItem::FindManager() const {

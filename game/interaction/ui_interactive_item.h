@@ -29,6 +29,8 @@ public:
     // this object carries the sequencer; else the parent when it carries one; else this
     // object.
     stage::GameObject* This();
+    // The same without caching it.
+    stage::GameObject* ResolveTarget() const;
     // The nearest sequencer on this object or its ancestors, or null.
     UIInteractiveManager* FindManager() const;
 
