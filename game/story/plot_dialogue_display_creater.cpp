@@ -56,7 +56,11 @@ void PlotDialogueDisplayCreater::Awake() {
 }
 
 void PlotDialogueDisplayCreater::BindNextBtn() {
-    if (!nextBtn) return;
+    if (!nextBtn) {
+        stage::Log::Warning("PlotDialogueDisplayCreater: nextBtn is null on " +
+                            GetGameObject()->Name());
+        return;
+    }
     stage::Ref<PlotDialogueDisplayCreater> self(this);
     nextBtn->onClick.AddListener([self] {
         if (self) self->ShowNextText();

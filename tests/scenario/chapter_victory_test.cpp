@@ -45,4 +45,16 @@ TEST(ChapterVictoryScenario, DialogueThenVictoryThenBackToTheMapAtThatChapter) {
         << "the map opens scrolled to chapter 3";
 }
 
+// The map opens at the chapter entered last; the script finds chapter 3 from anywhere.
+TEST(ChapterVictoryScenario, PlaysFromAMapOpenedAtAnotherChapter) {
+    for (int last : {6, 2}) {
+        SCOPED_TRACE(last);
+        stage::testing::Harness h;
+        h.GetEngine().Store().SetInt("LastLevel", last);
+        std::string failure;
+        EXPECT_TRUE(h.PlayScript("level3", failure)) << failure;
+        EXPECT_EQ(h.GetEngine().Store().GetInt("LastLevel"), 2);
+    }
+}
+
 }  // namespace

@@ -187,3 +187,32 @@ TEST_F(DialogueTest, StopWhileABubbleIsDueShowsNoBubbleAfterTheEnding) {
 
 }  // namespace
 }  // namespace wl::testing
+
+namespace wl::testing {
+namespace {
+
+// The template's lists are kept by hand; they must be what EditorInit derives from the names.
+TEST(DialogueTemplate, ListsAreThoseEditorInitMakesFromTheChildrensNames) {
+    stage::testing::Harness h;
+    ASSERT_TRUE(h.LoadSceneJson(R"({"objects": [{"template": "Templates/Dialogue"}]})"));
+    EXPECT_EQ(h.GetEngine().Scenes().LastLoadProblems(), 0);
+    auto* d = h.Find("Dialogue/Panel")->GetComponent<PlotDialogueDisplayCreater>();
+    ASSERT_NE(d, nullptr);
+    auto snapshot = [d] {
+        std::vector<std::string> out;
+        for (const auto* list : {&d->characters, &d->texts, &d->bgs}) {
+            for (const auto& o : *list) out.push_back(o ? o->Path() : "(none)");
+            out.push_back("|");
+        }
+        out.push_back(d->nextBtn ? d->nextBtn->GetGameObject()->Path() : "(no button)");
+        return out;
+    };
+    const auto authored = snapshot();
+    EXPECT_EQ(d->texts.size(), 3u);
+    d->EditorInit();
+    EXPECT_EQ(snapshot(), authored);
+    EXPECT_EQ(h.Find("Dialogue/Panel")->Children().size(), 7u) << "no second next button";
+}
+
+}  // namespace
+}  // namespace wl::testing
