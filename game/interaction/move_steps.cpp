@@ -3,7 +3,6 @@
 #include "game/common/my_play_sound.h"
 #include "game/interaction/path_animation.h"
 #include "game/interaction/step_checks.h"
-#include "game/presentation/coordinate_conversion.h"
 #include "stage/core/log.h"
 #include "stage/core/transform.h"
 #include "stage/tween/shortcuts.h"
@@ -20,7 +19,9 @@ STAGE_REGISTER(PathMove) {
 }
 
 stage::Vec2 MoveOutScreen::OffScreen(stage::Vec2 p, Direction direction) {
-    const float d = 1.5f * float(stage::Screen::Width()) * CoordinateConversion::UIDistance2World;
+    // 1.5 screen widths: screen pixels x 0.01 on the 1080-pixel-high reference screen, the
+    // same in world units on any screen (pixels alone fall short on a small one).
+    const float d = 1.5f * float(stage::Screen::Width()) / stage::Screen::PixelsPerWorldUnit();
     switch (direction) {
         case Direction::Left:
             return p - stage::Vec2{d, 0};
@@ -78,6 +79,7 @@ void PathMove::SetEnable(bool value) {
     UIInteractiveItem::SetEnable(value);
     if (!value) return;
     if (auto* path = This()->GetComponent<PathAnimation>()) path->Restart(true);
+    CancelInvoke("NextStep");  // a timer left from an earlier play is not this play's
     Invoke("NextStep", duration);
 }
 

@@ -6,7 +6,7 @@
 
 namespace wl {
 
-// Slides the target 1.5 screen widths away in `direction` over 1 s ("chuxian"), or with
+// Slides the target 1.5 screen widths (in world units) away in `direction` over 1 s ("chuxian"), or with
 // `isOut` false jumps there and slides back to where it stood ("daojuchuxian"); then
 // advances. Up moves down the world's y and Down moves up, as authored content expects.
 class MoveOutScreen : public UIInteractiveItem {

@@ -10,6 +10,7 @@
 #include "stage/core/transform.h"
 #include "stage/ui/canvas_group.h"
 #include "stage/ui/image.h"
+#include "stage/ui/screen.h"
 #include "tests/game/interaction/sequence_fixture.h"
 
 using namespace stage;
@@ -48,6 +49,17 @@ TEST_F(StepsTest, InstantStepsAdvanceAtOnceAndSendOrPlayOnTheWay) {
     EXPECT_TRUE(Log::Contains("triggerGO is null"));
     EXPECT_TRUE(Log::Contains("startItem don't have UIInteractiveManager"));
     EXPECT_TRUE(Log::Contains("ItemRelay finish"));
+}
+
+TEST_F(StepsTest, TriggerItemWaitsAndSendsItsEventWhenAsked) {
+    LoadGame(
+        R"({"name": "Wait", "components": [{"type": "UIInteractiveTriggerItem", "triggerGO": "Canvas/Ctrl",
+                                               "triggerEventName": "Ping"}]})");
+    h.Seconds(1);
+    EXPECT_EQ(m->CurrentIndex(), 0) << "it does not advance by itself";
+    EXPECT_EQ(Ctrl()->pings, 0);
+    h.Find("Canvas/Game/Wait")->GetComponent<UIInteractiveTriggerItem>()->SendEvent();
+    EXPECT_EQ(Ctrl()->pings, 1);
 }
 
 TEST_F(StepsTest, ItemRelayFinishesOneSequenceAndPlaysAnother) {
@@ -132,6 +144,9 @@ TEST_F(StepsTest, MoveOutScreenComesBackFromOneAndAHalfScreensAwayOrLeaves) {
     EXPECT_EQ(MoveOutScreen::OffScreen({0, 0}, Direction::Up).y, -d) << "Up moves down the world";
     EXPECT_EQ(MoveOutScreen::OffScreen({0, 0}, Direction::Down).y, d);
     EXPECT_EQ(MoveOutScreen::OffScreen({1, 2}, Direction::Null), (Vec2{1, 2}));
+    Screen::SetSize(640, 360);
+    EXPECT_NEAR(MoveOutScreen::OffScreen({0, 0}, Direction::Right).x, d, 1e-3f)
+        << "as far in world units on a small screen";
 }
 
 TEST_F(StepsTest, PathMoveAdvancesOnceWhenThePathEndsAndItsTimerFires) {
@@ -151,6 +166,14 @@ TEST_F(StepsTest, PathMoveAdvancesOnceWhenThePathEndsAndItsTimerFires) {
     Vec3 p = h.Find("Canvas/Walker")->GetTransform()->Position();
     EXPECT_NEAR(p.x, 2, 1e-3f);
     EXPECT_NEAR(p.y, 2, 1e-3f);
+
+    game->Play();  // replayed half-way: only the new play's end advances
+    h.Seconds(0.5f);
+    game->Play();
+    h.Seconds(0.6f);
+    EXPECT_EQ(game->CurrentIndex(), 0) << "the first replay's timer is not the second's";
+    h.Seconds(0.5f);
+    EXPECT_EQ(game->CurrentIndex(), 1);
 }
 
 TEST_F(StepsTest, ClickStepWaitsForATapOnItsTarget) {
