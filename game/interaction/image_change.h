@@ -1,14 +1,22 @@
 #pragma once
 // A picture that brushing paints into view (Hide2Display) or wipes away. Its visibility is a
-// pixel mask (ImageMask) drawn through the Image on the same object. Each brush stamp
-// changes a disc of pixels; 0.1 s later the share of changed check points is measured and
-// reported through ValueChangeEvent, and at completionStandard the picture completes:
-// shown (or erased) whole, the small-success sound played and finishMessage sent once.
+// pixel mask (ImageMask) drawn through the Image on the same object. Each hit reported by
+// its drop target is a brush stamp that changes a disc of pixels; 0.1 s later the share of
+// changed check points is measured and reported through ValueChangeEvent (at most one
+// measurement per 0.2 s; strokes made sooner are measured when the 0.2 s are over), and at
+// completionStandard the picture completes: shown (or erased) whole, the small-success
+// sound played and finishMessage sent once. Init() starts it over.
 //
 // The mask is `width` x `height` pixels, one pixel per UI unit of the picture's rectangle,
 // with the rectangle's pivot at its centre. A picture with no check points (no pixel above
 // the empty alpha) has nothing left to change: its first measurement reports 1 and it
 // completes.
+//
+// Scene data, with the drop target that a FollowMouse in trigger mode lists:
+//   {"type": "ImageChange", "originTexture": "colouring/rainbow", "width": 480, "height": 360,
+//    "drawRange": 45, "completionStandard": 0.85, "Hide2Display": true,
+//    "finishMessage": {"TargetGO": "Canvas/Paint/Relay", "MessageName": "Finish"}},
+//   {"type": "TriggerActivation"}, {"type": "BoxCollider2D"}
 #include <memory>
 #include <string>
 
