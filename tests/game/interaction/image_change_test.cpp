@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "stage/core/log.h"
+#include "stage/core/transform.h"
 #include "stage/ui/image.h"
 #include "tests/game/interaction/picture_fixture.h"
 #include "tests/game/interaction/probe_counts.h"
@@ -106,10 +107,18 @@ TEST_F(ImageChangeTest, TheBrushStampsAroundTheWorldPositionOnThePicture) {
     ASSERT_NE(image, nullptr);
     ASSERT_TRUE(image->sprite);
     EXPECT_EQ(image->sprite->GetTexture(), change->Map());
+    // A turned and scaled canvas: the stamp still lands on the pixel under the position.
+    Transform* canvas = h.Find("Canvas")->GetTransform();
+    canvas->SetLocalEulerAngles({0, 0, 90});
+    canvas->SetLocalScale({0.5f, 0.5f, 1});
+    change->DisplayOriginColor(WorldOf(5, 25), nullptr);
+    EXPECT_EQ(change->Mask().ChangedCount(), 50);
+    EXPECT_EQ(change->Map()->GetPixel32(7, 27).a, 255);
+    EXPECT_EQ(change->Map()->GetPixel32(8, 25).a, 6);
     // An inactive picture takes no stamps.
     change->GetGameObject()->SetActive(false);
-    change->DisplayOriginColor(WorldOf(5, 5), nullptr);
-    EXPECT_EQ(change->Mask().ChangedCount(), 25);
+    change->DisplayOriginColor(WorldOf(30, 5), nullptr);
+    EXPECT_EQ(change->Mask().ChangedCount(), 50);
 }
 
 TEST_F(ImageChangeTest, StrokesSoonAfterAMeasurementAreMeasuredWhenTheIntervalHasPassed) {
