@@ -120,6 +120,7 @@ void FollowMouse::SetEnable(bool value) {
         }
         inAction = false;
         tweener.Kill(false);
+        CancelInvoke("NextStep");  // the end of a glide from an earlier play
         group->blocksRaycasts = true;
         if (followStartType == FollowStartType::AutoStart) {
             FollowPointer();
@@ -158,6 +159,9 @@ void FollowMouse::DragStart() {
 }
 
 void FollowMouse::DragEnd() {
+    // Once per drag: a release that also disables the step, or disabling a step that was
+    // never dragged, reports no second end.
+    if (!isDraging) return;
     dragEndEvent.Invoke();
     dragEndMsg.SendMessage();
     isDraging = false;

@@ -79,6 +79,7 @@ void PathMove::SetEnable(bool value) {
     UIInteractiveItem::SetEnable(value);
     if (!value) return;
     if (auto* path = This()->GetComponent<PathAnimation>()) path->Restart(true);
+    CancelInvoke("NextStep");  // a timer left from an earlier play is not this play's
     Invoke("NextStep", duration);
 }
 

@@ -10,7 +10,9 @@
 // A sequence is an object with a UIInteractiveManager; each step is a component, usually
 // on a child of it (one step per child keeps the order plain). A step's target ("This") is
 // the sequencer's object when the step sits on a direct child of it, else the step's own
-// object (a step on the sequencer's object itself targets the parent).
+// object (a step on the sequencer's object itself targets the parent). A step can also
+// name its target: "InteractiveItem": "Canvas/Game/Box" (content/scenes/InteractionSample
+// keeps its steps on children of a "Steps" object and names every target so).
 //
 //   {"name": "Game", "rect": {...}, "components": [
 //      {"type": "UIInteractiveManager", "AutoPlayFirst": true, "effectWhenFinish": true,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/interaction/guide.h"
 #include "game/interaction/trigger_activation.h"
 #include "stage/core/log.h"
 #include "stage/core/transform.h"
@@ -98,6 +99,45 @@ TEST_F(FollowMouseTest, ClickStartDragArrivesStrictlyInsideTheDistanceGlidesAndA
     EXPECT_FALSE(f->Enabled());
 }
 
+TEST_F(FollowMouseTest, AutoStartPutsTheThingUnderAFingerThatIsDown) {
+    Load(R"({"name": "Game", "rect": {"pos": [-600, 0], "size": [120, 120]},
+             "components": [{"type": "Image"}, {"type": "UIInteractiveManager", "AutoPlayFirst": false}],
+             "children": [{"name": "Drag", "components": [{"type": "FollowMouse"}]}]})");
+    h.Frames(1);
+    const Vec3 finger{3, -2, 0};
+    h.PointerDown(Screen::WorldToScreenPoint(finger));
+    h.Frames(1);
+    Manager("Canvas/Game")->Play();
+    EXPECT_NEAR(h.Find("Canvas/Game")->GetTransform()->Position().x, 3, 1e-3f)
+        << "at once, on enabling";
+    EXPECT_EQ(Played("doudou"), 1);
+    h.PointerMove(Screen::WorldToScreenPoint(finger + Vec3{1, 1, 0}));
+    h.Frames(1);
+    EXPECT_NEAR(h.Find("Canvas/Game")->GetTransform()->Position().y, -1, 1e-3f) << "and follows it";
+    EXPECT_TRUE(h.Find("Canvas/Game/Drag")->GetComponent<FollowMouse>()->IsDraging());
+}
+
+TEST_F(FollowMouseTest, PressShowsTheGuideAtTheTargetAndTheDragEffectWhileDragging) {
+    Load(R"({"name": "Basket", "rect": {"pos": [500, 0], "size": [200, 200]}},
+            {"name": "Trail", "active": false, "rect": {"size": [10, 10]}},
+            {"name": "Game", "rect": {"pos": [-600, 0], "size": [120, 120]},
+             "components": [{"type": "Image"}, {"type": "UIInteractiveManager"}],
+             "children": [{"name": "Drag", "components": [{"type": "FollowMouse", "followStartType": "ClickStart",
+               "targetPosGO": "Canvas/Basket", "dragEffect": "Canvas/Trail", "NotCancel": true}]}]})",
+         R"(, {"template": "Templates/Guide"})");
+    h.Frames(1);
+    Guide* g = Guide::Instance();
+    ASSERT_NE(g, nullptr);
+    Press(Pos("Canvas/Game"));
+    EXPECT_TRUE(h.Find("Canvas/Trail")->ActiveSelf());
+    EXPECT_FALSE(g->hand->GetGameObject()->ActiveSelf()) << "the guide waits 0.1 s";
+    h.Seconds(0.12f);
+    EXPECT_TRUE(g->hand->GetGameObject()->ActiveSelf());
+    EXPECT_NEAR(g->hand->Position().x, Pos("Canvas/Basket").x, 1e-3f);
+    Release();
+    EXPECT_FALSE(h.Find("Canvas/Trail")->ActiveSelf());
+}
+
 TEST_F(FollowMouseTest, FirstEvaluationNeedsMoreThanPointTwoFromTheOrigin) {
     LoadDrag(
         R"("followStartType": "ClickStart", "targetPosGO": "Canvas/Ctrl", "targetDistance": 1)",
@@ -137,7 +177,9 @@ TEST_F(FollowMouseTest, RubbingATriggerAdvancesOnTheTenthProgressMessage) {
         MoveTo(face + Vec3{(frames % 2) ? 0.5f : -0.5f, 0, 0});  // 1 unit per frame
         ++frames;
         if (firstFrame < 0 && Ctrl()->pings > 0) firstFrame = frames;
-        if (m->CurrentIndex() == 0) EXPECT_LT(Ctrl()->pings, 10);
+        if (m->CurrentIndex() == 0) {
+            EXPECT_LT(Ctrl()->pings, 10);
+        }
     }
     EXPECT_EQ(m->CurrentIndex(), 1);
     EXPECT_EQ(Ctrl()->pings, 10);
@@ -206,11 +248,14 @@ TEST_F(FollowMouseTest, HeldThingDrawsOnTopUntilAFifthOfASecondAfterRelease) {
 
 TEST_F(FollowMouseTest, ClickStartReleasedWithoutNotCancelCannotBeGrabbedAgain) {
     LoadDrag(R"("followStartType": "ClickStart", "positionResetWhenUntouch": true,
-               "cancelMessage": {"TargetGO": "Canvas/Ctrl", "MessageName": "Pong"})");
+               "cancelMessage": {"TargetGO": "Canvas/Ctrl", "MessageName": "Pong"},
+               "dragEndMsg": {"TargetGO": "Canvas/Ctrl", "MessageName": "Ping"})");
+    EXPECT_EQ(Ctrl()->pings, 0) << "no drag has ended yet";
     Press(Pos("Canvas/Game"));
     MoveTo(Pos("Canvas/Game") + Vec3{1, 1, 0});
     Release();
     EXPECT_EQ(Ctrl()->pongs, 1);
+    EXPECT_EQ(Ctrl()->pings, 1) << "one drag, one end";
     EXPECT_FALSE(f->Enabled());
     EXPECT_EQ(h.Find("Canvas/Game")->GetTransform()->LocalPosition(), (Vec3{0, 0, 0}));
     Press(Pos("Canvas/Game"));
@@ -219,6 +264,30 @@ TEST_F(FollowMouseTest, ClickStartReleasedWithoutNotCancelCannotBeGrabbedAgain) 
     m->Play();
     Press(Pos("Canvas/Game"));
     EXPECT_TRUE(f->IsDraging()) << "after playing it again";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FollowMouseTest, HitsAfterTheStepWasLeftActivateNothing) {
+    // Two drop targets on one spot; arriving on the top one ends the step.
+    Load(R"({"name": "Under", "rect": {"pos": [0, 300], "size": [300, 200]},
+             "components": [{"type": "BoxCollider2D"}, {"type": "TriggerActivation",
+               "OnTrigger": [{"target": "Canvas/Ctrl", "component": "Receiver", "method": "Pong"}]}]},
+            {"name": "Top", "rect": {"pos": [0, 300], "size": [300, 200]},
+             "components": [{"type": "BoxCollider2D"}, {"type": "TriggerActivation",
+               "OnTrigger": [{"target": "Canvas/Game", "component": "UIInteractiveManager", "method": "PlayNext"}]}]},
+            {"name": "Game", "rect": {"pos": [-600, 0], "size": [120, 120]},
+             "components": [{"type": "Image"}, {"type": "UIInteractiveManager"}],
+             "children": [{"name": "Drag", "components": [{"type": "FollowMouse", "followStartType": "ClickStart",
+                                                         "isTriggerCheck": true}]},
+                          {"name": "A", "components": [{"type": "ProbeStep"}]}]})");
+    h.Frames(1);
+    Press(Pos("Canvas/Game"));
+    MoveTo(Pos("Canvas/Top"));
+    EXPECT_EQ(Manager("Canvas/Game")->CurrentIndex(), 1);
+    EXPECT_EQ(Ctrl()->pongs, 0) << "the target below was not activated by a step already left";
 }
 
 }  // namespace

@@ -51,6 +51,17 @@ TEST_F(StepsTest, InstantStepsAdvanceAtOnceAndSendOrPlayOnTheWay) {
     EXPECT_TRUE(Log::Contains("ItemRelay finish"));
 }
 
+TEST_F(StepsTest, TriggerItemWaitsAndSendsItsEventWhenAsked) {
+    LoadGame(
+        R"({"name": "Wait", "components": [{"type": "UIInteractiveTriggerItem", "triggerGO": "Canvas/Ctrl",
+                                               "triggerEventName": "Ping"}]})");
+    h.Seconds(1);
+    EXPECT_EQ(m->CurrentIndex(), 0) << "it does not advance by itself";
+    EXPECT_EQ(Ctrl()->pings, 0);
+    h.Find("Canvas/Game/Wait")->GetComponent<UIInteractiveTriggerItem>()->SendEvent();
+    EXPECT_EQ(Ctrl()->pings, 1);
+}
+
 TEST_F(StepsTest, ItemRelayFinishesOneSequenceAndPlaysAnother) {
     LoadGame(
         R"({"name": "Wait", "components": [{"type": "CallExternalMethod"}]},
@@ -155,6 +166,14 @@ TEST_F(StepsTest, PathMoveAdvancesOnceWhenThePathEndsAndItsTimerFires) {
     Vec3 p = h.Find("Canvas/Walker")->GetTransform()->Position();
     EXPECT_NEAR(p.x, 2, 1e-3f);
     EXPECT_NEAR(p.y, 2, 1e-3f);
+
+    game->Play();  // replayed half-way: only the new play's end advances
+    h.Seconds(0.5f);
+    game->Play();
+    h.Seconds(0.6f);
+    EXPECT_EQ(game->CurrentIndex(), 0) << "the first replay's timer is not the second's";
+    h.Seconds(0.5f);
+    EXPECT_EQ(game->CurrentIndex(), 1);
 }
 
 TEST_F(StepsTest, ClickStepWaitsForATapOnItsTarget) {

@@ -4,10 +4,12 @@
 
 #include <cmath>
 
+#include "game/interaction/ui_interactive_manager.h"
 #include "game/presentation/drift_anims.h"
 #include "game/presentation/ui_loop_anims.h"
 #include "game/presentation/ui_rotate_anims.h"
 #include "game/presentation/ui_step_anims.h"
+#include "stage/core/log.h"
 #include "stage/core/transform.h"
 #include "stage/ui/canvas_group.h"
 #include "stage/ui/screen.h"
@@ -207,6 +209,54 @@ TEST_F(LoopAnimsTest, BreathingKeepsTheBottomEdgeInPlace) {
     h.Find("Canvas/Girl")->GetRectTransform()->GetWorldCorners(corners);
     EXPECT_GT(T("Canvas/Girl")->LocalScale().x, 1.09f);
     EXPECT_NEAR(corners[0].y, (-100 - 200) * 0.01f, 2e-3f) << "the feet stay where they were";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoopAnimsTest, StepperHidesOneDisplayThenShowsTheNextAndPlaysItsSequence) {
+    Load(
+        R"({"name": "Page1", "rect": {"size": [100, 100]}, "components": [{"type": "ViewItemDisplay", "HideAtStart": false}]},
+            {"name": "Page2", "rect": {"size": [100, 100]},
+             "components": [{"type": "ViewItemDisplay"}, {"type": "UIInteractiveManager", "AutoPlayFirst": false}],
+             "children": [{"name": "Wait", "components": [{"type": "CallExternalMethod"}]}]},
+            {"name": "Stepper", "components": [{"type": "UIButtonChange",
+              "viewItems": [{"object": "Canvas/Page1", "component": "ViewItemDisplay"},
+                            {"object": "Canvas/Page2", "component": "ViewItemDisplay"}]}]})");
+    auto* stepper = h.Find("Canvas/Stepper")->GetComponent<UIButtonChange>();
+    auto* second = h.Find("Canvas/Page2")->GetComponent<UIInteractiveManager>();
+    stepper->Play();
+    EXPECT_EQ(stepper->index, 1);
+    h.Seconds(0.7f);
+    EXPECT_FALSE(second->isPlaying());
+    h.Seconds(0.2f);
+    EXPECT_TRUE(second->isPlaying()) << "0.8 s later the next display's sequence plays";
+    EXPECT_TRUE(h.Find("Canvas/Page2")->GetComponent<ViewItemDisplay>()->isShowing());
+    stepper->Play();
+    h.Seconds(0.9f);
+    EXPECT_TRUE(Log::Contains("OutOfRange")) << "stepping past the last display";
+}
+
+TEST_F(LoopAnimsTest, ChangeScaleBakesScalesIntoSizes) {
+    Load(R"({"name": "Root", "rect": {"size": [200, 100], "scale": 2},
+             "components": [{"type": "ChangeScaleScript"}],
+             "children": [{"name": "Child", "rect": {"pos": [10, 0], "size": [50, 40], "scale": [3, 1, 1]}},
+                          {"name": "Fill", "rect": {"stretch": true, "scale": 2}}]})");
+    const Vec3 childWorld = T("Canvas/Root/Child")->Position();
+    h.Find("Canvas/Root")->GetComponent<ChangeScaleScript>()->ChangeScale();
+    auto* root = h.Find("Canvas/Root")->GetRectTransform();
+    EXPECT_EQ(root->sizeDelta, (Vec2{400, 200}));
+    EXPECT_EQ(root->LocalScale(), (Vec3{1, 1, 1}));
+    EXPECT_EQ(h.Find("Canvas/Root/Child")->GetRectTransform()->sizeDelta, (Vec2{300, 80}))
+        << "its own scale and its parent's: it looks the same";
+    EXPECT_EQ(T("Canvas/Root/Child")->LocalScale(), (Vec3{1, 1, 1}));
+    EXPECT_EQ(h.Find("Canvas/Root/Fill")->GetRectTransform()->LocalScale(), (Vec3{1, 1, 1}))
+        << "a stretched rectangle only loses its scale";
+    EXPECT_NEAR(T("Canvas/Root/Child")->Position().x, childWorld.x, 1e-4f)
+        << "children keep their place";
+    EXPECT_EQ(h.Find("Canvas/tempGO"), nullptr);
+    EXPECT_EQ(h.Find("Canvas/Root")->ChildCount(), 2u);
 }
 
 }  // namespace
