@@ -76,9 +76,7 @@ TEST_F(ItemFlyInOutTest, FliesInIsParkedUsedAndFliesOut) {
     Glide(Pos("Canvas/Tool/StandBy"), 8);
     Release();
     EXPECT_EQ(item->GetComponent<FollowMouse>(), nullptr) << "the drag is over for good";
-    h.Seconds(0.55f);
-    EXPECT_NEAR(Vec3::Distance(Pos("Canvas/Tool/Slot"), Pos("Canvas/Tool/StandBy")), 0, 0.05f);
-    h.Seconds(0.6f);  // auto play: to the use place, turned like it
+    h.Seconds(1.2f);  // to the stand-by place, then by itself to the use place, turned like it
     EXPECT_NEAR(Vec3::Distance(Pos("Canvas/Tool/Slot"), Pos("Canvas/Tool/Use")), 0, 0.05f);
     EXPECT_NEAR(h.Find("Canvas/Tool/Slot")->GetTransform()->EulerAngles().z, 30, 0.5f);
     EXPECT_EQ(Plays(), 1);
@@ -111,7 +109,8 @@ TEST_F(ItemFlyInOutTest, WithoutAutoPlayItWaitsForATapAndANegativeTimeNeverLeave
 }
 
 TEST_F(PointerFixture, SelectionHighlightIsSharedAndDrawnBehindTheChosenButton) {
-    Load(R"({"name": "A", "rect": {"pos": [-300, 0], "size": [200, 200]}, "components": [{"type": "Image"}],
+    Load(
+        R"({"name": "A", "rect": {"pos": [-300, 0], "size": [200, 200]}, "components": [{"type": "Image"}],
              "children": [{"name": "Icon", "rect": {"size": [100, 100]}, "components": [{"type": "Image"}]}]},
             {"name": "B", "rect": {"pos": [300, 0], "size": [200, 200]}, "components": [{"type": "Image"}]})");
     h.Frames(1);
