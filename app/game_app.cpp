@@ -11,14 +11,14 @@
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
 #include "stage/core/scene.h"
+#include "stage/input/desktop_events.h"
 #include "stage/input/event_system.h"
 #include "stage/input/input.h"
-#include "stage/input/input_script.h"
 #include "stage/platform/application.h"
-#include "stage/platform/desktop_events.h"
 #include "stage/platform/paths.h"
+#include "stage/platform/screen.h"
 #include "stage/render/renderer.h"
-#include "stage/ui/screen.h"
+#include "stage/ui/input_script.h"
 
 namespace wl {
 

@@ -1,5 +1,5 @@
 // Settings store: cached reads and durable writes, in memory and on file.
-#include "stage/store/settings_store.h"
+#include "stage/core/settings_store.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 #include "game/common/my_play_sound.h"
 #include "game/shell/my_scene_loader.h"
 #include "stage/core/engine.h"
-#include "stage/store/settings_store.h"
+#include "stage/core/settings_store.h"
 #include "stage/tween/shortcuts.h"
 #include "stage/ui/button.h"
 

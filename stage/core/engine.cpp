@@ -7,7 +7,7 @@
 #include "stage/core/log.h"
 #include "stage/core/random.h"
 #include "stage/core/routine_runner.h"
-#include "stage/store/settings_store.h"
+#include "stage/core/settings_store.h"
 
 namespace stage {
 namespace {

@@ -6,9 +6,9 @@
 #include "stage/core/time.h"
 #include "stage/input/execute_events.h"
 #include "stage/input/input.h"
+#include "stage/platform/screen.h"
 #include "stage/ui/canvas.h"
 #include "stage/ui/graphic.h"
-#include "stage/ui/screen.h"
 
 namespace stage {
 

@@ -9,7 +9,8 @@
 #include "stage/core/log.h"
 #include "stage/core/scene.h"
 #include "stage/core/transform.h"
-#include "stage/render/camera.h"
+#include "stage/platform/camera.h"
+#include "stage/platform/screen.h"
 #include "stage/render/draw_list.h"
 #include "stage/render/particle_system.h"
 #include "stage/render/render_backend.h"
@@ -17,7 +18,6 @@
 #include "stage/render/svg_raster.h"
 #include "stage/ui/canvas.h"
 #include "stage/ui/graphic.h"
-#include "stage/ui/screen.h"
 
 namespace stage {
 namespace {

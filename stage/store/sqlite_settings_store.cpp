@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "stage/core/log.h"
-#include "stage/store/memory_settings_store.h"
+#include "stage/core/memory_settings_store.h"
 
 namespace stage {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "stage/core/game_object.h"
 #include "stage/core/transform.h"
-#include "stage/ui/screen.h"
+#include "stage/platform/screen.h"
 
 namespace stage {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "stage/physics2d/physics2d.h"
+#include "stage/platform/screen.h"
 #include "stage/render/sprite_renderer.h"
-#include "stage/ui/screen.h"
 
 namespace stage {
 

@@ -4,9 +4,9 @@
 
 #include "stage/core/game_object.h"
 #include "stage/core/transform.h"
+#include "stage/platform/screen.h"
 #include "stage/render/draw_list.h"
 #include "stage/ui/canvas.h"
-#include "stage/ui/screen.h"
 
 namespace stage {
 

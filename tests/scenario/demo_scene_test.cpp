@@ -4,14 +4,14 @@
 
 #include <string>
 
+#include "demo/demo_helpers.h"
 #include "stage/core/transform.h"
 #include "stage/input/event_system.h"
+#include "stage/platform/screen.h"
 #include "stage/render/particle_system.h"
 #include "stage/render/renderer.h"
 #include "stage/render/sprite_renderer.h"
-#include "stage/ui/demo_helpers.h"
 #include "stage/ui/image.h"
-#include "stage/ui/screen.h"
 #include "stage/ui/slider.h"
 #include "stage/ui/text.h"
 #include "tests/support/harness.h"

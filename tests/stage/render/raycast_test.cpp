@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "stage/core/transform.h"
-#include "stage/render/camera.h"
+#include "stage/platform/camera.h"
+#include "stage/platform/screen.h"
 #include "stage/ui/graphic.h"
-#include "stage/ui/screen.h"
 #include "stage/ui/text.h"
 #include "tests/stage/render/render_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "stage/core/log.h"
-#include "stage/store/settings_store.h"
+#include "stage/core/settings_store.h"
 #include "tests/stage/store/temp_folder.h"
 
 namespace stage {

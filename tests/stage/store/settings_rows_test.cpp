@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "stage/core/log.h"
-#include "stage/store/settings_store.h"
+#include "stage/core/settings_store.h"
 #include "tests/stage/store/temp_folder.h"
 
 namespace stage {

@@ -1,4 +1,4 @@
-#include "stage/store/settings_store.h"
+#include "stage/core/settings_store.h"
 
 #include <gtest/gtest.h>
 

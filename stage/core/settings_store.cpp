@@ -2,7 +2,7 @@
 #include <system_error>
 
 #include "stage/core/log.h"
-#include "stage/store/memory_settings_store.h"
+#include "stage/core/memory_settings_store.h"
 
 namespace stage {
 namespace {

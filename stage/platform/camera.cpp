@@ -1,4 +1,4 @@
-#include "stage/render/camera.h"
+#include "stage/platform/camera.h"
 
 #include <algorithm>
 #include <vector>

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "stage/store/settings_store.h"
+#include "stage/core/settings_store.h"
 
 namespace stage {
 

@@ -1,4 +1,4 @@
-#include "stage/input/input_script.h"
+#include "stage/ui/input_script.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -11,8 +11,8 @@
 #include "stage/core/transform.h"
 #include "stage/input/input.h"
 #include "stage/platform/paths.h"
+#include "stage/platform/screen.h"
 #include "stage/ui/canvas_group.h"
-#include "stage/ui/screen.h"
 
 namespace stage {
 

@@ -1,4 +1,4 @@
-#include "stage/platform/desktop_events.h"
+#include "stage/input/desktop_events.h"
 
 #include <SDL.h>
 
@@ -7,7 +7,7 @@
 #include "stage/core/engine.h"
 #include "stage/input/input.h"
 #include "stage/platform/application.h"
-#include "stage/ui/screen.h"
+#include "stage/platform/screen.h"
 
 namespace stage {
 

@@ -1,10 +1,10 @@
-#include "stage/ui/screen.h"
+#include "stage/platform/screen.h"
 
 #include <cmath>
 
 #include "stage/core/game_object.h"
 #include "stage/core/transform.h"
-#include "stage/render/camera.h"
+#include "stage/platform/camera.h"
 #include "stage/ui/canvas.h"
 
 namespace stage {

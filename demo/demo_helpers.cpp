@@ -1,4 +1,4 @@
-#include "stage/ui/demo_helpers.h"
+#include "demo/demo_helpers.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game/presentation/presentation_showcase.h"
+#include "demo/presentation_showcase.h"
 
 #include "game/common/my_play_sound.h"
 #include "game/interaction/guide.h"
