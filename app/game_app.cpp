@@ -18,6 +18,7 @@
 #include "stage/platform/paths.h"
 #include "stage/platform/screen.h"
 #include "stage/render/renderer.h"
+#include "stage/store/sqlite_settings_store.h"
 #include "stage/ui/input_script.h"
 
 namespace wl {
@@ -99,8 +100,8 @@ int RunApp(const AppOptions& options) {
 
     stage::EngineOptions engineOptions;
     engineOptions.seed = options.seed;
-    engineOptions.storePath = stage::Paths::DataDir() + "/settings.db";
     stage::Engine engine(engineOptions);
+    engine.ReplaceStore(stage::OpenSettingsFile(stage::Paths::DataDir() + "/settings.db"));
     stage::Renderer* renderer = InstallModules(engine, options, width, height);
     if (renderer && renderer->IsWindow()) stage::Application::SetHeadless(false);
     headless = !renderer || !renderer->IsWindow();

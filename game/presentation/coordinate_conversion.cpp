@@ -14,7 +14,7 @@ const stage::Canvas* CanvasAbove(const stage::RectTransform* rect) {
 }  // namespace
 
 stage::Vec2 CoordinateConversion::Screen2UI(stage::Vec3 screenPos, const stage::Canvas* canvas) {
-    return stage::Screen::ScreenToCanvasPoint(canvas, screenPos.xy());
+    return stage::Canvas::ScreenToCanvasPoint(canvas, screenPos.xy());
 }
 
 stage::Vec2 CoordinateConversion::Screen2World(stage::Vec3 screenPos) {
@@ -22,7 +22,7 @@ stage::Vec2 CoordinateConversion::Screen2World(stage::Vec3 screenPos) {
 }
 
 stage::Vec3 CoordinateConversion::GetLeftBottom(const stage::Canvas* canvas) {
-    return stage::Screen::ScreenToCanvasWorldPoint(canvas, {0, 0});
+    return stage::Canvas::ScreenToCanvasWorldPoint(canvas, {0, 0});
 }
 
 stage::Vec3 CoordinateConversion::GetLeftBottom(const stage::RectTransform* rect) {
@@ -30,7 +30,7 @@ stage::Vec3 CoordinateConversion::GetLeftBottom(const stage::RectTransform* rect
 }
 
 stage::Vec3 CoordinateConversion::GetRightTop(const stage::Canvas* canvas) {
-    return stage::Screen::ScreenToCanvasWorldPoint(
+    return stage::Canvas::ScreenToCanvasWorldPoint(
         canvas, {float(stage::Screen::Width()), float(stage::Screen::Height())});
 }
 

@@ -21,12 +21,9 @@ public:
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
 
-    // A store that lives in memory only (tests, benches).
+    // A store that lives in memory only (tests, benches). The SQLite file store is
+    // OpenSettingsFile in stage/store/sqlite_settings_store.h.
     static std::unique_ptr<SettingsStore> InMemory();
-    // A store in the SQLite file at `path` (folders are created). A corrupt or unreadable
-    // file is reported, moved aside and replaced by a fresh store; when even that fails,
-    // an in-memory store is returned so the game still starts.
-    static std::unique_ptr<SettingsStore> OpenFile(const std::string& path);
 };
 
 }  // namespace stage

@@ -1,16 +1,22 @@
 #include "stage/platform/screen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "stage/core/game_object.h"
 #include "stage/core/transform.h"
 #include "stage/platform/camera.h"
-#include "stage/ui/canvas.h"
 
 namespace stage {
 namespace {
 int g_width = 1920;
 int g_height = 1080;
+
+std::vector<void (*)()>& LayoutHandlers() {
+    static std::vector<void (*)()> handlers;
+    return handlers;
+}
 }  // namespace
 
 int Screen::Width() {
@@ -25,7 +31,17 @@ void Screen::SetSize(int width, int height) {
     if (width == g_width && height == g_height) return;
     g_width = width;
     g_height = height;
-    Canvas::UpdateAllLayouts();
+    LayOut();
+}
+
+void Screen::LayOut() {
+    for (auto* handler : LayoutHandlers()) handler();
+}
+
+void Screen::AddLayoutHandler(void (*handler)()) {
+    auto& handlers = LayoutHandlers();
+    if (handler && std::find(handlers.begin(), handlers.end(), handler) == handlers.end())
+        handlers.push_back(handler);
 }
 
 Vec3 Screen::CameraPosition() {
@@ -82,20 +98,6 @@ bool Screen::RectangleContainsScreenPoint(const RectTransform* rect, Vec2 screen
     Vec2 local;
     return ScreenPointToLocalPointInRectangle(rect, screen, local) &&
            rect->GetRect().Contains(local);
-}
-
-Vec2 Screen::ScreenToCanvasPoint(const Canvas* canvas, Vec2 screen) {
-    Vec2 local;
-    if (!canvas || !ScreenPointToLocalPointInRectangle(canvas->GetRectTransform(), screen, local))
-        return {};
-    return local;
-}
-
-Vec3 Screen::ScreenToCanvasWorldPoint(const Canvas* canvas, Vec2 screen) {
-    Vec3 world;
-    if (!canvas || !ScreenPointToWorldPointInRectangle(canvas->GetRectTransform(), screen, world))
-        return ScreenToWorldPoint(screen);
-    return world;
 }
 
 }  // namespace stage

@@ -9,15 +9,19 @@
 namespace stage {
 
 class RectTransform;
-class Canvas;
 
 class Screen {
 public:
     // Size of the current output; 1920 x 1080 until a renderer (or a test) sets it.
     static int Width();
     static int Height();
-    // Sets the size and lays the canvases out again when it changed.
+    // Sets the size; when it changed, lays out what follows the screen (see LayOut).
     static void SetSize(int width, int height);
+    // Adds a handler that lays out what follows the screen and the camera (the UI adds its
+    // canvases); once, adding it again does nothing.
+    static void AddLayoutHandler(void (*handler)());
+    // Runs the layout handlers (the renderer does before it draws).
+    static void LayOut();
     static float Aspect() { return float(Width()) / float(Height()); }
 
     // The main camera's placement and the pixels per world unit it gives.
@@ -37,10 +41,6 @@ public:
     static bool ScreenPointToWorldPointInRectangle(const RectTransform* rect, Vec2 screen,
                                                    Vec3& world);
     static bool RectangleContainsScreenPoint(const RectTransform* rect, Vec2 screen);
-    // Local UI point in `canvas`'s rectangle under a screen point ((0, 0) when it fails).
-    static Vec2 ScreenToCanvasPoint(const Canvas* canvas, Vec2 screen);
-    // The world point on `canvas`'s plane under a screen point.
-    static Vec3 ScreenToCanvasWorldPoint(const Canvas* canvas, Vec2 screen);
 };
 
 }  // namespace stage

@@ -101,7 +101,7 @@ TEST_F(RaycastTest, ScreenWorldAndCanvasCoordinatesAgree) {
     Vec3 pos = img->GetTransform()->Position();
     EXPECT_NEAR(pos.x, 2.5f, 1e-4f);
     EXPECT_NEAR(pos.y, -1.0f, 1e-4f);
-    Vec2 local = Screen::ScreenToCanvasPoint(canvas->GetComponent<Canvas>(), {960 + 25, 540 + 50});
+    Vec2 local = Canvas::ScreenToCanvasPoint(canvas->GetComponent<Canvas>(), {960 + 25, 540 + 50});
     EXPECT_NEAR(local.x, 25, 1e-3f);
     EXPECT_NEAR(local.y, 50, 1e-3f);
 
