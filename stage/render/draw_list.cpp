@@ -11,8 +11,8 @@
 namespace stage {
 namespace {
 
-// What a component is to the renderer, found once per type (dynamic_cast is slow across
-// the shared library boundary and this runs for every component every frame).
+// What a component is to the renderer, found once per type (this runs for every component
+// every frame, too often for dynamic_cast).
 enum class Role : unsigned char { Other, Canvas, Group, Graphic, Sprite, Particles, Mask };
 
 Role RoleOf(const Component* c) {
