@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "stage/core/engine.h"
+#include "stage/core/log.h"
 #include "stage/core/time.h"
 #include "stage/input/execute_events.h"
 #include "stage/input/input.h"
@@ -32,6 +33,10 @@ std::vector<EventSystem::RaycasterFactory>& DefaultRaycasters() {
 
 EventSystem::EventSystem() {
     for (RaycasterFactory make : DefaultRaycasters()) AddRaycaster(make());
+    if (raycasters_.empty())
+        Log::Warning(
+            "event system: no raycasters, nothing takes the pointer "
+            "(stage::RegisterTypes() was not called)");
 }
 
 void EventSystem::AddDefaultRaycaster(RaycasterFactory factory) {

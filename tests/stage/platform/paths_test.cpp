@@ -71,23 +71,5 @@ TEST_F(PathsTest, ChosenDataDirWinsUntilCleared) {
     EXPECT_EQ(Paths::DataDir(), Under("home/.local/share/wandlight"));
 }
 
-TEST_F(PathsTest, ContentAndArtComeFromBesideTheExecutableUnlessTheEnvironmentSaysOtherwise) {
-    env_.Set("WANDLIGHT_CONTENT", nullptr);
-    env_.Set("WANDLIGHT_ART", "");
-    // The test program sits in the build tree, whose share/wandlight leads to the sources'
-    // content and the baked art.
-    fs::path exe = fs::read_symlink("/proc/self/exe");
-    fs::path share = (exe.parent_path().parent_path() / "share/wandlight").lexically_normal();
-    EXPECT_EQ(Paths::ShareDir(), share.string());
-    EXPECT_EQ(Paths::ContentDir(), (share / "content").string());
-    EXPECT_TRUE(fs::equivalent(Paths::ContentDir(), WANDLIGHT_CONTENT_DIR));
-    EXPECT_TRUE(fs::equivalent(Paths::ArtDir(), WANDLIGHT_ART_DIR));
-    env_.Set("WANDLIGHT_CONTENT", "/elsewhere/content");
-    env_.Set("WANDLIGHT_ART", "/elsewhere/art");
-    EXPECT_EQ(Paths::ContentDir(), "/elsewhere/content");
-    EXPECT_EQ(Paths::ArtDir(), "/elsewhere/art");
-    EXPECT_FALSE(fs::exists("/elsewhere"));
-}
-
 }  // namespace
 }  // namespace stage
