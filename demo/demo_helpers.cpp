@@ -8,7 +8,9 @@
 #include "stage/ui/slider.h"
 #include "stage/ui/text.h"
 
-namespace stage {
+namespace demo {
+
+using namespace stage;
 
 STAGE_REGISTER(DemoOverlapTint) {
     t.Field("overlapColor", &DemoOverlapTint::overlapColor);
@@ -88,4 +90,4 @@ void DemoControls::ShowValue(float value) {
     if (Text* t = valueLabel.Get()) t->SetText(std::to_string(int(std::lround(value * 100))) + "%");
 }
 
-}  // namespace stage
+}  // namespace demo

@@ -14,46 +14,48 @@
 #include "stage/physics2d/collider2d.h"
 
 namespace stage {
-
 class Text;
 class Image;
 class Slider;
+}  // namespace stage
 
-class DemoOverlapTint : public Component, public TriggerHandler2D {
-    STAGE_COMPONENT(DemoOverlapTint, Component)
+namespace demo {
+
+class DemoOverlapTint : public stage::Component, public stage::TriggerHandler2D {
+    STAGE_COMPONENT(DemoOverlapTint, stage::Component)
 public:
-    Color overlapColor{0.55f, 1.0f, 0.7f, 1};
-    Ref<GameObject> highlight;
-    Ref<Text> label;
+    stage::Color overlapColor{0.55f, 1.0f, 0.7f, 1};
+    stage::Ref<stage::GameObject> highlight;
+    stage::Ref<stage::Text> label;
     std::string idleText;
     std::string overlapText;
 
     // Triggers overlapping now.
     int Overlaps() const { return overlaps_; }
 
-    void OnTriggerEnter2D(Collider2D* other) override;
-    void OnTriggerExit2D(Collider2D* other) override;
+    void OnTriggerEnter2D(stage::Collider2D* other) override;
+    void OnTriggerExit2D(stage::Collider2D* other) override;
 
 protected:
     void Awake() override;
 
 private:
     void Show();
-    bool SetTint(const Color& c);
+    bool SetTint(const stage::Color& c);
 
     int overlaps_ = 0;
-    Color base_ = Color::White();
+    stage::Color base_ = stage::Color::White();
 };
 
-class DemoControls : public Component {
-    STAGE_COMPONENT(DemoControls, Component)
+class DemoControls : public stage::Component {
+    STAGE_COMPONENT(DemoControls, stage::Component)
 public:
-    Ref<Text> clickLabel;
+    stage::Ref<stage::Text> clickLabel;
     // Shown before the count.
     std::string clickText = "Clicks: ";
-    Ref<Slider> slider;
-    Ref<Image> valueFill;
-    Ref<Text> valueLabel;
+    stage::Ref<stage::Slider> slider;
+    stage::Ref<stage::Image> valueFill;
+    stage::Ref<stage::Text> valueLabel;
 
     int Clicks() const { return clicks_; }
     void CountClick();
@@ -67,4 +69,4 @@ private:
     int clicks_ = 0;
 };
 
-}  // namespace stage
+}  // namespace demo

@@ -4,7 +4,9 @@
 #include "game/interaction/guide.h"
 #include "game/presentation/particle_manager.h"
 
-namespace wl {
+namespace demo {
+
+using namespace wl;
 
 STAGE_REGISTER(PresentationShowcase) {
     t.Field("panel", &PresentationShowcase::panel)
@@ -53,4 +55,4 @@ void PresentationShowcase::ShowGlide() {
     Invoke("ShowGlide", 2.5f);
 }
 
-}  // namespace wl
+}  // namespace demo

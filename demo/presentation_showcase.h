@@ -6,12 +6,12 @@
 #include "stage/core/transform.h"
 #include "stage/ui/button.h"
 
-namespace wl {
+namespace demo {
 
 class PresentationShowcase : public stage::Component {
     STAGE_COMPONENT(PresentationShowcase, stage::Component)
 public:
-    stage::Ref<ViewDisplay> panel;
+    stage::Ref<wl::ViewDisplay> panel;
     stage::Ref<stage::Button> button;
     stage::Ref<stage::Transform> glideFrom;
     stage::Ref<stage::Transform> glideTo;
@@ -29,4 +29,4 @@ private:
     int presses_ = 0;
 };
 
-}  // namespace wl
+}  // namespace demo

@@ -87,7 +87,7 @@ TEST_F(DemoSceneTest, BallDraggedOntoTheBoxTintsItUntilItIsDraggedAway) {
     Transform* ball = Get("World/Ball")->GetTransform();
     Transform* box = Get("World/Box")->GetTransform();
     auto* boxSprite = Get<SpriteRenderer>("World/Box");
-    auto* tint = Get<DemoOverlapTint>("World/Box");
+    auto* tint = Get<demo::DemoOverlapTint>("World/Box");
     GameObject* glow = Get("World/Box/Glow");
     const Color idle = boxSprite->color;
     const Vec3 ballStart = ball->Position();

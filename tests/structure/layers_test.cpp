@@ -1,6 +1,7 @@
 // The build's layers hold in the sources: stage's folders include only the layers they
-// declare (stage/CMakeLists.txt), the declared layers have no cycle, and the game, the app
-// and the demo components include none of the libraries stage wraps.
+// declare (stage/CMakeLists.txt), the declared layers have no cycle, the game, the app and
+// the demo components include none of the libraries stage wraps, and the game includes no
+// demo, app or test code.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -66,6 +67,14 @@ std::string WrappedLibraryViolation(const std::string& target) {
     return {};
 }
 
+// Empty when the game's own code (game/) may include `target`: never the demo components,
+// the app or the tests.
+std::string GameViolation(const std::string& target) {
+    for (const char* above : {"demo/", "app/", "tests/"})
+        if (target.starts_with(above)) return "the game includes " + target;
+    return WrappedLibraryViolation(target);
+}
+
 const Layers& StageLayers() {
     static const Layers layers = ReadLayers(WANDLIGHT_STAGE_LAYERS);
     return layers;
@@ -95,6 +104,9 @@ TEST(Layers, TheCheckRefusesUpwardAndSidewaysIncludes) {
     EXPECT_FALSE(WrappedLibraryViolation("SDL.h").empty());
     EXPECT_FALSE(WrappedLibraryViolation("box2d/box2d.h").empty());
     EXPECT_TRUE(WrappedLibraryViolation("stage/core/log.h").empty());
+    EXPECT_FALSE(GameViolation("demo/demo_helpers.h").empty());
+    EXPECT_FALSE(GameViolation("sqlite3.h").empty());
+    EXPECT_TRUE(GameViolation("game/common/singleton.h").empty());
 }
 
 TEST(Layers, EveryStageFolderIsADeclaredLayerAndTheLayersHaveNoCycle) {
@@ -130,14 +142,16 @@ TEST(Layers, StageIncludesRunDownTheDeclaredLayersOnly) {
     EXPECT_EQ(problems, "");
 }
 
-TEST(Layers, GameAppAndDemoCodeIncludeNoLibraryThatStageWraps) {
+TEST(Layers, GameAppAndDemoCodeIncludeNoLibraryThatStageWrapsAndTheGameNoDemoCode) {
     std::string problems;
     size_t checked = 0;
     for (const char* folder : {"game", "app", "demo"})
         for (const std::string& file : SourcesUnder(folder))
             for (const IncludeLine& inc : IncludesOf(file)) {
                 ++checked;
-                std::string why = WrappedLibraryViolation(inc.target);
+                std::string why = std::string(folder) == "game"
+                                      ? GameViolation(inc.target)
+                                      : WrappedLibraryViolation(inc.target);
                 if (!why.empty())
                     problems += inc.file + ":" + std::to_string(inc.line) + ": " + why + "\n";
             }
