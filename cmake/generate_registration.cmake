@@ -1,22 +1,36 @@
 # Writes NAMESPACE::FUNCTION(), which registers every type named by STAGE_REGISTER in the
 # given sources (run by the build:
 # cmake -DOUTPUT=... -DNAMESPACE=... -DFUNCTION=... -DSOURCES=a;b -P this).
-# The namespace of each type is the last `namespace X {` line above its STAGE_REGISTER.
+# A type's namespace is read from the `namespace x {` lines open above its STAGE_REGISTER,
+# closed by their `}  // namespace x` comments (clang-format writes them).
+cmake_minimum_required(VERSION 3.25)
 set(declarations "")
 set(calls "")
 list(SORT SOURCES)
 foreach(source IN LISTS SOURCES)
-  file(STRINGS "${source}" lines REGEX "^[ \t]*(namespace [A-Za-z_:]+ \\{|STAGE_REGISTER\\()")
-  set(current "")
+  file(STRINGS "${source}" lines
+       REGEX "^[ \t]*(namespace [A-Za-z0-9_:]*[ \t]*\\{|\\}[ \t]*// namespace|STAGE_REGISTER\\()")
+  set(open "")
   foreach(line IN LISTS lines)
-    if(line MATCHES "^[ \t]*namespace ([A-Za-z_:]+) \\{")
-      set(current "${CMAKE_MATCH_1}")
-    elseif(line MATCHES "STAGE_REGISTER\\(([A-Za-z_0-9]+)\\)")
-      if(current STREQUAL "")
-        message(FATAL_ERROR "${source}: STAGE_REGISTER(${CMAKE_MATCH_1}) outside a named namespace")
+    if(line MATCHES "^[ \t]*namespace ([A-Za-z0-9_:]*)[ \t]*\\{")
+      set(name "${CMAKE_MATCH_1}")
+      if(name STREQUAL "")
+        set(name "<anonymous>")
       endif()
-      string(APPEND declarations "namespace ${current} { void StageRegister_${CMAKE_MATCH_1}(); }\n")
-      string(APPEND calls "    ::${current}::StageRegister_${CMAKE_MATCH_1}();\n")
+      list(APPEND open "${name}")
+    elseif(line MATCHES "^[ \t]*\\}[ \t]*// namespace")
+      if(open)
+        list(POP_BACK open)
+      endif()
+    elseif(line MATCHES "STAGE_REGISTER\\(([A-Za-z_0-9]+)\\)")
+      set(type "${CMAKE_MATCH_1}")
+      if(NOT open OR "<anonymous>" IN_LIST open)
+        message(FATAL_ERROR "${source}: STAGE_REGISTER(${type}) must be in a named namespace, "
+                            "outside any anonymous one")
+      endif()
+      list(JOIN open "::" current)
+      string(APPEND declarations "namespace ${current} { void StageRegister_${type}(); }\n")
+      string(APPEND calls "    ::${current}::StageRegister_${type}();\n")
     endif()
   endforeach()
 endforeach()
