@@ -10,7 +10,9 @@
 // The build scans each library's sources for STAGE_REGISTER and generates its
 // RegisterTypes() (stage::RegisterTypes, wl::RegisterTypes, demo::RegisterTypes), which calls
 // the StageRegister_<Class>() each use defines: every type is registered even when the
-// library is linked statically and nothing else refers to the type.
+// library is linked statically and nothing else refers to the type. Use it in a named
+// namespace, outside any anonymous one. Types defined in a program's own sources (tests)
+// also register as the program starts.
 #include <array>
 #include <functional>
 #include <memory>
