@@ -4,11 +4,9 @@
 #include <string>
 
 #include "app/game_app.h"
+#include "demo/register_types.h"
 #include "game/register_types.h"
 #include "stage/register_types.h"
-#ifdef WANDLIGHT_DEMO
-#include "demo/register_types.h"
-#endif
 
 int main(int argc, char** argv) {
     wl::AppOptions options;
@@ -34,8 +32,6 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
     stage::RegisterTypes();
     wl::RegisterTypes();
-#ifdef WANDLIGHT_DEMO
     demo::RegisterTypes();
-#endif
     return wl::RunApp(options);
 }
