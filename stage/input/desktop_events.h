@@ -1,5 +1,5 @@
 #pragma once
-// Desktop back end of the platform: pumps SDL's events at the start of each frame and turns
+// Desktop back end of input: pumps SDL's events at the start of each frame and turns
 // them into pointer and key input, pause and resume notifications and quit requests.
 // Does nothing while SDL's video subsystem is not running (headless runs).
 #include "stage/core/engine_module.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The output in pixels and the conversions between screen, world and UI coordinates.
+// The output in pixels and the conversions between screen, world and rectangle coordinates
+// (points on a canvas: Canvas::ScreenToCanvasPoint).
 //
 // Screen points are pixels with the origin at the bottom-left and y up; pointer positions
 // use them too. The camera (stage::Camera, or one at the origin when there is none) is
