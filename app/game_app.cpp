@@ -78,6 +78,13 @@ stage::Renderer* InstallModules(stage::Engine& engine, const AppOptions& options
 }  // namespace
 
 int RunApp(const AppOptions& options) {
+    if (std::error_code ec; !std::filesystem::is_directory(stage::Paths::ContentDir(), ec)) {
+        std::fprintf(stderr,
+                     "wandlight: no content at '%s'; run the installed game (cmake --install) "
+                     "or set WANDLIGHT_CONTENT\n",
+                     stage::Paths::ContentDir().c_str());
+        return 2;
+    }
     if (options.validate) return Validate();
     if (!options.dataDir.empty()) stage::Paths::SetDataDir(options.dataDir);
     int width = 1280, height = 720;

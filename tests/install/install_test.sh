@@ -59,4 +59,13 @@ run --headless --scene Map --seconds 2 --screenshots "$tmp/shots" >"$tmp/run.log
 }
 [ -n "$(find "$tmp/shots" -name '*_Map.png' -size +1k -print -quit)" ] || fail "no screenshot of Map"
 [ -e "$tmp/home/.local/share/wandlight/settings.db" ] || fail "no settings store in the home folder"
+# The executable alone, away from its share folder, says where it looked.
+mkdir -p "$tmp/lonely/bin"
+cp "$prefix/bin/wandlight" "$tmp/lonely/bin/"
+set +e
+env -u WANDLIGHT_CONTENT "$tmp/lonely/bin/wandlight" --headless --seconds 0.1 2>"$tmp/lonely.log"
+rc=$?
+set -e
+[ "$rc" -eq 2 ] && grep -q "no content at '$tmp/lonely/share/wandlight/content'" "$tmp/lonely.log" ||
+  fail "a lone executable did not say where it looked for content (exit $rc)"
 echo "install test: passed ($prefix)"
