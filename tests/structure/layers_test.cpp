@@ -52,6 +52,7 @@ std::string LayerViolation(const Layers& layers, const std::string& layer,
                            const std::string& target) {
     for (const char* above : {"game/", "app/", "demo/", "tests/", "tools/"})
         if (target.starts_with(above)) return "stage includes " + target;
+    if (target.find("..") != std::string::npos) return "a relative include hides its layer";
     if (!target.starts_with("stage/")) return {};
     auto slash = target.find('/', 6);
     if (slash == std::string::npos) return "stage's folders include " + target;
@@ -97,6 +98,7 @@ TEST(Layers, TheCheckRefusesUpwardAndSidewaysIncludes) {
         {"ui", "stage/core/log.h", true},          // through render
         {"ui", "stage/platform/screen.h", true},   {"input", "game/common/singleton.h", false},
         {"core", "nlohmann/json.hpp", true},
+        {"core", "../ui/canvas.h", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LayerViolation(layers, c.layer, c.target).empty(), c.allowed)
