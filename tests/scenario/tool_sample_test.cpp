@@ -8,8 +8,8 @@
 #include "game/interaction/drag_btn.h"
 #include "game/interaction/follow_mouse.h"
 #include "game/interaction/item_inventory.h"
+#include "stage/platform/screen.h"
 #include "stage/ui/canvas_group.h"
-#include "stage/ui/screen.h"
 #include "stage/ui/scroll_rect.h"
 #include "tests/support/harness.h"
 
