@@ -10,6 +10,7 @@
 #include "game/interaction/ui_drag.h"
 #include "stage/ui/canvas.h"
 #include "stage/ui/canvas_group.h"
+#include "stage/ui/image.h"
 #include "stage/ui/scroll_rect.h"
 #include "tests/game/interaction/pointer_fixture.h"
 
@@ -336,6 +337,29 @@ TEST_F(PointerFixture, UIDragAbilityDragsOnTopWhileTheFingerIsDown) {
     Press(Pos("Canvas/Sticker"));
     EXPECT_FALSE(drag->isDraging()) << "switched off";
     Release();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PointerFixture, AuthoringGivesAListItemATemplateWithItsPicture) {
+    Load(
+        R"({"name": "Item", "rect": {"size": [180, 120]}, "components": [{"type": "Image"}, {"type": "DragBtnCreater"}]})");
+    auto* creater = h.Find("Canvas/Item")->GetComponent<DragBtnCreater>();
+    creater->EditorInit();
+    GameObject* copy = h.Find("Canvas/Item/Template");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(creater->prafeb.Get(), copy);
+    ASSERT_NE(copy->GetComponent<Image>(), nullptr);
+    EXPECT_EQ(copy->GetComponent<Image>()->sprite,
+              h.Find("Canvas/Item")->GetComponent<Image>()->sprite);
+    EXPECT_FLOAT_EQ(copy->GetRectTransform()->Size().x, 180);
+    EXPECT_FLOAT_EQ(copy->GetRectTransform()->Size().y, 120);
+    creater->EditorInit();
+    EXPECT_EQ(h.Find("Canvas/Item")->ChildCount(), 1u) << "run again, nothing more";
+    h.Frames(1);
+    EXPECT_FALSE(copy->ActiveSelf()) << "the template waits, inactive";
 }
 
 }  // namespace
