@@ -147,3 +147,41 @@ TEST_F(ItemCarryTest, TheTriggerWatcherCountsRetiredGoodsAndFinishesBothSequence
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemCarryTest, AClickStartedHandGoesHomeWhenTheFingerLifts) {
+    LoadHandGame(R"({"type": "ItemTrigger", "InteractiveItem": "Canvas/Hand", "animTime": 0.5,
+        "followStartType": "ClickStart",
+        "myTriggerCheck": {"targetTriggers": ["Canvas/Goods/A"], "checkPoint": "Canvas/Hand"},
+        "finishCheckMsg": {"TargetGO": "Canvas/Ctrl", "MessageName": "Ping"}})");
+    Press(Pos("Canvas/Goods/A"));
+    auto* dab = h.Find("Canvas/Game/Step")->GetComponent<ItemTrigger>();
+    ASSERT_EQ(dab->CurrentStep(), 2);
+    h.Seconds(0.6f);
+    EXPECT_EQ(Ctrl()->pings, 1) << "a finished dab counts";
+    MoveTo(Pos("Canvas/Goods/B"));
+    Release();
+    EXPECT_FALSE(dab->Enabled());
+    EXPECT_NEAR(h.Find("Canvas/Hand")->GetRectTransform()->LocalPosition().x, 0, 1e-4f)
+        << "a click-started hand goes home";
+    EXPECT_EQ(Manager("Canvas/Game")->CurrentIndex(), 1);
+    h.Seconds(1);
+    EXPECT_EQ(Ctrl()->pings, 1);
+}
+
+TEST_F(ItemCarryTest, ALiftDuringTheTouchAnimationCancelsTheDab) {
+    LoadHandGame(R"({"type": "ItemTrigger", "InteractiveItem": "Canvas/Hand", "animTime": 0.1,
+        "myTriggerCheck": {"targetTriggers": ["Canvas/Goods/A"], "checkPoint": "Canvas/Hand"},
+        "finishCheckMsg": {"TargetGO": "Canvas/Ctrl", "MessageName": "Ping"}})");
+    Press(Pos("Canvas/Goods/A"));
+    auto* dab = h.Find("Canvas/Game/Step")->GetComponent<ItemTrigger>();
+    ASSERT_EQ(dab->CurrentStep(), 2);
+    dab->Cancel();  // as a lift does, while the touch still animates
+    h.Seconds(0.5f);
+    EXPECT_EQ(Ctrl()->pings, 0) << "the pending dab was dropped";
+    EXPECT_NE(h.Find("Canvas/Goods/A")->GetComponent<BoxCollider2D>(), nullptr) << "still to do";
+    EXPECT_EQ(Manager("Canvas/Game")->CurrentIndex(), 1);
+}
+
+}  // namespace
