@@ -126,7 +126,7 @@ void Autoplay(benchmark::State& state, const std::string& script, bool screensho
 const bool kRegistered = [] {
     std::vector<std::string> scripts;
     std::error_code ec;
-    for (const auto& e : fs::directory_iterator(WANDLIGHT_CONTENT_DIR "/autoplay", ec))
+    for (const auto& e : fs::directory_iterator(WANDLIGHT_BENCH_CONTENT_DIR "/autoplay", ec))
         if (e.path().extension() == ".json") scripts.push_back(e.path().stem().string());
     std::sort(scripts.begin(), scripts.end());
     for (bool shots : {false, true})

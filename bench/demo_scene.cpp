@@ -8,8 +8,8 @@
 #include "stage/core/scene_manager.h"
 #include "stage/input/event_system.h"
 #include "stage/input/input.h"
-#include "stage/input/input_script.h"
 #include "stage/render/renderer.h"
+#include "stage/ui/input_script.h"
 
 namespace {
 

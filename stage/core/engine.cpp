@@ -7,7 +7,7 @@
 #include "stage/core/log.h"
 #include "stage/core/random.h"
 #include "stage/core/routine_runner.h"
-#include "stage/store/settings_store.h"
+#include "stage/core/settings_store.h"
 
 namespace stage {
 namespace {
@@ -17,8 +17,7 @@ Engine* g_current = nullptr;
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     assert(!g_current && "only one Engine at a time");
     g_current = this;
-    store_ = options_.storePath.empty() ? SettingsStore::InMemory()
-                                        : SettingsStore::OpenFile(options_.storePath);
+    store_ = SettingsStore::InMemory();
     lifecycle_ = std::make_unique<Lifecycle>();
     routines_ = std::make_unique<RoutineRunner>();
     Random::Seed(options_.seed);

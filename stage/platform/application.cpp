@@ -6,8 +6,8 @@
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
 #include "stage/platform/paths.h"
+#include "stage/platform/screen.h"
 #include "stage/platform/system_language.h"
-#include "stage/ui/screen.h"
 
 namespace stage::Application {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shell/back_btn_action.h"
-#include "stage/store/settings_store.h"
+#include "stage/core/settings_store.h"
 #include "stage/ui/text.h"
 #include "tests/support/harness.h"
 

@@ -13,7 +13,7 @@
 #include "game/interaction/ui_interactive_manager.h"
 #include "stage/audio/audio_module.h"
 #include "stage/platform/paths.h"
-#include "stage/ui/screen.h"
+#include "stage/platform/screen.h"
 #include "tests/support/harness.h"
 
 namespace wl::testing {

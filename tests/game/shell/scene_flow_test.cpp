@@ -7,10 +7,10 @@
 #include "game/shell/player_save_data.h"
 #include "game/shell/start_scene_template.h"
 #include "stage/core/scene.h"
+#include "stage/core/settings_store.h"
 #include "stage/input/input.h"
 #include "stage/platform/plugin_channel.h"
 #include "stage/platform/plugin_simulator.h"
-#include "stage/store/settings_store.h"
 #include "tests/support/harness.h"
 
 using namespace stage;
