@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <set>
 
 #include "stage/platform/paths.h"
 
@@ -34,8 +36,19 @@ struct Header {
 
 }  // namespace
 
-std::string Folder() {
-    return Paths::CacheDir() + "/sound";
+std::string Folder(const std::string& version) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(Hash(version)));
+    const std::filesystem::path root = Paths::CacheDir() + "/sound";
+    static std::mutex mutex;
+    static std::set<std::string> cleaned;  // versions whose old siblings are gone this run
+    std::lock_guard lock(mutex);
+    if (cleaned.insert(root.string() + "/" + name).second) {
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(root, ec))
+            if (e.path().filename() != name) std::filesystem::remove_all(e.path(), ec);
+    }
+    return (root / name).string();
 }
 
 std::shared_ptr<const PcmClip> Read(const std::string& folder, const std::string& key) {

@@ -529,22 +529,27 @@ std::shared_ptr<const PcmClip> SynthesizeCachedIn(const std::string& folder, con
 
 }  // namespace
 
+// The build stamp keeps clips rendered by another version of this file out.
+constexpr const char* kVersion = "synth " __DATE__ " " __TIME__;
+
 std::string ClipKey(const json& recipe, int rate, bool loop) {
-    // The build stamp keeps clips rendered by another version of this file out.
-    return std::string("synth " __DATE__ " " __TIME__ " ") + std::to_string(rate) +
-           (loop ? "L" : "C") + recipe.dump();
+    return std::string(kVersion) + " " + std::to_string(rate) + (loop ? "L" : "C") + recipe.dump();
+}
+
+std::string ClipFolder() {
+    return ClipCache::Folder(kVersion);
 }
 
 std::shared_ptr<const PcmClip> SynthesizeCached(const json& recipe, int rate, bool loop,
                                                 std::string* error) {
-    return SynthesizeCachedIn(ClipCache::Folder(), recipe, rate, loop, error);
+    return SynthesizeCachedIn(ClipFolder(), recipe, rate, loop, error);
 }
 
 void PrepareClips(const std::vector<const json*>& recipes, int rate, bool loop) {
     const size_t threads = std::min<size_t>(
         recipes.size(), std::max(1u, std::min(8u, std::thread::hardware_concurrency())));
     if (threads <= 1) return;
-    const std::string folder = ClipCache::Folder();
+    const std::string folder = ClipFolder();
     std::atomic<size_t> next{0};
     auto work = [&] {
         std::string error;

@@ -36,6 +36,8 @@ std::shared_ptr<const PcmClip> SynthesizeCached(const nlohmann::json& recipe, in
                                                 std::string* error);
 // The key SynthesizeCached files a recipe under (this build, rate, kind and recipe).
 std::string ClipKey(const nlohmann::json& recipe, int rate, bool loop);
+// The folder SynthesizeCached keeps this build's clips in.
+std::string ClipFolder();
 // Renders (or reads) the recipes on several threads into SynthesizeCached's cache, so the
 // calls that follow find them ready. Broken recipes are left for those calls to report.
 void PrepareClips(const std::vector<const nlohmann::json*>& recipes, int rate, bool loop);

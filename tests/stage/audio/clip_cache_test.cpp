@@ -36,8 +36,7 @@ protected:
     std::vector<fs::path> Files() const {
         std::vector<fs::path> out;
         std::error_code ec;
-        for (const auto& e : fs::directory_iterator(ClipCache::Folder(), ec))
-            out.push_back(e.path());
+        for (const auto& e : fs::directory_iterator(ClipFolder(), ec)) out.push_back(e.path());
         return out;
     }
     fs::path dir_;
@@ -48,7 +47,7 @@ TEST_F(ClipCacheTest, StoredClipsReadBackExactlyUnderTheirOwnKeyOnly) {
     PcmClip clip;
     clip.rate = 22050;
     for (int i = 0; i < 1000; ++i) clip.samples.push_back(float(i % 17) / 17.0f - 0.4f);
-    const std::string folder = ClipCache::Folder();
+    const std::string folder = ClipFolder();
     ClipCache::Write(folder, "key one", clip);
     auto back = ClipCache::Read(folder, "key one");
     ASSERT_NE(back, nullptr);
@@ -60,12 +59,20 @@ TEST_F(ClipCacheTest, StoredClipsReadBackExactlyUnderTheirOwnKeyOnly) {
     ASSERT_EQ(Files().size(), 1u);
     fs::resize_file(Files()[0], fs::file_size(Files()[0]) - 8);
     EXPECT_EQ(ClipCache::Read(folder, "key one"), nullptr);
+
+    // Another version's clips go the first time a newer version's folder is asked for.
+    const std::string older = ClipCache::Folder("older synth");
+    ClipCache::Write(older, "key one", clip);
+    ASSERT_NE(ClipCache::Read(older, "key one"), nullptr);
+    ClipCache::Folder("newer synth");
+    EXPECT_FALSE(fs::exists(older));
+    EXPECT_EQ(ClipCache::Read(older, "key one"), nullptr);
 }
 
 // Rates no other test uses, so this process's memory cache cannot answer.
 TEST_F(ClipCacheTest, RenderedClipsAreFiledAndLaterReadInsteadOfRendered) {
     const auto recipe = nlohmann::json::parse(R"({"wave": "square", "notes": "C5 E5 G5"})");
-    const std::string folder = ClipCache::Folder();
+    const std::string folder = ClipFolder();
     std::string error;
     auto rendered = SynthesizeCached(recipe, 12345, false, &error);
     ASSERT_NE(rendered, nullptr) << error;
