@@ -97,7 +97,8 @@ private:
     PixelRect clip_;
 };
 
-enum class Frame { Ui, Demo };
+// The UI bench frame, the Demo frame, and the UI bench frame's 200 texts alone.
+enum class Frame { Ui, Demo, UiTexts };
 
 Recording& Record(Frame which) {
     static std::map<Frame, Recording> done;
@@ -109,7 +110,7 @@ Recording& Record(Frame which) {
     auto backend = std::make_unique<RecordingBackend>(1280, 720, &rec);
     RecordingBackend* recorder = backend.get();
     Renderer* renderer = Renderer::CreateWithBackend(engine, std::move(backend));
-    if (which == Frame::Ui) {
+    if (which != Frame::Demo) {
         bench::BuildUiScene();
         engine.StepFrames(1);
     } else if (!bench::LoadDemoScene(engine)) {
@@ -118,6 +119,10 @@ Recording& Record(Frame which) {
     recorder->recording = true;
     renderer->RenderNow();
     recorder->recording = false;
+    if (which == Frame::UiTexts)
+        std::erase_if(rec.calls, [&](const Call& c) {
+            return c.image < 0 || rec.images[size_t(c.image)].coverage.empty();
+        });
     return rec;
 }
 
@@ -252,7 +257,8 @@ void BM_Pixman(benchmark::State& state) {
     pixman_image_unref(dst);
 }
 
-BENCHMARK(BM_SoftRaster)->ArgName("demo")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Pixman)->ArgName("demo")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// 0: UI bench frame, 1: Demo frame, 2: the UI bench frame's texts.
+BENCHMARK(BM_SoftRaster)->ArgName("frame")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pixman)->ArgName("frame")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
