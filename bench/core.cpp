@@ -38,6 +38,7 @@ BENCHMARK(BM_FrameOf5000ObjectsWithAComponent)->Unit(benchmark::kMicrosecond);
 void BM_FrameOf5000ObjectsWithAComponentAndATween(benchmark::State& state) {
     stage::Log::SetEcho(false);
     stage::Engine engine;
+    engine.AddModule(std::make_unique<stage::TweenManager>());
     stage::GameObject* root = stage::GameObject::Create("Root");
     for (int i = 0; i < 5000; ++i) {
         stage::GameObject* o = stage::GameObject::Create("O", root);

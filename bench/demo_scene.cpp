@@ -9,15 +9,18 @@
 #include "stage/input/input.h"
 #include "stage/input/input_script.h"
 #include "stage/render/renderer.h"
+#include "stage/ui/engine_modules.h"
 
 namespace {
 
 using namespace stage;
 
 Renderer* LoadDemo(Engine& engine) {
+    ModuleOptions modules;
+    modules.audioOutput = AudioOutput::None;
+    InstallModules(engine, modules);
     Renderer* renderer = Renderer::CreateOffscreen(engine, 1280, 720);
     renderer->SetDrawEveryFrame(true);
-    EventSystem::Get();
     if (!engine.Scenes().LoadScene("Demo")) return nullptr;
     engine.StepFrames(60);  // art loaded, texts rendered, the sparkles going
     return renderer;

@@ -79,6 +79,7 @@ public:
     State GetState() const { return state_; }
     const std::string& Failure() const { return failure_; }
     int StepIndex() const { return index_; }
+    ModulePhase Phase() const override { return ModulePhase::Input; }
     void BeginFrame() override;
 
     // Screen point of an object: centre of its rectangle, or its position.

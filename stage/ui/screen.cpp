@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "stage/core/game_object.h"
+#include "stage/core/run_state.h"
 #include "stage/core/transform.h"
 #include "stage/render/camera.h"
 #include "stage/ui/canvas.h"
@@ -11,6 +12,11 @@ namespace stage {
 namespace {
 int g_width = 1920;
 int g_height = 1080;
+
+STAGE_RUN_STATE_RESET(ScreenSize) {
+    g_width = 1920;
+    g_height = 1080;
+}
 }  // namespace
 
 int Screen::Width() {

@@ -24,7 +24,6 @@ STAGE_REGISTER(Lonely) {}
 
 class FoundationsTest : public ::testing::Test {
 protected:
-    void SetUp() override { DontDestoryGO::keyNameList.clear(); }
     stage::testing::Harness h;
 };
 

@@ -20,7 +20,6 @@ namespace {
 
 class SceneFlowTest : public ::testing::Test {
 protected:
-    void SetUp() override { GameSceneRunManager::IsFirstClickExitBtn = true; }
     std::string Active() { return h.GetEngine().Scenes().ActiveScene()->Name(); }
     // Steps until the active scene is `name` (false after `seconds`).
     bool RunUntilScene(const std::string& name, float seconds = 10) {
