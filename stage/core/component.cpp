@@ -52,9 +52,8 @@ void Component::Invoke(const std::string& method, float delay) {
         return;
     }
     // Owned by this component: its death drops the call.
-    Engine::Current().Calls().Schedule(
-        delay, [this, method] { CallMethod(method); }, Owner(this),
-        {Channel::GameTime, method, CallGroup::Invoke});
+    Engine::Current().Calls().Schedule(delay, [this, method] { CallMethod(method); }, Owner(this),
+                                       {Channel::GameTime, method, CallGroup::Invoke});
 }
 
 void Component::CancelInvoke() {

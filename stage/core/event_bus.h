@@ -71,9 +71,8 @@ public:
     Connection Subscribe(std::function<void(T&)> listener, Owner owner = Owner::Current()) {
         SubscriptionId id = nextId_++;
         std::type_index type(typeid(T));
-        lists_[type].push_back({id, std::move(owner), [fn = std::move(listener)](void* e) {
-                                    fn(*static_cast<T*>(e));
-                                }});
+        lists_[type].push_back({id, std::move(owner),
+                                [fn = std::move(listener)](void* e) { fn(*static_cast<T*>(e)); }});
         return Connection(self_, type, id);
     }
     template <class T>

@@ -15,8 +15,8 @@ void ResetAll();
 
 }  // namespace stage::RunState
 
-#define STAGE_RUN_STATE_RESET(name)                                                    \
-    static void stage_run_state_reset_##name();                                        \
-    [[maybe_unused]] static const bool stage_run_state_registered_##name =             \
-        ::stage::RunState::Register(&stage_run_state_reset_##name);                    \
+#define STAGE_RUN_STATE_RESET(name)                                        \
+    static void stage_run_state_reset_##name();                            \
+    [[maybe_unused]] static const bool stage_run_state_registered_##name = \
+        ::stage::RunState::Register(&stage_run_state_reset_##name);        \
     static void stage_run_state_reset_##name()

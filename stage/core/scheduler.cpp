@@ -33,8 +33,7 @@ CallId Scheduler::Run(float delay, std::function<void()> fn, std::string tag, Ow
     return Schedule(delay, std::move(fn), std::move(owner), {Channel::GameTime, std::move(tag)});
 }
 
-CallId Scheduler::RunUnscaled(float delay, std::function<void()> fn, std::string tag,
-                              Owner owner) {
+CallId Scheduler::RunUnscaled(float delay, std::function<void()> fn, std::string tag, Owner owner) {
     return Schedule(delay, std::move(fn), std::move(owner),
                     {Channel::UnscaledTime, std::move(tag)});
 }
@@ -52,9 +51,8 @@ void Scheduler::Kill(CallId id) {
 }
 
 int Scheduler::KillTag(const std::string& tag, CallGroup group) {
-    return int(std::erase_if(calls_, [&](const auto& kv) {
-        return kv.second.group == group && kv.second.tag == tag;
-    }));
+    return int(std::erase_if(
+        calls_, [&](const auto& kv) { return kv.second.group == group && kv.second.tag == tag; }));
 }
 
 int Scheduler::KillOwner(const Owner& owner, CallGroup group, const std::string* tag) {

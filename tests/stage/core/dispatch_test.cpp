@@ -1,10 +1,11 @@
 // One exception policy: a throw from a hook, handler, scheduled call, tween callback or
 // routine is logged once with the object path and component type, and the frame goes on.
+#include "stage/core/dispatch.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "stage/core/dispatch.h"
 #include "stage/core/routine_runner.h"
 #include "stage/tween/shortcuts.h"
 #include "tests/support/harness.h"

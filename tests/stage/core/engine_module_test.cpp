@@ -34,8 +34,8 @@ TEST(EngineModules, RunInPhaseOrderAndInInstallOrderWithinAPhase) {
     engine.AddModule(std::make_unique<PhaseProbe>(ModulePhase::Tweens, "tweens", order));
     engine.AddModule(std::make_unique<PhaseProbe>(ModulePhase::Input, "input 2", order));
     engine.StepFrames(1);
-    EXPECT_EQ(order, (std::vector<std::string>{"input 1", "input 2", "tweens", "colliders",
-                                               "audio", "render"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"input 1", "input 2", "tweens", "colliders", "audio",
+                                               "render"}));
 }
 
 TEST(EngineModules, AModuleThatWasNeverInstalledStopsWithAClearMessage) {

@@ -71,8 +71,8 @@ TEST_F(OwnershipTest, ADestroyedObjectRunsNoneOfItsPendingWork) {
     h.Seconds(1);
     Broadcast();
     EXPECT_TRUE(goneRan->empty()) << goneRan->front();
-    std::vector<std::string> all{"delayed", "invoke", "unscaled", "routine", "tween",
-                                 "subscription"};
+    std::vector<std::string> all{"delayed", "invoke", "unscaled",
+                                 "routine", "tween",  "subscription"};
     std::vector<std::string> got = *kept->ran;
     std::sort(got.begin(), got.end());
     std::sort(all.begin(), all.end());
@@ -148,7 +148,8 @@ TEST_F(OwnershipTest, ChannelsRunOnTheirOwnClockAndGroupsKeepTheirTagsApart) {
 
     // Same tag in two groups: each front cancels only its own.
     int general = 0, game = 0;
-    calls.Run(0.1f, [&] { ++general; }, "step");
+    calls.Run(
+        0.1f, [&] { ++general; }, "step");
     calls.Schedule(0.1f, [&] { ++game; }, Owner(), {Channel::GameTime, "step", CallGroup::Game});
     EXPECT_EQ(calls.KillTag("step", CallGroup::Game), 1);
     h.Seconds(0.2f);

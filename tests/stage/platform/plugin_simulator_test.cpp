@@ -106,8 +106,7 @@ TEST(PluginSimulatorFrames, ACallMadeEarlierInAFrameIsNotAnsweredInThatFrame) {
     // A bare engine, so the caller can be installed before the channel: both are input
     // modules, and the channel then runs after the caller in each frame.
     Engine engine;
-    auto& caller =
-        static_cast<CallingModule&>(engine.AddModule(std::make_unique<CallingModule>()));
+    auto& caller = static_cast<CallingModule&>(engine.AddModule(std::make_unique<CallingModule>()));
     engine.AddModule(PluginChannel::WithSimulator());
     PluginChannel& channel = PluginChannel::Get();
     channel.SetReceiver("Bridge");
