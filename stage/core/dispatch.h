@@ -31,7 +31,7 @@ private:
     const Object* object_ = nullptr;
     const Owner* owner_ = nullptr;
     const DispatchScope* outer_;
-    static inline thread_local const DispatchScope* top_ = nullptr;
+    static inline const DispatchScope* top_ = nullptr;  // the engine runs on one thread
 };
 
 // Logs the exception being handled: "<what> failed on '<path>' (<type>): <message>".

@@ -150,11 +150,9 @@ void RoutineRunner::Tick(bool endOfFrame) {
         Handle h = e.handle;
         running_ = h;
         stopRunning_ = false;
-        bool finished;
-        {
-            detail::DispatchScope scope(e.ownerPtr);
-            finished = Advance(h, endOfFrame);
-        }
+        // A wait's condition that throws ends its routine, logged like a throw in its body.
+        bool finished = true;
+        Dispatch("routine", e.ownerPtr, [&] { finished = Advance(h, endOfFrame); });
         bool stopped = stopRunning_;
         running_ = {};
         stopRunning_ = false;

@@ -18,7 +18,7 @@ Tween StartTween(std::shared_ptr<TweenNode> node, const Object* target) {
     }
     node->SetTarget(target);
     // A tween on a target belongs to it; one without belongs to the code that made it.
-    node->SetOwner(target ? Owner(target) : Owner::Current());
+    if (!target) node->SetOwner(Owner::Current());
     return manager->Add(std::move(node));
 }
 

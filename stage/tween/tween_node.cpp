@@ -41,6 +41,10 @@ float TweenNode::EaseProgress(float t) const {
 void TweenNode::Fire(const std::shared_ptr<const TweenCallback>& callback) const {
     if (!callback) return;
     std::shared_ptr<const TweenCallback> keep = callback;
+    if (hasTarget_) {
+        Dispatch("tween callback", target_, [&] { (*keep)(); });
+        return;
+    }
     Owner owner = owner_;  // the callback may end this tween
     Dispatch("tween callback", owner, [&] { (*keep)(); });
 }

@@ -53,10 +53,10 @@ public:
     // Null when there is none or it was destroyed.
     const Object* Target() const;
     bool HasTarget() const { return hasTarget_; }
-    // The owner whose death (or whose scene's unloading) also ends the tween quietly; its
-    // callbacks run as the owner's code. Set when the tween is made: the code running then.
+    // The owner of a tween without a target: its death (or its scene's unloading) ends the
+    // tween quietly. Set when the tween is made: the code running then. A tween with a target
+    // belongs to it. Callbacks run as the owner's (or the target's) code.
     void SetOwner(Owner owner) { owner_ = std::move(owner); }
-    const Owner& GetOwner() const { return owner_; }
     // True while both the target (if any) and the owner live.
     bool TargetAlive() const {
         return (!hasTarget_ || (targetLife_ && targetLife_->alive)) && owner_.Alive();

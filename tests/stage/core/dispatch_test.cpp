@@ -27,6 +27,10 @@ public:
         co_await NextFrame{};
         throw std::runtime_error("routine boom");
     }
+    Routine WaitsOnAFailingCondition() {
+        co_await WaitUntil{[] { return Throws(); }};
+    }
+    static bool Throws() { throw std::runtime_error("condition boom"); }
 
 protected:
     void Update() override {
@@ -79,6 +83,7 @@ TEST_F(DispatchTest, CallsCallbacksHandlersAndRoutinesThatThrowAreLoggedWithThei
         e.Calls().Run(0.2f, [&] { ++later; });
     });
     thrower->StartRoutine(thrower->Fails());
+    thrower->StartRoutine(thrower->WaitsOnAFailingCondition());
     Ping p;
     e.Bus().Broadcast(p);
     h.Seconds(0.5f);
@@ -86,8 +91,9 @@ TEST_F(DispatchTest, CallsCallbacksHandlersAndRoutinesThatThrowAreLoggedWithThei
     EXPECT_EQ(Log::Count("tween callback failed on 'Owner' (Thrower): tween boom"), 1);
     EXPECT_EQ(Log::Count("event handler failed on 'Owner' (Thrower): handler boom"), 1);
     EXPECT_EQ(Log::Count("routine failed on 'Owner' (Thrower): routine boom"), 1);
+    EXPECT_EQ(Log::Count("routine failed on 'Owner' (Thrower): condition boom"), 1);
     EXPECT_EQ(later, 1) << "later calls still run";
-    EXPECT_EQ(e.Routines().Count(), 0u) << "the failed routine is gone";
+    EXPECT_EQ(e.Routines().Count(), 0u) << "the failed routines are gone";
 }
 
 TEST(EngineCurrent, WithoutAnEngineStopsWithAClearMessage) {
