@@ -58,7 +58,7 @@ void BM_10000ScheduledCalls(benchmark::State& state) {
     int runs = 0;
     for (auto _ : state) {
         for (int i = 0; i < 10000; ++i)
-            engine.Delayed().Run(
+            engine.Calls().Run(
                 float(i % 60) / 60.0f, [&runs] { ++runs; }, i % 2 ? "odd" : "");
         engine.StepFrames(61);
     }

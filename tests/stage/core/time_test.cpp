@@ -13,7 +13,7 @@ namespace {
 class TimeTest : public ::testing::Test {
 protected:
     Harness h;
-    Scheduler& delayed() { return h.GetEngine().Delayed(); }
+    Scheduler& delayed() { return h.GetEngine().Calls(); }
 };
 
 TEST_F(TimeTest, ScheduledCallsRunNoEarlierThanTheirDelayInDueOrder) {

@@ -122,7 +122,7 @@ TEST_F(PluginChannelTest, MessagePostedMidFrameArrivesBeforeTheNextUpdate) {
     ChannelEvents().clear();
     // Posted while a frame runs (as a plug-in thread might at any time).
     bool posted = false;
-    h.GetEngine().Delayed().Run(0, [&] {
+    h.GetEngine().Calls().Run(0, [&] {
         channel->Post("Hear", "late");
         posted = true;
     });
