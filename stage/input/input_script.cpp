@@ -68,6 +68,8 @@ std::string ScriptStep::Describe() const {
             return "waitScene " + text;
         case Kind::WaitLog:
             return "waitLog \"" + text + "\"";
+        case Kind::Screenshot:
+            return "screenshot " + text;
     }
     return "?";
 }
@@ -125,6 +127,10 @@ bool InputScript::Parse(const Json& j, InputScript& out, DataContext& ctx) {
             step.kind = K::Wait;
             ok = s["wait"].is_number();
             if (ok) step.seconds = s["wait"].get<float>();
+        } else if (s.contains("screenshot")) {
+            step.kind = K::Screenshot;
+            ok = s["screenshot"].is_string() && !s["screenshot"].get<std::string>().empty();
+            if (ok) step.text = s["screenshot"].get<std::string>();
         } else if (s.contains("waitActive") || s.contains("waitVisible") ||
                    s.contains("waitScene") || s.contains("waitLog")) {
             const char* key = s.contains("waitActive")    ? "waitActive"
@@ -301,6 +307,11 @@ void ScriptRunner::BeginFrame() {
             return;
         case K::Wait:
             if (elapsed >= step.seconds - 1e-6) Next();
+            return;
+        case K::Screenshot:
+            Log::Info("autoplay: " + step.Describe());
+            if (onScreenshot) onScreenshot(step.text);
+            Next();
             return;
         case K::WaitActive:
         case K::WaitVisible:
