@@ -22,8 +22,9 @@ Owner::Owner(const Scene* scene) : key_(scene) {
 Owner Owner::Current() {
     if (const auto* top = detail::DispatchScope::Top()) {
         if (top->GetOwner()) return *top->GetOwner();
-        return Owner(top->GetObject());
+        if (top->GetObject()) return Owner(top->GetObject());
     }
+    // The engine's own code (modules, tests, start-up) works for the active scene.
     Engine* e = Engine::TryCurrent();
     return e ? Owner(e->Scenes().ActiveScene()) : Owner();
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "stage/core/dispatch.h"
 #include "stage/core/game_object.h"
 #include "stage/core/lifecycle.h"
 #include "stage/core/log.h"
@@ -35,7 +36,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     scenes_.LoadBuildList();
     scenes_.onSceneUnloaded = [this](const std::string& name) {
         calls_.DropDead();
-        ForEachModule(&EngineModule::OnSceneUnloaded);
+        ForEachModule(&EngineModule::OnSceneUnloaded, "OnSceneUnloaded");
         SceneUnloaded event{name};
         bus_.Broadcast(event);
     };
@@ -78,26 +79,28 @@ EngineModule& Engine::AddModule(std::unique_ptr<EngineModule> module) {
     return **modules_.insert(at, std::move(module));
 }
 
-void Engine::ForEachModule(void (EngineModule::*hook)()) {
+void Engine::ForEachModule(void (EngineModule::*hook)(), const char* name) {
     // By index: a hook may install a module (an input script starting); it joins at once.
-    for (size_t i = 0; i < modules_.size(); ++i) (modules_[i].get()->*hook)();
+    // A module that throws is logged; the others and the frame go on.
+    for (size_t i = 0; i < modules_.size(); ++i)
+        Dispatch(name, nullptr, [&] { (modules_[i].get()->*hook)(); });
 }
 
 void Engine::Step(float unscaledDt) {
     inFrame_ = true;
     time_.Advance(unscaledDt < 0 ? 0 : unscaledDt);
-    ForEachModule(&EngineModule::BeginFrame);
+    ForEachModule(&EngineModule::BeginFrame, "BeginFrame");
     lifecycle_->RunStarts();
     lifecycle_->RunUpdates(false);
     calls_.RunDue(time_.time, time_.unscaledTime, time_.frameCount);
     routines_->Tick(false);
-    ForEachModule(&EngineModule::AfterUpdate);
+    ForEachModule(&EngineModule::AfterUpdate, "AfterUpdate");
     lifecycle_->RunUpdates(true);
-    ForEachModule(&EngineModule::AfterLateUpdate);
-    ForEachModule(&EngineModule::Render);
+    ForEachModule(&EngineModule::AfterLateUpdate, "AfterLateUpdate");
+    ForEachModule(&EngineModule::Render, "Render");
     calls_.RunEndOfFrame();
     routines_->Tick(true);
-    ForEachModule(&EngineModule::EndFrame);
+    ForEachModule(&EngineModule::EndFrame, "EndFrame");
     lifecycle_->ProcessDestroys();
     scenes_.AdvanceAsync();
     scenes_.ProcessPending(true);

@@ -83,7 +83,7 @@ public:
 
 private:
     [[noreturn]] static void FailNotInstalled(const char* name);
-    void ForEachModule(void (EngineModule::*hook)());
+    void ForEachModule(void (EngineModule::*hook)(), const char* name);
 
     EngineOptions options_;
     TimeState time_;

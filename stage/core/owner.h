@@ -4,8 +4,8 @@
 // owner is destroyed, or its scene unloads, what it owns is dropped and never runs.
 //
 // Code that does not name an owner gets Owner::Current(): the component whose hook, event
-// handler or callback is running, else the owner of the call being run, else the active
-// scene. So what a scene's component schedules dies with it, and what a kept object
+// handler or callback is running, else the owner of the call being run, else (the engine's
+// own code, a module's hook) the active scene. So what a scene's component schedules dies with it, and what a kept object
 // schedules survives scene changes.
 #include <cstddef>
 #include <memory>

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 #include "stage/core/engine.h"
+#include "stage/core/log.h"
 #include "stage/tween/tween_manager.h"
 
 using namespace stage;
@@ -36,6 +38,22 @@ TEST(EngineModules, RunInPhaseOrderAndInInstallOrderWithinAPhase) {
     engine.StepFrames(1);
     EXPECT_EQ(order, (std::vector<std::string>{"input 1", "input 2", "tweens", "colliders", "audio",
                                                "render"}));
+}
+
+class ThrowingModule : public EngineModule {
+public:
+    ModulePhase Phase() const override { return ModulePhase::Input; }
+    void BeginFrame() override { throw std::runtime_error("module boom"); }
+};
+
+TEST(EngineModules, AModuleThatThrowsIsLoggedAndTheFrameGoesOn) {
+    std::vector<std::string> order;
+    Engine engine;
+    engine.AddModule(std::make_unique<ThrowingModule>());
+    engine.AddModule(std::make_unique<PhaseProbe>(ModulePhase::Input, "after", order));
+    engine.StepFrames(2);
+    EXPECT_EQ(order, (std::vector<std::string>{"after", "after"}));
+    EXPECT_EQ(Log::Count("BeginFrame failed on the engine: module boom"), 2);
 }
 
 TEST(EngineModules, AModuleThatWasNeverInstalledStopsWithAClearMessage) {
