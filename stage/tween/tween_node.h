@@ -57,10 +57,8 @@ public:
     // tween quietly. Set when the tween is made: the code running then. A tween with a target
     // belongs to it. Callbacks run as the owner's (or the target's) code.
     void SetOwner(Owner owner) { owner_ = std::move(owner); }
-    // True while both the target (if any) and the owner live.
-    bool TargetAlive() const {
-        return (!hasTarget_ || (targetLife_ && targetLife_->alive)) && owner_.Alive();
-    }
+    // True while the target lives (or, without a target, the owner).
+    bool TargetAlive() const { return hasTarget_ ? targetLife_->alive : owner_.Alive(); }
 
     // Makes the tween run from `end` to the current value; applies the start value at once.
     // False when the kind has no such form.
