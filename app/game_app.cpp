@@ -10,14 +10,16 @@
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
 #include "stage/core/scene.h"
+#include "stage/engine_modules.h"
+#include "stage/input/desktop_events.h"
 #include "stage/input/event_system.h"
 #include "stage/input/input.h"
-#include "stage/input/input_script.h"
 #include "stage/platform/application.h"
 #include "stage/platform/paths.h"
+#include "stage/platform/screen.h"
 #include "stage/render/renderer.h"
-#include "stage/ui/engine_modules.h"
-#include "stage/ui/screen.h"
+#include "stage/store/sqlite_settings_store.h"
+#include "stage/ui/input_script.h"
 
 namespace wl {
 
@@ -76,6 +78,13 @@ stage::Renderer* InstallModules(stage::Engine& engine, const AppOptions& options
 }  // namespace
 
 int RunApp(const AppOptions& options) {
+    if (std::error_code ec; !std::filesystem::is_directory(stage::Paths::ContentDir(), ec)) {
+        std::fprintf(stderr,
+                     "wandlight: no content at '%s'; run the installed game (cmake --install) "
+                     "or set WANDLIGHT_CONTENT\n",
+                     stage::Paths::ContentDir().c_str());
+        return 2;
+    }
     if (options.validate) return Validate();
     if (!options.dataDir.empty()) stage::Paths::SetDataDir(options.dataDir);
     int width = 1280, height = 720;
@@ -98,8 +107,8 @@ int RunApp(const AppOptions& options) {
 
     stage::EngineOptions engineOptions;
     engineOptions.seed = options.seed;
-    engineOptions.storePath = stage::Paths::DataDir() + "/settings.db";
     stage::Engine engine(engineOptions);
+    engine.ReplaceStore(stage::OpenSettingsFile(stage::Paths::DataDir() + "/settings.db"));
     stage::Renderer* renderer = InstallModules(engine, options, width, height);
     if (renderer && renderer->IsWindow()) stage::Application::SetHeadless(false);
     headless = !renderer || !renderer->IsWindow();

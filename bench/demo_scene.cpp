@@ -5,11 +5,11 @@
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
 #include "stage/core/scene_manager.h"
+#include "stage/engine_modules.h"
 #include "stage/input/event_system.h"
 #include "stage/input/input.h"
-#include "stage/input/input_script.h"
 #include "stage/render/renderer.h"
-#include "stage/ui/engine_modules.h"
+#include "stage/ui/input_script.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include "stage/core/log.h"
 #include "stage/core/run_state.h"
 #include "stage/input/input.h"
+#include "stage/platform/screen.h"
 #include "stage/render/particle_system.h"
 #include "stage/tween/shortcuts.h"
 #include "stage/tween/tween_manager.h"
 #include "stage/ui/canvas.h"
 #include "stage/ui/canvas_group.h"
-#include "stage/ui/screen.h"
 #include "stage/ui/ui_tweens.h"
 
 namespace wl {

@@ -4,7 +4,7 @@
 #include "game/shell/my_scene_loader.h"
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
-#include "stage/store/settings_store.h"
+#include "stage/core/settings_store.h"
 #include "stage/tween/shortcuts.h"
 #include "stage/ui/button.h"
 

@@ -6,17 +6,32 @@
 #include "stage/core/game_object.h"
 #include "stage/core/log.h"
 #include "stage/core/scene_builder.h"
+#include "stage/core/type_registry.h"
 
 namespace fs = std::filesystem;
 
 namespace stage {
 
 namespace {
+// The checks that component types registered (TypeInfo::validate), over a built tree.
+void RunTypeChecks(const GameObject& o, DataContext& ctx) {
+    for (Component* c : o.GetComponents<Component>()) {
+        for (const TypeInfo* t = &c->Type(); t; t = t->base) {
+            if (!t->validate) continue;
+            ctx.objectPath = o.Path();
+            ctx.field = t->name;
+            t->validate(*c, ctx);
+        }
+    }
+    for (GameObject* child : o.Children()) RunTypeChecks(*child, ctx);
+}
+
 void CheckObjectsFile(const std::string& file, const Json& data, ValidationReport& report) {
     DataContext ctx;
     ctx.file = file;
     SceneBuilder builder(ctx);
     auto roots = builder.Build(data);  // detached: nothing wakes, all goes when `roots` does
+    for (const auto& root : roots) RunTypeChecks(*root, ctx);
     report.problems += ctx.ProblemCount();
     for (const auto& m : ctx.Problems()) report.messages.push_back(m);
 }

@@ -11,7 +11,7 @@
 #include "stage/core/random.h"
 #include "stage/core/routine_runner.h"
 #include "stage/core/run_state.h"
-#include "stage/store/settings_store.h"
+#include "stage/core/settings_store.h"
 
 namespace stage {
 namespace {
@@ -28,8 +28,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     if (g_current) Fail("a second Engine was created while one runs; only one Engine at a time");
     g_current = this;
     RunState::ResetAll();
-    store_ = options_.storePath.empty() ? SettingsStore::InMemory()
-                                        : SettingsStore::OpenFile(options_.storePath);
+    store_ = SettingsStore::InMemory();
     lifecycle_ = std::make_unique<Lifecycle>();
     routines_ = std::make_unique<RoutineRunner>();
     Random::Seed(options_.seed);

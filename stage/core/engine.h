@@ -24,8 +24,6 @@ class RoutineRunner;
 struct EngineOptions {
     // Seconds per frame of the fixed-step clock (headless runs and tests).
     float fixedStep = 1.0f / 60.0f;
-    // Settings file; empty keeps the store in memory.
-    std::string storePath;
     unsigned seed = 1;
 };
 
@@ -48,6 +46,7 @@ public:
     Scheduler& Deferred() { return calls_; }
     EventBus& Bus() { return bus_; }
     SceneManager& Scenes() { return scenes_; }
+    // In memory until ReplaceStore installs another (the app opens the settings file).
     SettingsStore& Store() { return *store_; }
     void ReplaceStore(std::unique_ptr<SettingsStore> store);
     Lifecycle& Objects() { return *lifecycle_; }

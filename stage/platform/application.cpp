@@ -7,8 +7,8 @@
 #include "stage/core/log.h"
 #include "stage/core/run_state.h"
 #include "stage/platform/paths.h"
+#include "stage/platform/screen.h"
 #include "stage/platform/system_language.h"
-#include "stage/ui/screen.h"
 
 namespace stage::Application {
 namespace {

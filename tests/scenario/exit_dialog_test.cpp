@@ -1,7 +1,7 @@
 // The back key on the start screen by input: the exit dialog asks before the app quits.
 #include <gtest/gtest.h>
 
-#include "stage/store/settings_store.h"
+#include "stage/core/settings_store.h"
 #include "stage/ui/text.h"
 #include "tests/support/harness.h"
 

@@ -10,7 +10,7 @@
 #include "game/shell/my_scene_loader.h"
 #include "stage/physics2d/layer_mask.h"
 #include "stage/platform/application.h"
-#include "stage/ui/screen.h"
+#include "stage/platform/screen.h"
 #include "tests/support/harness.h"
 
 using namespace stage;

@@ -4,10 +4,10 @@
 #include <functional>
 
 #include "stage/core/scene.h"
+#include "stage/core/settings_store.h"
 #include "stage/input/event_system.h"
-#include "stage/input/input_script.h"
 #include "stage/render/renderer.h"
-#include "stage/store/settings_store.h"
+#include "stage/ui/input_script.h"
 #include "tests/support/harness.h"
 
 using namespace stage;

@@ -1,16 +1,26 @@
 #include "tests/support/harness.h"
 
+#include "demo/register_types.h"
+#include "game/register_types.h"
 #include "stage/core/resources.h"
 #include "stage/core/scene.h"
+#include "stage/engine_modules.h"
 #include "stage/input/event_system.h"
 #include "stage/input/input.h"
-#include "stage/input/input_script.h"
+#include "stage/register_types.h"
 #include "stage/render/renderer.h"
-#include "stage/ui/engine_modules.h"
+#include "stage/ui/input_script.h"
 
 namespace stage::testing {
 
+void RegisterAllTypes() {
+    stage::RegisterTypes();
+    wl::RegisterTypes();
+    demo::RegisterTypes();
+}
+
 Harness::Harness(EngineOptions options) {
+    RegisterAllTypes();
     engine_ = std::make_unique<Engine>(std::move(options));
     ModuleOptions modules;
     modules.audioOutput = AudioOutput::None;

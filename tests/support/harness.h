@@ -12,6 +12,10 @@
 
 namespace stage::testing {
 
+// Registers the types of stage, the game and the demo scenes, as the app does (idempotent;
+// the test programs' main does it first, every Harness again).
+void RegisterAllTypes();
+
 class Harness {
 public:
     explicit Harness(EngineOptions options = {});

@@ -8,9 +8,9 @@
 
 #include "game/common/destroy_by_time.h"
 #include "stage/core/log.h"
+#include "stage/platform/screen.h"
 #include "stage/render/particle_system.h"
 #include "stage/ui/canvas.h"
-#include "stage/ui/screen.h"
 #include "tests/support/harness.h"
 
 using namespace stage;

@@ -9,9 +9,9 @@
 #include "game/presentation/ui_margin.h"
 #include "game/presentation/ui_scale_with_screen.h"
 #include "stage/core/transform.h"
+#include "stage/platform/screen.h"
 #include "stage/ui/canvas.h"
 #include "stage/ui/canvas_group.h"
-#include "stage/ui/screen.h"
 #include "tests/support/harness.h"
 
 using namespace stage;

@@ -10,6 +10,7 @@
 #include "stage/core/game_object.h"
 #include "stage/core/time.h"
 #include "stage/core/transform.h"
+#include "stage/platform/screen.h"
 #include "stage/tween/tween_manager.h"
 #include "stage/ui/canvas.h"
 #include "stage/ui/canvas_group.h"

@@ -8,10 +8,10 @@
 #include "game/shell/start_scene_template.h"
 #include "stage/core/dispatch.h"
 #include "stage/core/scene.h"
+#include "stage/core/settings_store.h"
 #include "stage/input/input.h"
 #include "stage/platform/plugin_channel.h"
 #include "stage/platform/plugin_simulator.h"
-#include "stage/store/settings_store.h"
 #include "stage/tween/shortcuts.h"
 #include "tests/support/harness.h"
 
