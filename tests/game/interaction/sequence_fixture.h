@@ -12,6 +12,8 @@
 #include "game/interaction/ui_interactive_item.h"
 #include "game/interaction/ui_interactive_manager.h"
 #include "stage/audio/audio_module.h"
+#include "stage/platform/paths.h"
+#include "stage/platform/screen.h"
 #include "tests/support/harness.h"
 
 namespace wl::testing {
