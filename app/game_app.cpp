@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <thread>
 
-#include "stage/audio/audio_module.h"
 #include "stage/core/content_validator.h"
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
 #include "stage/core/scene.h"
+#include "stage/engine_modules.h"
 #include "stage/input/desktop_events.h"
 #include "stage/input/event_system.h"
 #include "stage/input/input.h"
@@ -42,6 +42,9 @@ int ValidateScripts() {
 
 int Validate() {
     stage::Engine engine;
+    stage::ModuleOptions modules;
+    modules.audioOutput = stage::AudioOutput::None;
+    stage::InstallModules(engine, modules);
     stage::ValidationReport report = stage::ValidateContent(stage::Paths::ContentDir());
     int problems = report.problems + ValidateScripts();
     std::printf("validate: %d files checked, %d problems\n", report.filesChecked, problems);
@@ -53,12 +56,10 @@ bool ParseSize(const std::string& text, int& w, int& h) {
            h <= 8192;
 }
 
-// Modules in frame order: platform events, input, the script, the UI event system, sound,
-// then the renderer (tweens and colliders add themselves on first use).
+// Every module once, then the renderer: a window when there is a display, else offscreen.
 stage::Renderer* InstallModules(stage::Engine& engine, const AppOptions& options, int w, int h) {
     stage::Renderer* renderer = nullptr;
     if (!options.headless) {
-        stage::DesktopEvents::Install();
         stage::WindowOptions window;
         window.width = w;
         window.height = h;
@@ -67,10 +68,9 @@ stage::Renderer* InstallModules(stage::Engine& engine, const AppOptions& options
             stage::Log::Warning("wandlight: no window could be opened; running headless");
         }
     }
-    stage::Input::Get();
-    stage::EventSystem::Get();
-    engine.AddModule(
-        std::make_unique<stage::AudioModule>(engine, stage::Paths::ContentDir() + "/sound"));
+    stage::ModuleOptions modules;
+    modules.desktopEvents = renderer != nullptr;
+    stage::InstallModules(engine, modules);
     if (!renderer) renderer = stage::Renderer::CreateOffscreen(engine, w, h);
     return renderer;
 }

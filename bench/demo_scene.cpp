@@ -6,6 +6,7 @@
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
 #include "stage/core/scene_manager.h"
+#include "stage/engine_modules.h"
 #include "stage/input/event_system.h"
 #include "stage/input/input.h"
 #include "stage/render/renderer.h"
@@ -16,6 +17,7 @@ namespace {
 using namespace stage;
 
 Renderer* LoadDemo(Engine& engine) {
+    bench::InstallModules(engine);
     Renderer* renderer = Renderer::CreateOffscreen(engine, 1280, 720);
     renderer->SetDrawEveryFrame(true);
     return bench::LoadDemoScene(engine) ? renderer : nullptr;

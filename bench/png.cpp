@@ -22,6 +22,7 @@ const RasterImage& DemoFrame() {
     static RasterImage frame = [] {
         Log::SetEcho(false);
         Engine engine;
+        bench::InstallModules(engine);
         Renderer* renderer = Renderer::CreateOffscreen(engine, 1280, 720);
         RasterImage img;
         if (bench::LoadDemoScene(engine))

@@ -107,6 +107,7 @@ Recording& Record(Frame which) {
     Recording& rec = done[which];
     Log::SetEcho(false);
     Engine engine;
+    bench::InstallModules(engine);
     auto backend = std::make_unique<RecordingBackend>(1280, 720, &rec);
     RecordingBackend* recorder = backend.get();
     Renderer* renderer = Renderer::CreateWithBackend(engine, std::move(backend));

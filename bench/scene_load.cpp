@@ -8,6 +8,7 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
+#include "bench/scenes.h"
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
 #include "stage/core/scene_manager.h"
@@ -29,6 +30,7 @@ void BM_SceneLoad(benchmark::State& state) {
         Assets::ClearCache();
         {
             Engine engine;
+            bench::InstallModules(engine);
             Renderer* renderer = Renderer::CreateOffscreen(engine, 1280, 720);
             if (!state.range(1)) engine.Scenes().onScenePrepare = nullptr;
             state.ResumeTiming();
@@ -55,6 +57,7 @@ void BM_FirstDrawAfterLoad(benchmark::State& state) {
         Assets::ClearCache();
         {
             Engine engine;
+            bench::InstallModules(engine);
             Renderer* renderer = Renderer::CreateOffscreen(engine, 1280, 720);
             engine.Scenes().LoadScene(scene);
             state.ResumeTiming();
@@ -81,6 +84,7 @@ void BM_AsyncLoadLongestFrame(benchmark::State& state) {
         Assets::ClearCache();
         {
             Engine engine;
+            bench::InstallModules(engine);
             Renderer::CreateOffscreen(engine, 1280, 720);
             auto& scenes = engine.Scenes();
             // As a window runs it: frames go on while the art decodes.

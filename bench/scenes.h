@@ -7,7 +7,7 @@
 #include "stage/core/game_object.h"
 #include "stage/core/scene_manager.h"
 #include "stage/core/transform.h"
-#include "stage/input/event_system.h"
+#include "stage/engine_modules.h"
 #include "stage/render/assets.h"
 #include "stage/ui/canvas.h"
 #include "stage/ui/canvas_group.h"
@@ -53,9 +53,16 @@ inline void BuildUiScene() {
     }
 }
 
+// The engine's modules as a headless run has them, without a sound device; the renderer is
+// added apart.
+inline void InstallModules(stage::Engine& engine) {
+    stage::ModuleOptions modules;
+    modules.audioOutput = stage::AudioOutput::None;
+    stage::InstallModules(engine, modules);
+}
+
 // Loads the Demo scene and runs a second of it (art loaded, texts rendered, sparkles going).
 inline bool LoadDemoScene(stage::Engine& engine) {
-    stage::EventSystem::Get();
     if (!engine.Scenes().LoadScene("Demo")) return false;
     engine.StepFrames(60);
     return true;

@@ -211,8 +211,9 @@ bool SceneManager::Replace(const std::string& name, const std::string& file,
     Engine& engine = Engine::Current();
     // The old scene goes first, wholly (its OnDestroy hooks run).
     for (GameObject* r : active_->RootObjects()) engine.Objects().DestroyNow(r);
+    std::string unloaded = active_->Name();
     active_ = std::make_unique<Scene>(name, BuildIndexOf(name));
-    if (onSceneUnloaded) onSceneUnloaded();
+    if (onSceneUnloaded) onSceneUnloaded(unloaded);
 
     DataContext ctx;
     ctx.file = file;

@@ -178,7 +178,6 @@ bool InputScript::Load(const std::string& nameOrPath, InputScript& out) {
 
 ScriptRunner& ScriptRunner::Start(InputScript script) {
     Engine& e = Engine::Current();
-    Input::Get();
     auto runner = std::make_unique<ScriptRunner>();
     runner->script_ = std::move(script);
     if (runner->script_.steps.empty()) runner->state_ = State::Passed;
