@@ -117,4 +117,50 @@ BENCHMARK(BM_AsyncLoadLongestFrame)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
+// Frames of 1/60 s drawn as a window draws them (every frame) while Start is shown, the
+// scene loads asynchronously, activates and runs a few more frames; the counter is the
+// longest frame (the first drawn with the new scene's art included).
+void BM_DrawnFramesAroundLoad(benchmark::State& state) {
+    Log::SetEcho(false);
+    const std::string scene = kScenes[state.range(0)];
+    double longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Assets::ClearCache();
+        {
+            Engine engine;
+            bench::InstallModules(engine);
+            Renderer* renderer = Renderer::CreateOffscreen(engine, 1280, 720);
+            renderer->SetDrawEveryFrame(true);
+            auto& scenes = engine.Scenes();
+            scenes.onScenePrepare = [](const nlohmann::json& d) {
+                return Assets::PrefetchArtOf(d, false);
+            };
+            scenes.LoadScene("Start");
+            for (int i = 0; i < 3; ++i) engine.Step(1.0f / 60.0f);
+            state.ResumeTiming();
+            auto op = scenes.LoadSceneAsync(scene);
+            const auto start = std::chrono::steady_clock::now();
+            int after = 0;
+            while (after < 5 &&
+                   std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+                auto t0 = std::chrono::steady_clock::now();
+                engine.Step(1.0f / 60.0f);
+                longest = std::max(longest, std::chrono::duration<double, std::milli>(
+                                                std::chrono::steady_clock::now() - t0)
+                                                .count());
+                if (op->IsDone()) ++after;
+            }
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+    state.counters["longest_frame_ms"] = longest;
+}
+BENCHMARK(BM_DrawnFramesAroundLoad)
+    ->ArgName("scene")
+    ->DenseRange(0, 2)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
