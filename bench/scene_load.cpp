@@ -133,8 +133,9 @@ void BM_DrawnFramesAroundLoad(benchmark::State& state) {
             Renderer* renderer = Renderer::CreateOffscreen(engine, 1280, 720);
             renderer->SetDrawEveryFrame(true);
             auto& scenes = engine.Scenes();
-            scenes.onScenePrepare = [](const nlohmann::json& d) {
-                return Assets::PrefetchArtOf(d, false);
+            scenes.onScenePrepare = [prepare =
+                                         renderer->ArtPreparation()](const nlohmann::json& d) {
+                return Assets::PrefetchArtOf(d, false, prepare);
             };
             scenes.LoadScene("Start");
             for (int i = 0; i < 3; ++i) engine.Step(1.0f / 60.0f);

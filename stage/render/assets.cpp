@@ -24,7 +24,9 @@ namespace fs = std::filesystem;
 // A decode running on a worker thread.
 struct Pending {
     std::string png;
+    DrawPreparation prepare;
     RasterImage image;
+    std::shared_ptr<TextureDrawCopy> copy;
     bool ok = false;
     std::atomic<bool> done{false};
     std::mutex mutex;
@@ -60,6 +62,7 @@ private:
             }
             std::string error;  // the frame thread decodes again to report it
             job->ok = DecodePngFile(job->png, job->image, error);
+            if (job->ok && job->prepare) job->copy = job->prepare(job->image);
             {
                 std::lock_guard lock(job->mutex);
                 job->done = true;
@@ -157,7 +160,10 @@ std::shared_ptr<Texture> FindTexture(Cache& c, const std::string& path) {
         auto job = p->second;
         c.pending.erase(p);
         job->Wait();
-        if (job->ok) t = Texture::FromImage(std::move(job->image), path);
+        if (job->ok) {
+            t = Texture::FromImage(std::move(job->image), path);
+            t->SetDrawCopy(std::move(job->copy));
+        }
     }
     if (!t) t = Decode(path);
     if (t) c.textures[path] = t;
@@ -239,7 +245,8 @@ void ClearCache() {
     c.reported.clear();
 }
 
-std::function<bool()> Prefetch(const std::vector<std::string>& paths, bool waitInPoll) {
+std::function<bool()> Prefetch(const std::vector<std::string>& paths, bool waitInPoll,
+                               DrawPreparation prepare) {
     Cache& c = TheCache();
     std::vector<std::shared_ptr<Pending>> batch;
     std::set<std::string> wanted;
@@ -256,6 +263,7 @@ std::function<bool()> Prefetch(const std::vector<std::string>& paths, bool waitI
         }
         auto job = std::make_shared<Pending>();
         job->png = PngPath(p).string();
+        job->prepare = prepare;
         c.pending[p] = job;
         c.decoders.Add(job);
         batch.push_back(std::move(job));
@@ -268,7 +276,8 @@ std::function<bool()> Prefetch(const std::vector<std::string>& paths, bool waitI
     };
 }
 
-std::function<bool()> PrefetchArtOf(const nlohmann::json& data, bool waitInPoll) {
+std::function<bool()> PrefetchArtOf(const nlohmann::json& data, bool waitInPoll,
+                                    DrawPreparation prepare) {
     std::vector<std::string> paths;
     std::vector<const nlohmann::json*> stack = {&data};
     while (!stack.empty()) {
@@ -283,7 +292,7 @@ std::function<bool()> PrefetchArtOf(const nlohmann::json& data, bool waitInPoll)
             for (const auto& child : *j) stack.push_back(&child);
         }
     }
-    return Prefetch(paths, waitInPoll);
+    return Prefetch(paths, waitInPoll, std::move(prepare));
 }
 
 }  // namespace stage::Assets

@@ -31,11 +31,17 @@ bool IsPlaceholder(const Texture* texture);
 // Forgets the cache (textures in use stay alive with their users).
 void ClearCache();
 
+// Work a decode thread does after decoding: the pixels made ready for drawing (null: none).
+// The copy rides on the texture (Texture::TakeDrawCopy).
+using DrawPreparation = std::function<std::shared_ptr<TextureDrawCopy>(const RasterImage&)>;
+
 // Starts decoding the baked art among `paths` on worker threads; a later load of one waits
 // for its decode instead of decoding again. Returns a poll of whether all are decoded; with
 // `waitInPoll` the poll waits for them (runs on the fixed-step clock then stay frame-exact).
-std::function<bool()> Prefetch(const std::vector<std::string>& paths, bool waitInPoll = false);
+std::function<bool()> Prefetch(const std::vector<std::string>& paths, bool waitInPoll = false,
+                               DrawPreparation prepare = {});
 // Prefetch() of every string in scene data that names baked art ("common/star").
-std::function<bool()> PrefetchArtOf(const nlohmann::json& data, bool waitInPoll = false);
+std::function<bool()> PrefetchArtOf(const nlohmann::json& data, bool waitInPoll = false,
+                                    DrawPreparation prepare = {});
 
 }  // namespace stage::Assets

@@ -85,6 +85,16 @@ public:
         cache_.clear();
     }
 
+    // Premultiplied, and the copy at the size class made, on the decode thread.
+    Assets::DrawPreparation DecodePreparation() const override {
+        return [ratio = SizeClass()](const RasterImage& image) {
+            auto copy = std::make_shared<PreparedSoftTexture>();
+            copy->classRatio = ratio;
+            copy->texture.Prepare(image.rgba, image.width, image.height, ratio);
+            return std::shared_ptr<TextureDrawCopy>(std::move(copy));
+        };
+    }
+
     void SetThreads(int threads) override {
         Flush();
         if (threads <= 1)
@@ -124,7 +134,12 @@ private:
         Entry& e = cache_[texture->Id()];
         if (e.version == texture->AppliedVersion() && e.texture.width == w && e.texture.height == h)
             return &e;
-        e.texture.Load(texture->Bytes(), w, h);
+        auto copy = std::dynamic_pointer_cast<PreparedSoftTexture>(texture->TakeDrawCopy());
+        if (copy && copy->classRatio == SizeClass() && copy->texture.width == w &&
+            copy->texture.height == h)
+            e.texture = std::move(copy->texture);
+        else
+            e.texture.Load(texture->Bytes(), w, h);
         e.version = texture->AppliedVersion();
         e.owner = texture;
         ++uploads;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "stage/core/math.h"
+#include "stage/render/assets.h"
 
 namespace stage {
 
@@ -45,6 +46,8 @@ public:
     // Lets go of copies of textures kept for drawing (a scene was unloaded); those still in
     // use are made again when next drawn.
     virtual void TrimTextures() {}
+    // What decode threads do for this back end after decoding art (empty: nothing).
+    virtual Assets::DrawPreparation DecodePreparation() const { return {}; }
     virtual void Present() {}
     // The frame as straight RGBA, rows top to bottom.
     virtual bool ReadPixels(RasterImage& out) = 0;

@@ -82,8 +82,9 @@ Renderer* Renderer::CreateWithBackend(Engine& engine, std::unique_ptr<RenderBack
     engine.AddModule(std::unique_ptr<EngineModule>(r));
     // Art of the scene being loaded is decoded on other threads meanwhile. A window waits
     // for it frame by frame; offscreen runs (fixed-step, frame-exact) wait at the poll.
-    engine.Scenes().onScenePrepare = [offscreen = !r->IsWindow()](const nlohmann::json& data) {
-        return Assets::PrefetchArtOf(data, offscreen);
+    engine.Scenes().onScenePrepare = [offscreen = !r->IsWindow(),
+                                      prepare = r->ArtPreparation()](const nlohmann::json& data) {
+        return Assets::PrefetchArtOf(data, offscreen, prepare);
     };
     return r;
 }
@@ -106,6 +107,10 @@ int Renderer::Height() const {
     int w = 0, h = 0;
     backend_->OutputSize(w, h);
     return h;
+}
+
+Assets::DrawPreparation Renderer::ArtPreparation() const {
+    return backend_->DecodePreparation();
 }
 
 void Renderer::SetRenderThreads(int threads) {

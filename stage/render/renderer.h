@@ -15,6 +15,7 @@
 
 #include "stage/core/engine_module.h"
 #include "stage/core/math.h"
+#include "stage/render/assets.h"
 #include "stage/render/texture.h"
 
 namespace stage {
@@ -71,6 +72,9 @@ public:
     // Threads that draw bands of an offscreen frame (1: the frame thread alone). The bits
     // drawn are the same for any count. Offscreen renderers start with one per core, up to 8.
     void SetRenderThreads(int threads);
+    // What decode threads do after decoding art so that its first draw costs no more than
+    // later ones (for Assets::Prefetch; scene loads use it on their own).
+    Assets::DrawPreparation ArtPreparation() const;
 
     // ---- Capture ----
     // The last frame as a PNG file; false (logged) when it cannot be written.

@@ -128,6 +128,11 @@ void SoftTexture::Load(const std::vector<uint8_t>& straight, int w, int h) {
     Fill(straight);
 }
 
+void SoftTexture::Prepare(const std::vector<uint8_t>& straight, int w, int h, double classRatio) {
+    Load(straight, w, h);
+    if (classRatio > 1.05 && width > 1 && height > 1) MakeSized(classRatio);
+}
+
 void SoftTexture::Restore(const std::vector<uint8_t>& straight) {
     Fill(straight);
     released_ = false;
@@ -157,6 +162,21 @@ SoftImage SoftTexture::Base() {
     return View();
 }
 
+bool SoftTexture::AtSizeClass(double classRatio) const {
+    return sized_ && sized_->width == std::max(1, int(std::lround(width / classRatio))) &&
+           sized_->height == std::max(1, int(std::lround(height / classRatio)));
+}
+
+void SoftTexture::MakeSized(double classRatio) {
+    sized_ = Shrunk(*this, std::max(1, int(std::lround(width / classRatio))),
+                    std::max(1, int(std::lround(height / classRatio))));
+    if (!keepBase_ && levels_.empty()) {  // most art is only ever drawn at this size
+        std::vector<uint32_t>().swap(texels);
+        std::vector<uint8_t>().swap(coverage);
+        released_ = true;
+    }
+}
+
 SoftImage SoftTexture::ViewFor(const RenderVertex* v, const int* indices, int indexCount,
                                double classRatio) {
     if (indexCount < 3 || width <= 1 || height <= 1) return Base();
@@ -164,16 +184,9 @@ SoftImage SoftTexture::ViewFor(const RenderVertex* v, const int* indices, int in
     const double rho = m.steepest;
     if (classRatio > 1.05 && std::fabs(rho / classRatio - 1) < 0.03) {
         // Drawn at the window's size class: from a copy made at that size, drawn about 1:1.
-        const int w = std::max(1, int(std::lround(width / classRatio)));
-        const int h = std::max(1, int(std::lround(height / classRatio)));
-        if (!sized_ || sized_->width != w || sized_->height != h) {
+        if (!AtSizeClass(classRatio)) {
             if (released_) return {};
-            sized_ = Shrunk(*this, w, h);
-            if (!keepBase_ && levels_.empty()) {  // most art is only ever drawn at this size
-                std::vector<uint32_t>().swap(texels);
-                std::vector<uint8_t>().swap(coverage);
-                released_ = true;
-            }
+            MakeSized(classRatio);
         }
         return sized_->View();
     }
@@ -184,12 +197,14 @@ SoftImage SoftTexture::ViewFor(const RenderVertex* v, const int* indices, int in
         const int w = std::max(1, int(std::lround(width / m.u)));
         const int h = std::max(1, int(std::lround(height / m.v)));
         if (steady_ && steady_->width == w && steady_->height == h) return steady_->View();
+        // The rest needs level 0: ask for it before counting, so a draw is counted once.
+        if (released_) return {};
         if (w != wantW_ || h != wantH_) {
             wantW_ = w;
             wantH_ = h;
             wantCount_ = 0;
         }
-        if (++wantCount_ >= kSteadyDraws && !released_) {
+        if (++wantCount_ >= kSteadyDraws) {
             steady_ = Shrunk(*this, w, h);
             return steady_->View();
         }

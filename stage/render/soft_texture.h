@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "stage/render/soft_raster.h"
+#include "stage/render/texture.h"
 
 namespace stage {
 
@@ -18,6 +19,9 @@ struct SoftTexture {
     std::vector<uint8_t> coverage;  // empty unless a mask
     // From straight RGBA8 bytes, rows top to bottom.
     void Load(const std::vector<uint8_t>& straight, int w, int h);
+    // Load(), then the copy at the window's size class (level 0 shrunk by `classRatio`) made
+    // at once and level 0 let go, as the first draw at that size would; for decode threads.
+    void Prepare(const std::vector<uint8_t>& straight, int w, int h, double classRatio);
     // Level 0 again from the same bytes after ViewFor let it go (the other levels stay).
     void Restore(const std::vector<uint8_t>& straight);
     SoftImage View() const {
@@ -35,6 +39,8 @@ struct SoftTexture {
 
 private:
     bool Fill(const std::vector<uint8_t>& straight);
+    bool AtSizeClass(double classRatio) const;
+    void MakeSized(double classRatio);
     SoftImage Base();
     bool released_ = false;                             // level 0 let go
     bool keepBase_ = false;                             // level 0 was handed out: never let go
@@ -44,6 +50,12 @@ private:
     int wantW_ = 0, wantH_ = 0, wantCount_ = 0;         // the last size asked for, how often
     static constexpr int kSteadyDraws = 3;
     static constexpr size_t kSmallTexels = 512 * 512;
+};
+
+// A texture prepared on a decode thread, for the size class it was prepared at.
+struct PreparedSoftTexture final : TextureDrawCopy {
+    SoftTexture texture;
+    double classRatio = 1;
 };
 
 }  // namespace stage

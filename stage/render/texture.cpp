@@ -159,12 +159,14 @@ void Texture::Resize(int width, int height, Color fill) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
     rgba_.assign(size_t(width_) * height_ * 4, 0);
+    drawCopy_.reset();
     Fill(fill);
 }
 
 void Texture::Apply() {
     ++appliedVersion_;
     dirty_ = false;
+    drawCopy_.reset();
 }
 
 RasterImage Texture::ToImage() const {

@@ -23,6 +23,12 @@ struct Color32 {
     static Color32 FromColor(const Color& c);
 };
 
+// Pixels made ready for drawing ahead of the first draw (by a decode thread, for the
+// renderer's back end); what they hold is the back end's business.
+struct TextureDrawCopy {
+    virtual ~TextureDrawCopy() = default;
+};
+
 class Texture {
 public:
     // A texture of width x height filled with `fill`.
@@ -70,6 +76,11 @@ public:
         dirty_ = true;
         return rgba_;
     }
+    // A draw copy rides on the texture until the back end takes it; Apply() and Resize()
+    // drop it, as it shows the pixels from before.
+    void SetDrawCopy(std::shared_ptr<TextureDrawCopy> copy) { drawCopy_ = std::move(copy); }
+    std::shared_ptr<TextureDrawCopy> TakeDrawCopy() { return std::move(drawCopy_); }
+
     // A copy as a file-order image (for PNG writing).
     RasterImage ToImage() const;
     bool SavePng(const std::string& path) const;
@@ -90,6 +101,7 @@ private:
     std::vector<uint8_t> rgba_;
     uint64_t appliedVersion_ = 1;
     bool dirty_ = false;
+    std::shared_ptr<TextureDrawCopy> drawCopy_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -7,6 +7,7 @@
 #include "stage/core/scene_manager.h"
 #include "stage/render/assets.h"
 #include "stage/render/renderer.h"
+#include "stage/render/svg_raster.h"
 #include "tests/support/harness.h"
 
 namespace stage {
@@ -47,6 +48,38 @@ TEST(Prefetch, AsyncLoadActivatesAfterItsArtIsDecoded) {
     h.Frames(1);
     EXPECT_TRUE(op->IsDone());
     EXPECT_EQ(h.GetEngine().Scenes().ActiveScene()->Name(), "Map");
+}
+
+// Under an offscreen renderer the decode threads also prepare the art for drawing; the
+// frame drawn from those copies is the frame drawn from art prepared at its first draw.
+TEST(Prefetch, ArtPreparedAheadDrawsTheFrameOfArtPreparedAtFirstDraw) {
+    auto frameOfMap = [](bool ahead) {
+        Assets::ClearCache();
+        testing::Harness h;
+        h.AddOffscreenRenderer(1280, 720);
+        if (!ahead) h.GetEngine().Scenes().onScenePrepare = nullptr;
+        EXPECT_TRUE(h.LoadScene("Map"));
+        auto map = Assets::LoadTexture("map/map_vertical");
+        auto copy = map->TakeDrawCopy();
+        EXPECT_EQ(copy != nullptr, ahead) << "a draw copy rides on the decoded texture";
+        map->SetDrawCopy(copy);
+        h.Seconds(0.5f);
+        RasterImage out;
+        if (auto frame = Renderer::Get()->CaptureFrame()) out = frame->ToImage();
+        EXPECT_EQ(map->TakeDrawCopy(), nullptr) << "taken by the first draw";
+        return out;
+    };
+    RasterImage ahead = frameOfMap(true), atDraw = frameOfMap(false);
+    ASSERT_FALSE(ahead.Empty());
+    EXPECT_TRUE(ahead.rgba == atDraw.rgba);
+}
+
+TEST(Prefetch, ApplyDropsADrawCopyMadeFromOlderPixels) {
+    auto t = Texture::Create(4, 4, Color(1, 0, 0, 1));
+    t->SetDrawCopy(std::make_shared<TextureDrawCopy>());
+    t->SetPixel(0, 0, Color(0, 1, 0, 1));
+    t->Apply();
+    EXPECT_EQ(t->TakeDrawCopy(), nullptr);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The software rasterizer's span kernels against the one-pixel-at-a-time formulas, and the
 // fast paths of whole triangles against the general path.
 #include "stage/render/soft_raster.h"
-#include "stage/render/soft_texture.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "stage/render/soft_spans.h"
+#include "stage/render/soft_texture.h"
 #include "stage/render/svg_raster.h"
 
 namespace stage {
@@ -259,6 +259,59 @@ TEST(SoftTexture, FullSizeTexelsComeBackForOtherSizes) {
     EXPECT_TRUE(ia.rgba == ib.rgba);
     once.ViewFor(classQuad.data(), idx, 6, 2.0);
     EXPECT_FALSE(once.texels.empty()) << "kept once it was needed";
+}
+
+// A texture prepared ahead (size-class copy made, full size let go) draws every sequence of
+// sizes as a texture loaded at its first draw: restoring the full size changes no count.
+TEST(SoftTexture, PreparedAheadDrawsAsLoadedAtFirstDraw) {
+    std::vector<uint8_t> straight(96 * 64 * 4);
+    std::mt19937 rng(13);
+    for (auto& b : straight) b = uint8_t(rng());
+    auto quad = [](float w) {
+        const float h = w * 64 / 96;
+        return std::vector<RenderVertex>{{1, 1, 255, 255, 255, 255, 0, 0},
+                                         {1 + w, 1, 255, 255, 255, 255, 1, 0},
+                                         {1 + w, 1 + h, 255, 255, 255, 255, 1, 1},
+                                         {1, 1 + h, 255, 255, 255, 255, 0, 1}};
+    };
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    const double kClass = 1.5;  // 96 texels drawn over 64 pixels
+    // Widths in pixels: the size class, a steady shrink, 1:1, a shrink past twofold.
+    const std::vector<std::vector<float>> sequences = {
+        {64, 64, 80, 80, 80, 80, 64},
+        {80, 80, 80, 80, 64, 96, 30},
+        {96, 64, 30, 30, 80, 64},
+        {30, 80, 64, 80, 80, 96},
+    };
+    for (size_t s = 0; s < sequences.size(); ++s) {
+        SoftTexture ahead, atDraw;
+        ahead.Prepare(straight, 96, 64, kClass);
+        EXPECT_TRUE(ahead.texels.empty()) << "full size let go once the copy is made";
+        atDraw.Load(straight, 96, 64);
+        for (size_t i = 0; i < sequences[s].size(); ++i) {
+            auto q = quad(sequences[s][i]);
+            auto view = [&](SoftTexture& t) {  // as the offscreen back end asks
+                SoftImage img = t.ViewFor(q.data(), idx, 6, kClass);
+                if (img.texels) return img;
+                t.Restore(straight);
+                return t.ViewFor(q.data(), idx, 6, kClass);
+            };
+            SoftImage a = view(ahead), b = view(atDraw);
+            ASSERT_NE(a.texels, nullptr);
+            ASSERT_NE(b.texels, nullptr);
+            SoftRaster ra, rb;
+            for (SoftRaster* r : {&ra, &rb}) {
+                r->Resize(100, 70);
+                r->Clear(0, 0, 0, 255);
+            }
+            ra.DrawTriangles(a, q.data(), idx, 6);
+            rb.DrawTriangles(b, q.data(), idx, 6);
+            RasterImage ia, ib;
+            ra.CopyTo(ia);
+            rb.CopyTo(ib);
+            EXPECT_TRUE(ia.rgba == ib.rgba) << "sequence " << s << ", draw " << i;
+        }
+    }
 }
 
 }  // namespace
