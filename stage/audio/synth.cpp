@@ -495,6 +495,49 @@ std::shared_ptr<const PcmClip> SynthesizeLoop(const json& recipe, int rate, std:
     return clip;
 }
 
+double RecipeSeconds(const json& recipe, bool loop, std::string* error) {
+    error->clear();
+    if (!recipe.is_object()) {
+        *error = loop ? "a music loop must be an object" : "a clip must be an object";
+        return -1;
+    }
+    double beat = 1.0, seconds = 0;
+    const json* list = nullptr;
+    if (loop) {
+        LayerReader r(recipe, error);
+        beat = 60.0 / r.Number("bpm", 120, 20, 400);
+        seconds = r.Number("beats", 0, 0, 1024) * beat;
+        if (!r.Ok()) return -1;
+        auto tracks = recipe.find("tracks");
+        if (tracks == recipe.end() || !tracks->is_array()) {
+            *error = "'tracks' must be a non-empty list";
+            return -1;
+        }
+        list = &*tracks;
+    } else if (auto layers = recipe.find("layers"); layers != recipe.end()) {
+        if (!layers->is_array()) {
+            *error = "'layers' must be a non-empty list";
+            return -1;
+        }
+        list = &*layers;
+    }
+    auto measure = [&](const json& j, size_t i) {
+        Layer layer;
+        double pattern = 0;
+        if (!ReadLayer(j, beat, loop ? 1.0 : 0.1, i, layer, &pattern, error)) return false;
+        // What is rendered: the note pattern and every release to its end.
+        seconds = std::max({seconds, pattern, layer.End()});
+        return true;
+    };
+    if (!list) return measure(recipe, 0) ? seconds : -1;
+    for (size_t i = 0; i < list->size(); ++i)
+        if (!measure((*list)[i], i)) {
+            *error = std::string(loop ? "track " : "layer ") + std::to_string(i) + ": " + *error;
+            return -1;
+        }
+    return seconds;
+}
+
 std::shared_ptr<const PcmClip> SynthesizeCached(const json& recipe, int rate, bool loop,
                                                 std::string* error) {
     static std::mutex mutex;

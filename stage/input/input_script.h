@@ -80,6 +80,9 @@ public:
     const std::string& Failure() const { return failure_; }
     int StepIndex() const { return index_; }
     void BeginFrame() override;
+    // The app is quitting while the script runs: it passes when every step that is left is
+    // a wait that is over (a plain wait, or a condition that holds now), else it fails.
+    void OnQuit();
 
     // Screen point of an object: centre of its rectangle, or its position.
     static bool ScreenPointOf(const std::string& path, Vec2& out);
@@ -88,6 +91,7 @@ public:
 
 private:
     bool Resolve(const ScriptTarget& t, Vec2& out);
+    static bool ConditionHolds(const ScriptStep& step);
     void Fail(const std::string& why);
     void Next();
 
