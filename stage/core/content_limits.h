@@ -5,14 +5,14 @@
 
 namespace stage::limits {
 
-constexpr int kObjectDepth = 64;           // objects nested inside one another in a file
-constexpr int kTemplateDepth = 16;         // templates including templates
-constexpr int kObjectsPerFile = 20000;     // objects (and template instances) in one file
-constexpr int kParticles = 10000;          // ParticleSystem.maxParticles, a burst's count
-constexpr double kParticleRate = 10000;    // ParticleSystem.rateOverTime, per second
-constexpr size_t kPolygonPoints = 128;     // PolygonCollider2D.points
-constexpr size_t kTextLength = 8192;       // Text.text, in bytes
-constexpr double kClipSeconds = 30;        // a sound clip recipe, envelope included
-constexpr double kLoopSeconds = 300;       // a music loop recipe
+constexpr int kObjectDepth = 64;         // objects nested inside one another in a file
+constexpr int kTemplateDepth = 16;       // templates including templates
+constexpr int kObjectsPerFile = 20000;   // objects (and template instances) in one file
+constexpr int kParticles = 10000;        // ParticleSystem.maxParticles, a burst's count
+constexpr double kParticleRate = 10000;  // ParticleSystem.rateOverTime, per second
+constexpr size_t kPolygonPoints = 128;   // PolygonCollider2D.points
+constexpr size_t kTextLength = 8192;     // Text.text, in bytes
+constexpr double kClipSeconds = 30;      // a sound clip recipe, envelope included
+constexpr double kLoopSeconds = 300;     // a music loop recipe
 
 }  // namespace stage::limits

@@ -17,11 +17,11 @@ bool ParseJson(const std::string& text, Json& out, std::string& error);
 bool ReadJsonFile(const std::string& path, Json& out, std::string& error);
 
 namespace json {
-bool ToInt(const Json& j, int& out);            // an integer that fits an int
-bool ToUint64(const Json& j, uint64_t& out);    // a non-negative integer
-bool ToFloat(const Json& j, float& out);        // a finite number that fits a float
-bool ToDouble(const Json& j, double& out);      // a finite number
-bool ToString(const Json& j, std::string& out); // a string
+bool ToInt(const Json& j, int& out);             // an integer that fits an int
+bool ToUint64(const Json& j, uint64_t& out);     // a non-negative integer
+bool ToFloat(const Json& j, float& out);         // a finite number that fits a float
+bool ToDouble(const Json& j, double& out);       // a finite number
+bool ToString(const Json& j, std::string& out);  // a string
 }  // namespace json
 
 }  // namespace stage

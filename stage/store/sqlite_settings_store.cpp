@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 
@@ -59,9 +60,22 @@ public:
         return ok ? OpenResult::Ok : Failure(error);
     }
 
-    // Opens read-only and loads every row (for a file that cannot be written).
+    // Loads every row without writing anything, not even the WAL's companion files (for a
+    // file that cannot be opened for writing). Rows only in an uncheckpointed WAL are missed.
     OpenResult OpenReadOnly(std::string& error) {
-        if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        std::string uri = "file:";
+        for (unsigned char c : path_) {
+            if (c == '%' || c == '?' || c == '#') {
+                char hex[4];
+                std::snprintf(hex, sizeof hex, "%%%02X", c);
+                uri += hex;
+            } else {
+                uri += char(c);
+            }
+        }
+        uri += "?immutable=1";
+        if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
+            SQLITE_OK)
             return Failure(error);
         return LoadReadOnly(error);
     }
@@ -124,8 +138,8 @@ private:
 
     bool TableExists() {
         std::string name;
-        return QueryText("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'settings'",
-                         name);
+        return QueryText(
+            "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'settings'", name);
     }
 
     bool SetJournal() {
@@ -212,9 +226,11 @@ std::unique_ptr<SettingsStore> MemoryCopy(const std::string& path, const std::st
     if (fs::is_regular_file(path, ec)) {
         SqliteSettingsStore reader(path);
         std::string error;
-        if (reader.OpenReadOnly(error) == OpenResult::ReadOnly) memory->Preload(reader.TakeEntries());
+        if (reader.OpenReadOnly(error) == OpenResult::ReadOnly)
+            memory->Preload(reader.TakeEntries());
     }
-    Log::Error("settings: " + why + "; the file is left as it is and settings are kept in memory "
+    Log::Error("settings: " + why +
+               "; the file is left as it is and settings are kept in memory "
                "only this session");
     return memory;
 }
@@ -234,7 +250,8 @@ std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::string& path) 
         case OpenResult::ReadOnly: {
             auto memory = std::make_unique<MemorySettingsStore>();
             memory->Preload(store->TakeEntries());
-            Log::Error("settings: '" + path + "' is read-only; settings are kept in memory only "
+            Log::Error("settings: '" + path +
+                       "' is read-only; settings are kept in memory only "
                        "this session");
             return memory;
         }
