@@ -10,13 +10,22 @@
 namespace stage {
 
 bool CheckRecipe(const Json& recipe, bool loop, std::string* error) {
-    double seconds = RecipeSeconds(recipe, loop, error);
+    double work = 0;
+    double seconds = RecipeSeconds(recipe, loop, error, &work);
     if (seconds < 0) return false;
     double limit = loop ? limits::kLoopSeconds : limits::kClipSeconds;
+    char text[128];
     if (seconds > limit) {
-        char text[96];
         std::snprintf(text, sizeof text, "%s would last %g s, more than the %g s allowed",
                       loop ? "the loop" : "the clip", seconds, limit);
+        *error = text;
+        return false;
+    }
+    if (work > limits::kRenderSeconds) {
+        std::snprintf(text, sizeof text,
+                      "its notes, layers and repeats add up to %g s of sound, more than the %g s "
+                      "allowed",
+                      work, limits::kRenderSeconds);
         *error = text;
         return false;
     }

@@ -495,18 +495,20 @@ std::shared_ptr<const PcmClip> SynthesizeLoop(const json& recipe, int rate, std:
     return clip;
 }
 
-double RecipeSeconds(const json& recipe, bool loop, std::string* error) {
+double RecipeSeconds(const json& recipe, bool loop, std::string* error, double* work) {
     error->clear();
+    double rendered = 0;
     if (!recipe.is_object()) {
         *error = loop ? "a music loop must be an object" : "a clip must be an object";
         return -1;
     }
-    double beat = 1.0, seconds = 0;
+    double beat = 1.0, seconds = 0, beats = 0;
     const json* list = nullptr;
     if (loop) {
         LayerReader r(recipe, error);
         beat = 60.0 / r.Number("bpm", 120, 20, 400);
-        seconds = r.Number("beats", 0, 0, 1024) * beat;
+        beats = r.Number("beats", 0, 0, 1024);
+        seconds = beats * beat;
         if (!r.Ok()) return -1;
         auto tracks = recipe.find("tracks");
         if (tracks == recipe.end() || !tracks->is_array()) {
@@ -521,20 +523,36 @@ double RecipeSeconds(const json& recipe, bool loop, std::string* error) {
         }
         list = &*layers;
     }
+    std::vector<Layer> read;
+    std::vector<double> patterns;
     auto measure = [&](const json& j, size_t i) {
         Layer layer;
         double pattern = 0;
         if (!ReadLayer(j, beat, loop ? 1.0 : 0.1, i, layer, &pattern, error)) return false;
         // What is rendered: the note pattern and every release to its end.
         seconds = std::max({seconds, pattern, layer.End()});
+        read.push_back(std::move(layer));
+        patterns.push_back(pattern);
         return true;
     };
-    if (!list) return measure(recipe, 0) ? seconds : -1;
-    for (size_t i = 0; i < list->size(); ++i)
-        if (!measure((*list)[i], i)) {
-            *error = std::string(loop ? "track " : "layer ") + std::to_string(i) + ": " + *error;
-            return -1;
-        }
+    if (!list) {
+        if (!measure(recipe, 0)) return -1;
+    } else {
+        for (size_t i = 0; i < list->size(); ++i)
+            if (!measure((*list)[i], i)) {
+                *error = std::string(loop ? "track " : "layer ") + std::to_string(i) + ": " + *error;
+                return -1;
+            }
+    }
+    // A loop repeats each track's pattern until the loop is full.
+    double loopLength = beats > 0 ? beats * beat : seconds;
+    for (size_t i = 0; i < read.size(); ++i) {
+        double repeats = loop && patterns[i] > 0 ? std::ceil(loopLength / patterns[i]) : 1;
+        double notes = 0;
+        for (const Note& n : read[i].notes) notes += n.length * read[i].gate + read[i].release;
+        rendered += repeats * notes;
+    }
+    if (work) *work = rendered;
     return seconds;
 }
 

@@ -35,8 +35,10 @@ std::shared_ptr<const PcmClip> SynthesizeCached(const nlohmann::json& recipe, in
                                                 std::string* error);
 
 // Length in seconds of what a recipe would render (clip, or one pass of a loop), read without
-// rendering; negative with a reason in `error` when the recipe is broken.
-double RecipeSeconds(const nlohmann::json& recipe, bool loop, std::string* error);
+// rendering; negative with a reason in `error` when the recipe is broken. `work` receives the
+// seconds of sound rendered on the way: every note with its release, in every layer and repeat.
+double RecipeSeconds(const nlohmann::json& recipe, bool loop, std::string* error,
+                     double* work = nullptr);
 
 // Frequency in Hz of a note name ("A4" = 440, "C#5", "Eb3") or of a number ("880");
 // 0 for a rest ("-") or a noise hit ("x"); a negative value when the text is neither.

@@ -14,5 +14,6 @@ constexpr size_t kPolygonPoints = 128;   // PolygonCollider2D.points
 constexpr size_t kTextLength = 8192;     // Text.text, in bytes
 constexpr double kClipSeconds = 30;      // a sound clip recipe, envelope included
 constexpr double kLoopSeconds = 300;     // a music loop recipe
+constexpr double kRenderSeconds = 1200;  // sound one recipe renders: notes, layers, repeats
 
 }  // namespace stage::limits

@@ -26,7 +26,9 @@
 //   ParticleSystem.maxParticles and a burst's count 0..10000, rateOverTime 0..10000 per s:
 //   clamped (a system never emits more than maxParticles allows).
 //   PolygonCollider2D.points at most 128, Text.text at most 8192 bytes: cut.
-//   Sound clips at most 30 s long (envelope included), music loops at most 300 s: refused.
+//   Sound clips at most 30 s long (envelope included), music loops at most 300 s, and at most
+//   1200 s of sound rendered for one recipe (every note with its release, in every layer and
+//   repeat): refused.
 #include <initializer_list>
 #include <memory>
 #include <string>

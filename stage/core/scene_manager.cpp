@@ -53,17 +53,23 @@ void SceneManager::LoadBuildList() {
         Log::Error(file + ": " + error);
         return;
     }
+    buildList_ = ReadBuildList(j, file);
+}
+
+std::vector<std::string> SceneManager::ReadBuildList(const Json& j, const std::string& source) {
+    std::vector<std::string> names;
     if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
-        Log::Error(file + ": expected {\"scenes\": [names]}");
-        return;
+        Log::Error(source + ": expected {\"scenes\": [names]}");
+        return names;
     }
     for (size_t i = 0; i < j["scenes"].size(); ++i) {
         const Json& n = j["scenes"][i];
         if (n.is_string() && Resources::IsPlainName(n.get<std::string>()))
-            buildList_.push_back(n.get<std::string>());
+            names.push_back(n.get<std::string>());
         else
-            Log::Error(file + ": scenes[" + std::to_string(i) + "]: expected a scene name");
+            Log::Error(source + ": scenes[" + std::to_string(i) + "]: expected a scene name");
     }
+    return names;
 }
 
 int SceneManager::BuildIndexOf(const std::string& name) const {
