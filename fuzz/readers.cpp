@@ -7,6 +7,7 @@
 #include "stage/core/engine.h"
 #include "stage/core/game_object.h"
 #include "stage/core/log.h"
+#include "stage/core/resources.h"
 #include "stage/core/scene_builder.h"
 #include "stage/core/scene_manager.h"
 #include "stage/input/input_script.h"
@@ -21,61 +22,68 @@ using stage::Json;
 constexpr double kRenderedWork = 4;
 constexpr int kRate = 8000;
 
+// One engine for every input (templates load through it); the reproducers' templates are
+// found beside them.
 stage::Engine& SharedEngine() {
     static auto* engine = [] {
-        stage::Log::SetEcho(false);
+        stage::Resources::AddSearchRoot(WANDLIGHT_FUZZ_REPRODUCERS);
         return new stage::Engine();
     }();
     return *engine;
 }
 
-int SceneData(const Json& j) {
+void SceneData(const Json& j) {
     stage::DataContext ctx;
     ctx.file = "input.scene.json";
     stage::SceneBuilder builder(ctx);
     auto roots = builder.Build(j);  // detached; destroyed with `roots`
-    return ctx.ProblemCount();
 }
 
-int InputScript(const Json& j) {
+void InputScript(const Json& j) {
     stage::DataContext ctx;
     ctx.file = "input.json";
     stage::InputScript script;
     stage::InputScript::Parse(j, script, ctx);
-    return ctx.ProblemCount();
 }
 
-int DataAsset(const Json& j) {
-    stage::PluginSimulator simulator(stage::PluginSimulator::Table{});
-    simulator.LoadTable(j, "input.json");
-    stage::SceneManager::ReadBuildList(j, "input.json");
-    return 0;
+// The data assets the game reads at start-up: the simulator's table ("calls") and the build
+// list ("scenes"); an input with neither goes to both.
+void DataAsset(const Json& j) {
+    bool calls = j.is_object() && j.contains("calls");
+    bool scenes = j.is_object() && j.contains("scenes");
+    if (calls || !scenes) {
+        stage::PluginSimulator simulator(stage::PluginSimulator::Table{});
+        simulator.LoadTable(j, "input.json");
+    }
+    if (scenes || !calls) stage::SceneManager::ReadBuildList(j, "input.json");
 }
 
-int SoundRecipe(const Json& j) {
-    if (!j.is_object()) return 1;
-    int problems = 0;
+// Each entry as music.json (a loop with "tracks") or groups.json (a clip or a list of them)
+// reads it: checked, and rendered when it is short.
+void SoundRecipe(const Json& j) {
+    if (!j.is_object()) {
+        stage::Log::Error("input: expected an object of named recipes");
+        return;
+    }
     for (const auto& [name, value] : j.items()) {
-        for (bool loop : {false, true}) {
-            const bool list = !loop && value.is_array();
-            for (size_t i = 0; i < (list ? value.size() : 1); ++i) {
-                const Json& recipe = list ? value[i] : value;
-                std::string error;
-                double work = 0;
-                if (!stage::CheckRecipe(recipe, loop, &error)) {
-                    ++problems;
-                    continue;
-                }
-                stage::RecipeSeconds(recipe, loop, &error, &work);
-                if (work > kRenderedWork) continue;
-                if (loop)
-                    stage::SynthesizeLoop(recipe, kRate, &error);
-                else
-                    stage::SynthesizeClip(recipe, kRate, &error);
+        const bool loop = value.is_object() && value.contains("tracks");
+        const bool list = value.is_array();
+        for (size_t i = 0; i < (list ? value.size() : 1); ++i) {
+            const Json& recipe = list ? value[i] : value;
+            std::string error;
+            double work = 0;
+            if (!stage::CheckRecipe(recipe, loop, &error)) {
+                stage::Log::Error("input: \"" + name + "\": " + error);
+                continue;
             }
+            stage::RecipeSeconds(recipe, loop, &error, &work);
+            if (work > kRenderedWork) continue;
+            if (loop)
+                stage::SynthesizeLoop(recipe, kRate, &error);
+            else
+                stage::SynthesizeClip(recipe, kRate, &error);
         }
     }
-    return problems;
 }
 
 }  // namespace
@@ -96,21 +104,28 @@ const char* ReaderName(Reader reader) {
 
 int ReadInput(Reader reader, const uint8_t* data, size_t size) {
     SharedEngine();
+    int before = stage::Log::ErrorCount();
     Json j;
     std::string error;
-    if (!stage::ParseJson(std::string(reinterpret_cast<const char*>(data), size), j, error))
-        return 1;
-    switch (reader) {
-        case Reader::SceneData:
-            return SceneData(j);
-        case Reader::InputScript:
-            return InputScript(j);
-        case Reader::DataAsset:
-            return DataAsset(j);
-        case Reader::SoundRecipe:
-            return SoundRecipe(j);
+    if (!stage::ParseJson(std::string(reinterpret_cast<const char*>(data), size), j, error)) {
+        stage::Log::Error("input: " + error);
+    } else {
+        switch (reader) {
+            case Reader::SceneData:
+                SceneData(j);
+                break;
+            case Reader::InputScript:
+                InputScript(j);
+                break;
+            case Reader::DataAsset:
+                DataAsset(j);
+                break;
+            case Reader::SoundRecipe:
+                SoundRecipe(j);
+                break;
+        }
     }
-    return 0;
+    return stage::Log::ErrorCount() - before;
 }
 
 }  // namespace fuzz

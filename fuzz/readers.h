@@ -16,7 +16,7 @@ inline constexpr Reader kReaders[] = {Reader::SceneData, Reader::InputScript, Re
 // "scene_data", "input_script", "data_asset", "sound_recipe": fuzz target and folder names.
 const char* ReaderName(Reader reader);
 
-// Reads one input; returns the number of problems it reported.
+// Reads one input; returns the number of errors it logged (its problems).
 int ReadInput(Reader reader, const uint8_t* data, size_t size);
 
 }  // namespace fuzz

@@ -217,7 +217,8 @@ void SceneBuilder::ApplyChildren(GameObject& o, const Json& list, const std::str
         ctx_.Problem("expected a list");
         return;
     }
-    if (depth + 1 > limits::kObjectDepth && !list.empty()) {
+    // `depth` is 0 at the top level, so the children would be level depth + 2.
+    if (depth + 2 > limits::kObjectDepth && !list.empty()) {
         ctx_.objectPath = path;
         ctx_.field = "children";
         ctx_.Problem("objects nest deeper than " + std::to_string(limits::kObjectDepth) +
