@@ -125,9 +125,11 @@ TEST_F(SceneDataLimitsTest, LongPolygonsAndTextsAreCutWhereACharacterEnds) {
     std::string text;
     for (int i = 0; i < 300000; ++i) text += "字";  // three bytes each
     ASSERT_TRUE(h.LoadSceneJson(R"({"objects": [
-        {"name": "P", "components": [{"type": "PolygonCollider2D", "points": [)" + points +
+        {"name": "P", "components": [{"type": "PolygonCollider2D", "points": [)" +
+                                points +
                                 R"(]}]},
-        {"name": "T", "rect": {}, "components": [{"type": "Text", "text": ")" + text + R"("}]}
+        {"name": "T", "rect": {}, "components": [{"type": "Text", "text": ")" +
+                                text + R"("}]}
       ]})"));
     EXPECT_EQ(Problems(), 2);
     EXPECT_EQ(h.Find("P")->GetComponent<PolygonCollider2D>()->points.size(),
