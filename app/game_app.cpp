@@ -180,6 +180,10 @@ int RunApp(const AppOptions& options) {
     }
     stage::ScriptRunner* runner =
         autoplay ? &stage::ScriptRunner::Start(std::move(script)) : nullptr;
+    if (runner && renderer)
+        runner->onScreenshot = [renderer](const std::string& label) {
+            renderer->SaveLabelledScreenshot(label);
+        };
 
     auto finished = [&] {
         if (engine.QuitRequested()) return true;

@@ -201,12 +201,11 @@ bool Guide::PressInsideClickPosition(stage::Vec2 screen) const {
     const stage::RectTransform* spot = ClickPosition ? ClickPosition->GetRectTransform() : nullptr;
     if (!spot) return false;
     const stage::Canvas* canvas = stage::Canvas::FindCanvasAbove(GetGameObject());
-    if (!canvas || !canvas->GetRectTransform())
-        return stage::Screen::RectangleContainsScreenPoint(spot, screen);
     // The press as a point of the guide's canvas, then tested in the spot's own plane
     // directly, without projecting it through the camera a second time.
-    const stage::Vec2 ui = CoordinateConversion::Screen2UI(stage::Vec3(screen), canvas);
-    const stage::Vec3 world = canvas->GetRectTransform()->TransformPoint(stage::Vec3(ui));
+    const auto ui = CoordinateConversion::Screen2UI(stage::Vec3(screen), canvas);
+    if (!ui) return stage::Screen::RectangleContainsScreenPoint(spot, screen);
+    const stage::Vec3 world = canvas->GetRectTransform()->TransformPoint(stage::Vec3(*ui));
     const stage::Vec3 local = spot->InverseTransformPoint(world);
     return spot->GetRect().Contains(local.xy());
 }

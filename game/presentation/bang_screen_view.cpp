@@ -4,6 +4,7 @@
 #include "game/presentation/coordinate_conversion.h"
 #include "stage/core/engine.h"
 #include "stage/core/game_object.h"
+#include "stage/core/log.h"
 #include "stage/core/transform.h"
 #include "stage/platform/application.h"
 #include "stage/ui/canvas_group.h"
@@ -43,8 +44,18 @@ void BangScreenView::SetVisible(bool visible) {
     SetAlpha(GetGameObject(), visible ? 1.0f : 0.0f);
 }
 
+stage::Ref<stage::GameObject> BangScreenView::keptRoot_;
+
 void BangScreenView::Start() {
-    stage::DontDestroyOnLoad(GetGameObject()->Root());
+    stage::GameObject* root = GetGameObject()->Root();
+    // Kept once: when its scene starts again, the fresh copy of the kept hierarchy goes.
+    if (keptRoot_ && keptRoot_.Get() != root) {
+        stage::Log::Info("BangScreenView: " + root->Name() + " is kept already; copy dropped");
+        stage::Destroy(root);
+        return;
+    }
+    keptRoot_ = root;
+    stage::DontDestroyOnLoad(root);
     if (!isVertical) {
         SetVisible(IsBangScreen());
         return;

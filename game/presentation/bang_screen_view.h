@@ -6,6 +6,7 @@
 // Visibility is the alpha of the object's canvas group (added when missing), set at once.
 #include "stage/core/component.h"
 #include "stage/core/event_bus.h"
+#include "stage/core/game_object.h"
 #include "stage/core/object.h"
 #include "stage/core/type_registry.h"
 
@@ -38,6 +39,7 @@ protected:
 private:
     void SetVisible(bool visible);
     stage::SubscriptionId subscription_ = 0;
+    static stage::Ref<stage::GameObject> keptRoot_;
 };
 
 class BangScreenView2 : public stage::Component {

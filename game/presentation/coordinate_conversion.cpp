@@ -13,8 +13,13 @@ const stage::Canvas* CanvasAbove(const stage::RectTransform* rect) {
 }
 }  // namespace
 
-stage::Vec2 CoordinateConversion::Screen2UI(stage::Vec3 screenPos, const stage::Canvas* canvas) {
-    return stage::Screen::ScreenToCanvasPoint(canvas, screenPos.xy());
+std::optional<stage::Vec2> CoordinateConversion::Screen2UI(stage::Vec3 screenPos,
+                                                           const stage::Canvas* canvas) {
+    stage::Vec2 local;
+    if (!canvas || !stage::Screen::ScreenPointToLocalPointInRectangle(canvas->GetRectTransform(),
+                                                                      screenPos.xy(), local))
+        return std::nullopt;
+    return local;
 }
 
 stage::Vec2 CoordinateConversion::Screen2World(stage::Vec3 screenPos) {

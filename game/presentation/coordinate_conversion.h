@@ -1,6 +1,8 @@
 #pragma once
 // Conversions between screen pixels, UI units and world units, and the notch-screen test
 // shared by the layout components. One UI unit is 0.01 world units.
+#include <optional>
+
 #include "stage/core/math.h"
 
 namespace stage {
@@ -16,8 +18,8 @@ public:
     static constexpr float UIDistance2World = 0.01f;
 
     // The local point in `canvas`'s rectangle under the screen point (x, y of `screenPos`);
-    // (0, 0) when it cannot be converted (no canvas, plane seen edge-on).
-    static stage::Vec2 Screen2UI(stage::Vec3 screenPos, const stage::Canvas* canvas);
+    // nothing when it cannot be converted (no canvas, plane seen edge-on).
+    static std::optional<stage::Vec2> Screen2UI(stage::Vec3 screenPos, const stage::Canvas* canvas);
     // The main camera's world point under the screen point; the z of `screenPos` is ignored.
     static stage::Vec2 Screen2World(stage::Vec3 screenPos);
 

@@ -44,7 +44,11 @@ bool MyMessage::SendMessageOneTime(stage::GameObject* go, const std::string& mes
         stage::Log::Warning("MyMessage: no target object for '" + message + "'");
         return false;
     }
-    if (!componentName.empty() && !go->GetComponent(componentName)) return true;
+    if (!componentName.empty() && !go->GetComponent(componentName)) {
+        stage::Log::Warning("MyMessage: " + go->Path() + " has no component '" + componentName +
+                            "' for '" + message + "'");
+        return false;
+    }
     stage::Value argument;
     if (value) argument = stage::Ref<stage::Object>(value);
     go->SendMessage(message, argument, false);

@@ -26,12 +26,13 @@ struct MyMessage {
     // (Plain C++ copies keep everything.)
     static MyMessage CopyOf(const MyMessage& msg);
 
-    // False, sending nothing, when TargetGO is missing; else sends and returns true.
+    // False, sending nothing, when TargetGO is missing or lacks ComponentName; else sends
+    // and returns true.
     bool SendMessage() const;
 
     // Calls `message` with `value` on every component of `go` that has such a method. With a
     // component name, only when `go` carries a component of that type. A component without
-    // the method is no error. False (logged) only when `go` is missing.
+    // the method is no error. False (logged) when `go` is missing or lacks that component.
     static bool SendMessageOneTime(stage::GameObject* go, const std::string& message,
                                    const std::string& componentName, stage::Object* value);
     static bool SendMessageOneTime(stage::Transform* transform, const std::string& message,

@@ -144,6 +144,7 @@ Tween MyUGUI::FadeWithRay(stage::Transform* tran, float value, float duration) {
     if (!group) return {};
     group->blocksRaycasts = value >= 0.5f;
     if (std::fabs(duration) < 0.01f) {
+        KillTweensOf(group, false);  // a running fade must not overwrite the value later
         FadeImmediate(tran, value);
         return {};
     }
@@ -201,15 +202,21 @@ Tween MyUGUI::ScaleAndFade(stage::Transform* target, bool isShow, float duration
     if (!target) return {};
     KillTweensOf(target, false);
     stage::CanvasGroup* group = GroupOf(target);
+    KillTweensOf(group, false);  // also the end of an earlier hide
     if (isShow) {
         target->SetLocalScale({0.1f, 0.1f, 0.1f});
         group->alpha = 1;
         return stage::Tweens::Scale(target, 1.0f, duration).SetEase(ease);
     }
+    // The hide's end state rides on a tween of its own, bound to the group, so whatever the
+    // caller chains on the returned scale tween, the item ends invisible.
     stage::Ref<stage::CanvasGroup> g(group);
-    return stage::Tweens::Scale(target, 0.1f, duration).OnComplete([g] {
-        if (g) g->alpha = 0;
-    });
+    stage::Tweens::To(
+        group, [] { return 0.0f; }, [](float) {}, 1.0f, duration)
+        .OnComplete([g] {
+            if (g) g->alpha = 0;
+        });
+    return stage::Tweens::Scale(target, 0.1f, duration);
 }
 
 void MyUGUI::ScaleFadeWithSpring(stage::Transform* target, bool isShow) {

@@ -76,6 +76,8 @@ stage::GameObject* ParticleManager::CreateCopy(stage::Vec3 position,
     if (!copy) return nullptr;
     copy->GetTransform()->SetPosition(position);
     copy->GetOrAddComponent<DestroyByTime>()->time = kLifetime;
+    // A copy of an inactive template never starts its timer; it goes on time all the same.
+    if (!copy->ActiveInHierarchy()) stage::Destroy(copy, kLifetime);
     return copy;
 }
 

@@ -128,7 +128,14 @@ void ViewDisplay::Init() {
     for (ViewItem& group : viewItems) group.Capture();
 }
 
+void ViewDisplay::Interrupt() {
+    ++run_;
+    for (stage::Tween& t : running_) t.Kill(false);
+    running_.clear();
+}
+
 void ViewDisplay::Show() {
+    Interrupt();
     MyPlaySound::Play("chuxian", SoundDelayTime);
     stage::CanvasGroup* own = GetCanvasGroup(GetGameObject());
     own->blocksRaycasts = true;
@@ -150,15 +157,16 @@ void ViewDisplay::ShowNext(bool instantAnimation) {
     for (size_t i = 0; i < group.itemInfos.size(); ++i) {
         const ItemInfo& item = group.itemInfos[i];
         GetCanvasGroup(item.go.Get())->alpha = 1;
-        last = PlayAnimation(item, group.inAnim, delayTimeCoefficient * float(i), instantAnimation);
+        last = ViewItemTools::PlayAnimation(item, group.inAnim, delayTimeCoefficient * float(i),
+                                            instantAnimation, &running_);
     }
     if (!last.IsAlive()) {
         stage::Log::Warning(kMissingTween);
         return;
     }
     stage::Ref<ViewDisplay> self(this);
-    auto next = [self, instantAnimation] {
-        if (self) self->ShowNext(instantAnimation);
+    auto next = [self, run = run_, instantAnimation] {
+        if (self && self->run_ == run) self->ShowNext(instantAnimation);
     };
     if (playNextGroupWhenFinish)
         last.OnComplete(next);
@@ -168,11 +176,13 @@ void ViewDisplay::ShowNext(bool instantAnimation) {
 
 void ViewDisplay::End() {
     ColliderEnable(GetTransform(), true);
-    finishDelegate.Invoke();
+    // Particles first: a delegate that hides the panel stops them again.
     ViewItemTools::PlayParticles(GetGameObject());
+    finishDelegate.Invoke();
 }
 
 void ViewDisplay::Hide() {
+    Interrupt();
     ViewItemTools::StopParticles(GetGameObject());
     currentIndex = int(viewItems.size()) - 1;
     HideNext(false);
@@ -192,7 +202,8 @@ void ViewDisplay::HideNext(bool instantAnimation) {
         const ItemInfo& item = group.itemInfos[group.itemInfos.size() - 1 - k];
         first = instantAnimation
                     ? stage::Tween()
-                    : PlayAnimation(item, group.outAnim, delayTimeCoefficient * float(k), false);
+                    : ViewItemTools::PlayAnimation(
+                          item, group.outAnim, delayTimeCoefficient * float(k), false, &running_);
     }
     if (instantAnimation) {
         HideNext(true);
@@ -200,8 +211,8 @@ void ViewDisplay::HideNext(bool instantAnimation) {
     }
     if (first.IsAlive()) {
         stage::Ref<ViewDisplay> self(this);
-        first.OnComplete([self] {
-            if (self) self->HideNext(false);
+        first.OnComplete([self, run = run_] {
+            if (self && self->run_ == run) self->HideNext(false);
         });
         return;
     }
@@ -220,6 +231,7 @@ void ViewDisplay::HideEnd() {
 }
 
 void ViewDisplay::HideImmediately() {
+    Interrupt();
     for (ViewItem& group : viewItems)
         for (const ItemInfo& item : group.itemInfos)
             if (item.go) GetCanvasGroup(item.go.Get())->alpha = 0;

@@ -4,8 +4,8 @@
 // same chain backwards. Groups are built from the children whose names start with
 // `startName`, each animated by the presets its name selects.
 //
-// No history is kept: a second Show during a show restarts the group index while the earlier
-// tweens and their chain callbacks keep running.
+// The last Show, Hide or HideImmediately wins: it kills the tweens of the one before and
+// cuts off its chain, so finishDelegate fires once per show or hide that completes.
 #include <string>
 #include <vector>
 
@@ -80,6 +80,10 @@ protected:
     void Awake() override;
 
 private:
+    // Ends the running show or hide: its tweens are killed and its chain callbacks go stale.
+    void Interrupt();
+    int run_ = 0;
+    std::vector<stage::Tween> running_;
     // The presets a group's name selects (the group keeps `group`'s settings when none).
     void ChooseAnimations(const std::string& name, ViewItem& group) const;
 };

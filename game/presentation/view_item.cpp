@@ -87,7 +87,8 @@ void ViewItemTools::PresetsOf(DisplayAnimType type, UIAnimSetting& in, UIAnimSet
 }
 
 stage::Tween ViewItemTools::PlayAnimation(const ItemInfo& itemInfo, const UIAnimSetting& animation,
-                                          float delayTime, bool instantAnimation) {
+                                          float delayTime, bool instantAnimation,
+                                          std::vector<stage::Tween>* made) {
     stage::GameObject* go = itemInfo.go.Get();
     if (!go) return {};
     stage::Transform* target = go->GetTransform();
@@ -101,6 +102,7 @@ stage::Tween ViewItemTools::PlayAnimation(const ItemInfo& itemInfo, const UIAnim
     float chosenEnd = 0;
     for (stage::Tween tween : parts) {
         if (!tween.IsAlive()) continue;
+        if (made) made->push_back(tween);
         tween.SetDelay(tween.Delay() + delayTime);
         float end = tween.Delay() + tween.Duration(true);
         if (!chosen.IsAlive() || end > chosenEnd) {

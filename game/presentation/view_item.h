@@ -64,8 +64,10 @@ public:
     // Builds and starts the move, rotate, scale and fade tweens of `animation` from the
     // item's rest state, each `delayTime` later than its own delay. Returns the one that
     // ends last (the earlier part on a tie), or a dead handle when none was made.
+    // Every tween made is appended to `made` when given.
     static stage::Tween PlayAnimation(const ItemInfo& itemInfo, const UIAnimSetting& animation,
-                                      float delayTime, bool instantAnimation);
+                                      float delayTime, bool instantAnimation,
+                                      std::vector<stage::Tween>* made = nullptr);
 
     // Switches the 2D colliders of `parent` and of its subtree, leaving alone the subtree of
     // any child that carries its own ViewDisplay.

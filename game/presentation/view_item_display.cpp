@@ -94,6 +94,7 @@ void ViewItemDisplay::Hide(float delayOffset) {
 }
 
 void ViewItemDisplay::HideNext(bool instantAnimation, float delayOffset) {
+    CancelInvoke("ShowParticle");
     ClearHistory();
     viewItem.DropDestroyed();
     if (!instantAnimation)
@@ -151,9 +152,12 @@ void ViewItemDisplay::ShowParticle() {
 }
 
 void ViewItemDisplay::StopParticles() {
+    // A hidden display does not bring its particles back later.
+    CancelInvoke("ShowParticle");
     for (const auto& p : particles) {
         if (!p) continue;
-        p->GetGameObject()->SetActive(false);
+        // A system on the display's own object is stopped, never its object switched off.
+        if (p->GetGameObject() != GetGameObject()) p->GetGameObject()->SetActive(false);
         p->Stop();
     }
 }

@@ -74,11 +74,12 @@ void MapSceneTemplate::LoadData() {
 
 void MapSceneTemplate::LevelBtnClick(int levelIndex) {
     if (LevelBtnIsClicked) return;
-    LevelBtnIsClicked = true;
+    // A click that opens nothing leaves the map open to the next one.
     if (levelIndex < 0 || size_t(levelIndex) >= buttons.size() || !buttons[size_t(levelIndex)]) {
         stage::Log::Error("MapSceneTemplate: OutOfRange chapter " + std::to_string(levelIndex));
         return;
     }
+    LevelBtnIsClicked = true;
     if (scrollRect) {
         scrollRect->vertical = false;
         scrollRect->horizontal = false;
@@ -86,7 +87,12 @@ void MapSceneTemplate::LevelBtnClick(int levelIndex) {
     MyPlaySound::Play("click_btn", 0);
     stage::Transform* button = buttons[size_t(levelIndex)]->GetTransform();
     if (scaleController && targetTran) {
-        scaleController->zoomPos = targetTran->Position() - button->Position();
+        // The chosen chapter grows towards the target point; the map keeps filling its view.
+        const stage::RectTransform* view = nullptr;
+        if (scrollRect)
+            view =
+                scrollRect->viewport ? scrollRect->viewport.Get() : scrollRect->GetRectTransform();
+        scaleController->zoomPos = scaleController->ZoomPosBringing(button, targetTran.Get(), view);
         scaleController->ToZoom();
     }
     if (stage::GameObject* effect = EffectGO.Get())

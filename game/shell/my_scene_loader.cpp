@@ -79,7 +79,10 @@ void MySceneLoader::OnDestroy() {
 }
 
 void MySceneLoader::Start() {
-    if (failed_) return;
+    if (failed_) {
+        FadingIn = false;
+        return;
+    }
     EnableFaders(true);
     if (LoadingScreen) LoadingScreen->SetActive(false);
     if (!Loading) BeginFadeIn();
@@ -120,6 +123,7 @@ stage::GameObject* MySceneLoader::Overlay() {
 }
 
 void MySceneLoader::EnableFaders(bool enabled) {
+    if (failed_) return;
     if (VRMode) {
         Overlay()->SetActive(enabled);
     } else if (FadeImage) {
@@ -128,6 +132,7 @@ void MySceneLoader::EnableFaders(bool enabled) {
 }
 
 void MySceneLoader::ApplyColor(const stage::Color& c) {
+    if (failed_) return;
     if (VRMode) {
         if (auto* image = Overlay()->GetComponentInChildren<stage::Image>(true)) image->color = c;
     } else if (FadeImage) {
@@ -136,6 +141,11 @@ void MySceneLoader::ApplyColor(const stage::Color& c) {
 }
 
 void MySceneLoader::BeginFadeOut() {
+    // A loader without its fade image loads without fades rather than waiting forever.
+    if (failed_) {
+        FadingIn = FadingOut = false;
+        return;
+    }
     if (FadingIn && FadeTime > 0) {
         FadeTime = 1 / FadeTime;
     } else {
@@ -149,6 +159,10 @@ void MySceneLoader::BeginFadeOut() {
 }
 
 void MySceneLoader::BeginFadeIn() {
+    if (failed_) {
+        FadingIn = FadingOut = false;
+        return;
+    }
     if (FadingOut && FadeTime > 0) {
         FadeTime = 1 / FadeTime;
     } else {
@@ -188,6 +202,8 @@ void MySceneLoader::Update() {
 
 stage::Routine MySceneLoader::LoadSequence(Target target) {
     stage::SceneManager& scenes = stage::Engine::Current().Scenes();
+    const stage::Scene* from = scenes.ActiveScene();
+    const std::string origin = from ? from->Name() : std::string();
     // 1-2: cover.
     Loading = true;
     Progress = 0;
@@ -222,13 +238,13 @@ stage::Routine MySceneLoader::LoadSequence(Target target) {
                                                 : scenes.LoadSceneAsync(target.name);
     auto op = SceneLoadingOperation;
     op->allowSceneActivation = false;
-    while (op->Progress() < 0.9f) {
+    while (!op->Failed() && op->Progress() < 0.9f) {
         Progress = op->Progress();
         co_await stage::NextFrame{};
     }
     // 8: minimum time.
     Progress = 1;
-    if (UseSceneForLoadingScreen || !VRMode)
+    if (!op->Failed() && (UseSceneForLoadingScreen || !VRMode))
         co_await stage::WaitWhile{[this, start] {
             return stage::Time::UnscaledNow() - start < MinimumLoadingScreenSeconds;
         }};
@@ -239,18 +255,42 @@ stage::Routine MySceneLoader::LoadSequence(Target target) {
             BeginFadeOut();
             co_await stage::WaitWhile{[this] { return FadingOut; }};
         } else {
-            ApplyColor(FadeColor);
-            FadingOut = false;
+            EndFadeOut();
         }
     }
     // 10: activate.
     op->allowSceneActivation = true;
     auto done = [op] { return op->IsDone(); };
     co_await stage::WaitUntil{done};
+    if (op->Failed()) {
+        // Never leave the player on the loading screen: back to where the load started.
+        if (ReturnAfterFailedLoad(target, origin)) co_await stage::NextFrame{};
+    }
     // 11: reveal the new scene (the ad bridge shows the banner again here).
     if (LoadingScreen) LoadingScreen->SetActive(false);
     BeginFadeIn();
     Loading = false;
+}
+
+bool MySceneLoader::ReturnAfterFailedLoad(const Target& wanted, const std::string& origin) {
+    stage::SceneManager& scenes = stage::Engine::Current().Scenes();
+    const std::string target =
+        !wanted.name.empty() ? wanted.name : "build index " + std::to_string(wanted.buildIndex);
+    const stage::Scene* active = scenes.ActiveScene();
+    if (!UseSceneForLoadingScreen && active && active->Name() == origin) {
+        stage::Log::Error("MySceneLoader: scene '" + target +
+                          "' could not be loaded; staying in '" + origin + "'");
+        return false;
+    }
+    for (const std::string& back : {origin, std::string("Map")}) {
+        if (back.empty() || back == target || back == LoadingSceneName) continue;
+        if (!scenes.LoadScene(back)) continue;
+        stage::Log::Error("MySceneLoader: scene '" + target + "' could not be loaded; back to '" +
+                          back + "'");
+        return true;
+    }
+    stage::Log::Error("MySceneLoader: scene '" + target + "' could not be loaded");
+    return false;
 }
 
 }  // namespace wl

@@ -62,6 +62,9 @@ private:
         int buildIndex = 0;
     };
     stage::Routine LoadSequence(Target target);
+    // After a failed load: loads the scene the load started from, else the map (true when
+    // a scene load was requested).
+    bool ReturnAfterFailedLoad(const Target& wanted, const std::string& origin);
     void EnableFaders(bool enabled);
     void ApplyColor(const stage::Color& c);
     stage::GameObject* Overlay();

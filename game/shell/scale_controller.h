@@ -19,6 +19,12 @@ public:
     void TestToZoom() { SetAtOnce(zoomScale, zoomPos); }
     void TestToNormal() { SetAtOnce(normalScale, normalPos); }
 
+    // The UI position of targetRect that, at zoomScale, puts `point` (inside it) on `target`.
+    // With `cover`, it stops where the zoomed rectangle would no longer fill `cover`, so no
+    // empty edge shows. Works from the rectangle's current position and scale.
+    stage::Vec3 ZoomPosBringing(const stage::Transform* point, const stage::Transform* target,
+                                const stage::RectTransform* cover = nullptr);
+
 protected:
     void Start() override;
 

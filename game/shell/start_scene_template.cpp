@@ -3,6 +3,7 @@
 #include "game/common/my_play_sound.h"
 #include "game/shell/my_scene_loader.h"
 #include "stage/core/engine.h"
+#include "stage/core/log.h"
 #include "stage/store/settings_store.h"
 #include "stage/tween/shortcuts.h"
 #include "stage/ui/button.h"
@@ -33,6 +34,10 @@ void StartSceneTemplate::Start() {
 void StartSceneTemplate::StartBtnClick() {
     MyPlaySound::Play("xiaochenggong", 0);
     Invoke("ToMap", 1.5f);
+    if (!startBtn) {
+        stage::Log::Error("StartSceneTemplate: startBtn is null, no click effect");
+        return;
+    }
     if (stage::GameObject* effect = EffectTemplate.Get()) {
         stage::GameObject* copy = stage::Instantiate(effect, startBtn->GetGameObject());
         if (copy) copy->GetTransform()->SetPosition(startBtn->Position());

@@ -24,6 +24,8 @@ public:
     // 0..0.9 while loading; 0.9 while waiting for activation; 1 when done.
     float Progress() const { return progress_; }
     bool IsDone() const { return done_; }
+    // The scene does not exist or could not be read or built; done, nothing replaced.
+    bool Failed() const { return failed_; }
     bool allowSceneActivation = true;
     const std::string& SceneName() const { return name_; }
 

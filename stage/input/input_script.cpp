@@ -68,6 +68,8 @@ std::string ScriptStep::Describe() const {
             return "waitScene " + text;
         case Kind::WaitLog:
             return "waitLog \"" + text + "\"";
+        case Kind::Screenshot:
+            return "screenshot " + text;
     }
     return "?";
 }
@@ -132,6 +134,10 @@ bool InputScript::Parse(const Json& j, InputScript& out, DataContext& ctx) {
         else if (s.contains("wait")) {
             step.kind = K::Wait;
             ok = json::ToFloat(s["wait"], step.seconds) && step.seconds >= 0;
+        } else if (s.contains("screenshot")) {
+            step.kind = K::Screenshot;
+            // A file name in the screenshot folder, never a path out of it.
+            ok = json::ToString(s["screenshot"], step.text) && Resources::IsPlainName(step.text);
         } else if (s.contains("waitActive") || s.contains("waitVisible") ||
                    s.contains("waitScene") || s.contains("waitLog")) {
             const char* key = s.contains("waitActive")    ? "waitActive"
@@ -351,6 +357,11 @@ void ScriptRunner::BeginFrame() {
             return;
         case K::Wait:
             if (elapsed >= step.seconds - 1e-6) Next();
+            return;
+        case K::Screenshot:
+            Log::Info("autoplay: " + step.Describe());
+            if (onScreenshot) onScreenshot(step.text);
+            Next();
             return;
         case K::WaitActive:
         case K::WaitVisible:

@@ -12,9 +12,11 @@
 //   {"waitActive": "Canvas/Panel"},           until active in hierarchy
 //   {"waitVisible": "Canvas/Panel", "alpha": 0.9},  active and canvas-group alpha above
 //   {"waitScene": "Map"}, {"waitLog": "Scene loaded: Map"},
+//   {"screenshot": "label"},                  saves the frame when the run saves screenshots
 //   each wait may carry its own "timeout" in seconds]}
 // Positions are screen pixels (origin bottom left). Object paths start at a root object
 // of the loaded scenes.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,7 +46,8 @@ struct ScriptStep {
         WaitActive,
         WaitVisible,
         WaitScene,
-        WaitLog
+        WaitLog,
+        Screenshot
     };
     Kind kind = Kind::Wait;
     ScriptTarget target;  // Tap, Press, Move, Release, Drag (from)
@@ -54,7 +57,7 @@ struct ScriptStep {
     float seconds = 0;   // Wait, Drag
     float alpha = 0.5f;  // WaitVisible
     float timeout = 0;   // waits; 0 takes the script's
-    std::string text;    // WaitActive/WaitVisible path, WaitScene name, WaitLog fragment
+    std::string text;    // WaitActive/WaitVisible path, WaitScene name, WaitLog fragment, label
     std::string Describe() const;
 };
 
@@ -79,6 +82,8 @@ public:
     State GetState() const { return state_; }
     const std::string& Failure() const { return failure_; }
     int StepIndex() const { return index_; }
+    // Called by screenshot steps with their label (nothing happens when unset).
+    std::function<void(const std::string&)> onScreenshot;
     void BeginFrame() override;
     // The app is quitting while the script runs: it passes when every step that is left is
     // a wait that is over (a plain wait, or a condition that holds now), else it fails.

@@ -23,7 +23,9 @@ long long FrameNow() {
 // One table entry; false (logged) when it cannot be used.
 bool ReadAnswer(const Json& j, const std::string& where, PluginAnswer& out) {
     if (!j.is_object()) {
-        Log::Error(where + ": expected an object {delay, method, argument} or {delay, quit}");
+        Log::Error(where +
+                   ": expected an object {delay, method, argument}, {delay, quit} or "
+                   "{delay, dialog}");
         return false;
     }
     for (const auto& [key, value] : j.items()) {
@@ -34,13 +36,15 @@ bool ReadAnswer(const Json& j, const std::string& where, PluginAnswer& out) {
             out.argument = value.get<std::string>();
         } else if (key == "quit" && value.is_boolean()) {
             out.quit = value.get<bool>();
+        } else if (key == "dialog" && value.is_string()) {
+            out.dialog = value.get<std::string>();
         } else {
             Log::Error(where + ": bad or unknown key '" + key + "'");
             return false;
         }
     }
-    if (out.method.empty() && !out.quit) {
-        Log::Error(where + ": an answer needs a method or \"quit\": true");
+    if (out.method.empty() && !out.quit && out.dialog.empty()) {
+        Log::Error(where + ": an answer needs a method, \"quit\": true or a \"dialog\"");
         return false;
     }
     return true;
@@ -111,6 +115,11 @@ void PluginSimulator::Tick(double unscaledNow, PluginChannel& channel) {
         return a.due != b.due ? a.due < b.due : a.order < b.order;
     });
     for (const auto& p : due) {
+        if (!p.answer.dialog.empty()) {
+            if (!Resources::Instantiate(p.answer.dialog))
+                Log::Error("plugin simulator: no dialog template '" + p.answer.dialog + "'");
+            continue;
+        }
         if (p.answer.quit) {
             Log::Info("plugin simulator: the exit dialog quits the app");
             Application::Quit();

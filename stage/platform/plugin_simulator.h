@@ -3,13 +3,15 @@
 // and answers from a table, method -> list of {delay, answer method, answer argument}.
 // Delays are seconds of unscaled time after the call; an answer is posted to the channel
 // once its delay has passed (so at the earliest in the next frame). An entry with `quit`
-// asks the engine to quit instead of answering. A method listed with no answers is accepted
+// asks the engine to quit instead of answering; one with `dialog` creates a copy of the
+// template at that resource path, a stand-in for the phone's own dialog that the game draws
+// (and that decides itself whether to quit). A method listed with no answers is accepted
 // and does nothing; a method missing from the table is logged as unknown.
 //
 // The table is the data asset "PluginSimulator" (content/resources/PluginSimulator.json):
 //   {"calls": {"showOpen": [{"delay": 1, "method": "onOpenSuccess"},
 //                           {"delay": 3, "method": "onOpenEnd"}],
-//              "ShowExit": [{"quit": true}], "RateUs": []}}
+//              "ShowExit": [{"dialog": "Dialogs/ExitConfirm"}], "RateUs": []}}
 // Tests replace it in code to make the plug-in fail or stay silent.
 #include <map>
 #include <string>
@@ -25,6 +27,7 @@ struct PluginAnswer {
     std::string method;
     std::string argument;
     bool quit = false;
+    std::string dialog;  // resource path of a template
 };
 
 class PluginSimulator : public PluginBackend {

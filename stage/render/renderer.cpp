@@ -342,10 +342,14 @@ std::string Renderer::ScreenshotPath() const {
 void Renderer::Shutdown() {
     if (shutdown_) return;
     shutdown_ = true;
-    if (folder_.empty()) return;
+    SaveLabelledScreenshot("exit");
+}
+
+bool Renderer::SaveLabelledScreenshot(const std::string& label) {
+    if (folder_.empty()) return false;
     std::string path = ScreenshotPath();
-    path.insert(path.size() - 4, "_exit");
-    SaveScreenshot(path);
+    path.insert(path.size() - 4, "_" + label);
+    return SaveScreenshot(path);
 }
 
 }  // namespace stage

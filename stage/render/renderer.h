@@ -78,6 +78,9 @@ public:
     void SetScreenshotFolder(const std::string& folder, float intervalSeconds);
     // Names of the screenshots saved so far (full paths).
     const std::vector<std::string>& SavedScreenshots() const { return saved_; }
+    // Saves the last frame into that folder as <frame>_<scene>_<label>.png; false when no
+    // folder is set or it cannot be written.
+    bool SaveLabelledScreenshot(const std::string& label);
     // Saves the exit screenshot when a folder is set; call once before the engine ends.
     void Shutdown();
 

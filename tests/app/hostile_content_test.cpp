@@ -240,14 +240,16 @@ TEST_P(CommandLineTest, IsRefusedWithAClearMessage) {
 INSTANTIATE_TEST_SUITE_P(Commands, CommandLineTest, ::testing::ValuesIn(kCommands),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The back key on the start screen ends the app through the exit dialog while the script's
-// last step, a wait, is still running: every step ran, so the script passed.
+// Leaving through the exit dialog ends the app while the script's last step, a wait, still
+// runs: every step ran, so the script passed.
 TEST(AutoplayTest, AScriptEndedByTheExitDialogPasses) {
     fs::path content = fs::temp_directory_path() / ("wl-exit-" + std::to_string(getpid()));
     fs::remove_all(content);
     fs::copy(kSource / "content", content, fs::copy_options::recursive);
-    std::ofstream(content / "autoplay/exit.json")
-        << R"({"scene": "Start", "steps": [{"wait": 0.5}, {"back": true}, {"wait": 30}]})";
+    std::ofstream(content / "autoplay/exit.json") << R"({"scene": "Start", "steps": [
+        {"wait": 1.5}, {"back": true}, {"wait": 0.5}, {"back": true},
+        {"waitVisible": "ExitConfirm(Clone)/Panel/LeaveButton", "alpha": 0.9},
+        {"tap": "ExitConfirm(Clone)/Panel/LeaveButton"}, {"wait": 30}]})";
     Outcome run = Execute(content, "--headless --autoplay exit");
     fs::remove_all(content);
     ASSERT_TRUE(run.exited) << run.output;

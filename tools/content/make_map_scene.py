@@ -47,7 +47,7 @@ def main():
                 {"name": "Number", "rect": {"pos": [0, 8], "size": [200, 120]},
                  "components": [{"type": "Text", "text": str(i + 1), "fontSize": 96, "fontStyle": "Bold",
                                  "alignment": "MiddleCenter", "color": "#ffffffff", "raycastTarget": False}]},
-                {"name": "Name", "rect": {"pos": [0, -135], "size": [320, 60]},
+                {"name": "Name", "rect": {"pos": [0, -210], "size": [320, 60]},
                  "components": [{"type": "Text", "text": TITLES[i], "fontSize": 40, "fontStyle": "Bold",
                                  "alignment": "MiddleCenter", "color": "#6a2c5cff", "raycastTarget": False}]}]})
     children.append({"name": "Marks", "rect": {"stretch": True}, "children": marks})

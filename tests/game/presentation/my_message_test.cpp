@@ -92,8 +92,11 @@ TEST_F(MyMessageTest, ComponentNameDecidesWhetherEveryComponentHearsIt) {
         wl::Heard().clear();
         Log::Clear();
         MyMessage m(target, "Play", c.componentName, nullptr);
-        EXPECT_TRUE(m.SendMessage()) << c.componentName;
+        const bool sent = !c.heard.empty();
+        EXPECT_EQ(m.SendMessage(), sent) << c.componentName << ": a missing component fails";
         EXPECT_EQ(wl::Heard(), c.heard) << c.componentName;
+        EXPECT_EQ(Log::Contains("has no component '" + c.componentName + "' for 'Play'"), !sent)
+            << c.componentName;
         for (const auto& line : Log::Lines())
             EXPECT_NE(line.level, LogLevel::Error) << "a receiver without the method is no error";
     }
@@ -123,7 +126,7 @@ TEST_F(MyMessageTest, TheComponentFormNamesTheComponentsType) {
     EXPECT_FALSE(m.value);
     GameObject* other = GameObject::Create("Other");
     m.TargetGO = other;  // carries no MessageTaker
-    EXPECT_TRUE(m.SendMessage());
+    EXPECT_FALSE(m.SendMessage());
     EXPECT_TRUE(wl::Heard().empty());
 }
 

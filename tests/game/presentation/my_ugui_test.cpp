@@ -52,6 +52,20 @@ TEST_F(MyUGUITest, FadeWithRayBlocksFromHalfAndSkipsTheTweenForTinyDurations) {
     EXPECT_FALSE(group->blocksRaycasts);
 }
 
+TEST_F(MyUGUITest, AnInstantFadeWithRayStopsTheRunningFade) {
+    for (float instant : {0.0f, 0.005f}) {
+        GameObject* o = Box("Panel");
+        GroupOf(o)->alpha = 1;
+        MyUGUI::FadeWithRay(o->GetTransform(), 0, 1);
+        h.Seconds(0.3f);
+        MyUGUI::FadeWithRay(o->GetTransform(), 1, instant);
+        h.Seconds(1);
+        EXPECT_FLOAT_EQ(Alpha(o), 1) << instant;
+        EXPECT_TRUE(Blocks(o)) << instant;
+        DestroyImmediate(o);
+    }
+}
+
 TEST_F(MyUGUITest, FadeCompletesTheRunningFadeFirst) {
     GameObject* o = Box("Panel");
     MyUGUI::Fade(o, 0.0f, 1);
@@ -208,6 +222,24 @@ TEST_F(MyUGUITest, ScaleAndFadeShowsFromATenthAndHidesToATenth) {
     h.Seconds(0.6f);
     EXPECT_FLOAT_EQ(t->LocalScale().x, 0.1f);
     EXPECT_FLOAT_EQ(Alpha(o), 0);
+}
+
+TEST_F(MyUGUITest, ScaleAndFadeHidesWhateverTheCallerChains) {
+    GameObject* o = Box("Badge");
+    Transform* t = o->GetTransform();
+    bool chained = false;
+    MyUGUI::ScaleAndFade(t, false, 0.5f, Ease::Linear).OnComplete([&] { chained = true; });
+    h.Seconds(0.6f);
+    EXPECT_TRUE(chained);
+    EXPECT_FLOAT_EQ(Alpha(o), 0) << "the caller's completion does not replace the end state";
+
+    // A show right after a hide is not undone by the hide's end.
+    MyUGUI::ScaleAndFade(t, false, 0.5f, Ease::Linear);
+    h.Seconds(0.2f);
+    MyUGUI::ScaleAndFade(t, true, 0.5f, Ease::Linear);
+    h.Seconds(0.6f);
+    EXPECT_FLOAT_EQ(Alpha(o), 1);
+    EXPECT_FLOAT_EQ(t->LocalScale().x, 1);
 }
 
 TEST_F(MyUGUITest, LookAtTurnsTheNamedAxisTowardsTheTarget) {

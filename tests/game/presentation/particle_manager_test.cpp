@@ -125,6 +125,20 @@ TEST_F(ParticleManagerTest, ShowByIndexCopiesWithoutActivatingAndRejectsOutOfRan
     }
 }
 
+TEST_F(ParticleManagerTest, ACopyOfAnInactiveTemplateIsStillGoneAfterTenSeconds) {
+    Ref<GameObject> idle = ParticleManager::Show({0, 0, 0}, 1);
+    Ref<GameObject> woken = ParticleManager::Show({0, 0, 0}, 2);
+    ASSERT_TRUE(idle && woken);
+    h.Seconds(4);
+    woken->SetActive(true);  // a caller switching it on later does not stretch its life
+    h.Seconds(5.9f);
+    EXPECT_TRUE(idle);
+    EXPECT_TRUE(woken);
+    h.Seconds(0.2f);
+    EXPECT_FALSE(idle) << "never activated, destroyed on time";
+    EXPECT_FALSE(woken);
+}
+
 TEST_F(ParticleManagerTest, RandomPicksDrawOnlyFromTheirOwnPool) {
     std::set<std::string> small;
     for (int i = 0; i < 40; ++i) small.insert(TemplateOf(ParticleManager::SmallSuccess(Vec3{})));

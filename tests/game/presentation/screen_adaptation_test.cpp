@@ -154,6 +154,20 @@ TEST_F(ScreenTest, NotchStripHangsBelowTheNotchAndFollowsUpdateHeight) {
     EXPECT_TRUE(root) << "the strip's root survives scene changes";
 }
 
+TEST_F(ScreenTest, ANotchStripIsKeptOnceHoweverOftenItsSceneStarts) {
+    const std::string strip =
+        R"({"name": "Strip", "rect": {}, "components": [{"type": "BangScreenView"}]})";
+    Load(1080, 2400, strip);
+    Ref<GameObject> kept(harness.Find("Canvas"));
+    for (int visit = 0; visit < 3; ++visit) {
+        Load(1080, 2400, strip);
+        harness.Frames(1);
+        EXPECT_EQ(FindObjectsOfType<BangScreenView>().size(), 1u) << "visit " << visit;
+        EXPECT_TRUE(kept) << "the first one stays";
+    }
+    DestroyImmediate(kept.Get());
+}
+
 TEST_F(ScreenTest, HorizontalStripAndBangScreenView2ShowOnlyOnNotchScreens) {
     const std::string views = R"({"name": "Side", "rect": {"pos": [5, 6], "size": [10, 10]},
           "components": [{"type": "BangScreenView", "isVertical": false}]},
@@ -193,7 +207,9 @@ TEST_F(ConversionTest, ScreenWorldAndUIRoundTrip) {
     EXPECT_NEAR(back.y, world.y, 1e-4f);
     EXPECT_EQ(back, CoordinateConversion::Screen2World(Vec3(screen, 0))) << "z is ignored";
 
-    const Vec2 ui = CoordinateConversion::Screen2UI(Vec3(screen, 0), canvas);
+    const auto converted = CoordinateConversion::Screen2UI(Vec3(screen, 0), canvas);
+    ASSERT_TRUE(converted);
+    const Vec2 ui = *converted;
     EXPECT_NEAR(ui.x, 300, 1e-2f);
     EXPECT_NEAR(ui.y, -200, 1e-2f);
     const Vec3 again = canvas->GetRectTransform()->TransformPoint(Vec3(ui));
@@ -202,7 +218,8 @@ TEST_F(ConversionTest, ScreenWorldAndUIRoundTrip) {
     EXPECT_NEAR(Vec2::Distance(ui, {}) * CoordinateConversion::UIDistance2World,
                 Vec2::Distance(world.xy(), {3, 2}), 1e-4f)
         << "one UI unit is 0.01 world units";
-    EXPECT_EQ(CoordinateConversion::Screen2UI(Vec3(screen, 0), nullptr), (Vec2{}));
+    EXPECT_FALSE(CoordinateConversion::Screen2UI(Vec3(screen, 0), nullptr))
+        << "a failure is told apart from a point at the canvas centre";
 }
 
 TEST_F(ConversionTest, CornersLieOnTheCanvasPlane) {

@@ -6,6 +6,7 @@
 #include "stage/audio/audio_module.h"
 #include "stage/core/log.h"
 #include "stage/physics2d/collider2d.h"
+#include "stage/render/particle_system.h"
 #include "tests/game/presentation/view_display_fixture.h"
 
 using namespace stage;
@@ -166,6 +167,76 @@ TEST_F(ViewDisplayTest, HideRunsBackwardsAndEndsHidden) {
     EXPECT_FALSE(Blocks(panel));
     EXPECT_FALSE(d->isShowing());
     for (GameObject* item : items) EXPECT_NEAR(ScaleX(item), 0, 1e-4) << item->Name();
+}
+
+// Show, Hide and HideImmediately cutting into each other: the last call decides the end
+// state, and only completed shows and hides report.
+TEST_F(ViewDisplayTest, TheLastOfOverlappingShowsAndHidesWins) {
+    struct Case {
+        const char* what;
+        bool startShown;
+        void (*first)(ViewDisplay*);
+        float after;
+        void (*second)(ViewDisplay*);
+        bool endsShown;
+        size_t finishes;
+    };
+    auto show = [](ViewDisplay* d) { d->Show(); };
+    auto hide = [](ViewDisplay* d) { d->Hide(); };
+    auto hideNow = [](ViewDisplay* d) { d->HideImmediately(); };
+    const Case cases[] = {
+        {"Hide during a show", false, show, 0.3f, hide, false, 1},
+        {"Show during a hide", true, hide, 0.5f, show, true, 1},
+        {"HideImmediately during a show", false, show, 0.3f, hideNow, false, 0},
+        {"Show during a show", false, show, 0.6f, show, true, 1},
+        {"Hide during a hide", true, hide, 1.2f, hide, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        items.clear();
+        ViewDisplay* d = TwoGroups();
+        auto* collider = items[4]->AddComponent<BoxCollider2D>();
+        if (c.startShown) {
+            d->Show();
+            h.Seconds(2);
+        }
+        finishedAt.clear();
+        c.first(d);
+        h.Seconds(c.after);
+        c.second(d);
+        h.Seconds(4);
+        EXPECT_EQ(finishedAt.size(), c.finishes);
+        EXPECT_EQ(Blocks(panel), c.endsShown);
+        EXPECT_EQ(collider->Enabled(), c.endsShown);
+        for (GameObject* item : items) {
+            if (c.endsShown) {
+                EXPECT_NEAR(ScaleX(item), 1, 1e-4) << item->Name();
+                EXPECT_FLOAT_EQ(Alpha(item), 1) << item->Name();
+            } else {
+                EXPECT_TRUE(ScaleX(item) < 1e-4f || Alpha(item) == 0) << item->Name();
+            }
+        }
+        panel->SetActive(false);
+    }
+}
+
+TEST_F(ViewDisplayTest, ADelegateThatHidesThePanelKeepsItsParticlesStopped) {
+    ViewDisplay* d = TwoGroups();
+    auto* sparkle = Box("Sparkle", items[0])->AddComponent<ParticleSystem>();
+    bool hidden = false;
+    d->finishDelegate.AddListener([&] {
+        if (!hidden) {
+            hidden = true;
+            d->Hide();
+        }
+    });
+    d->Show();
+    h.Seconds(1);
+    ASSERT_TRUE(hidden);
+    EXPECT_FALSE(sparkle->IsPlaying());
+    h.Seconds(3);
+    EXPECT_FALSE(sparkle->IsPlaying());
+    EXPECT_FALSE(d->isShowing());
 }
 
 TEST_F(ViewDisplayTest, PanelWithoutItemsFinishesAtOnce) {

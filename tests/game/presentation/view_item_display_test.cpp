@@ -187,6 +187,49 @@ TEST_F(ViewItemDisplayTest, ShowSwitchesParticlesOnAfterASecond) {
     EXPECT_TRUE(sparkle->GetComponent<ParticleSystem>()->IsPlaying());
 }
 
+TEST_F(ViewItemDisplayTest, AHiddenViewItemDisplayDoesNotShowItsParticlesAgain) {
+    struct Case {
+        const char* what;
+        void (*hide)(ViewItemDisplay*);
+    };
+    const Case cases[] = {
+        {"Hide", [](ViewItemDisplay* d) { d->Hide(); }},
+        {"Hide with offset", [](ViewItemDisplay* d) { d->Hide(0.1f); }},
+        {"HideImmediately", [](ViewItemDisplay* d) { d->HideImmediately(); }},
+    };
+    for (const Case& c : cases) {
+        ViewItemDisplay* d = Load();
+        d->Show();
+        h.Seconds(0.5f);
+        c.hide(d);
+        h.Seconds(1.5f);
+        EXPECT_FALSE(sparkle->ActiveSelf()) << c.what;
+        EXPECT_FALSE(sparkle->GetComponent<ParticleSystem>()->IsPlaying()) << c.what;
+    }
+}
+
+TEST_F(ViewItemDisplayTest, ParticlesOnTheDisplaysOwnObjectNeverSwitchItOff) {
+    ASSERT_TRUE(h.LoadSceneJson(CanvasScene(R"({"name": "Item", "rect": {},
+        "components": [{"type": "ParticleSystem"}, {"type": "ViewItemDisplay"}]})")));
+    item = h.Find("Canvas/Item");
+    auto* d = item->GetComponent<ViewItemDisplay>();
+    auto* own = item->GetComponent<ParticleSystem>();
+    ASSERT_EQ(d->particles.size(), 1u);
+    EXPECT_TRUE(item->ActiveSelf()) << "HideAtStart";
+    d->Show();
+    h.Seconds(1.1f);
+    EXPECT_TRUE(own->IsPlaying());
+    d->Hide();
+    EXPECT_TRUE(item->ActiveSelf()) << "the hide animation still runs";
+    EXPECT_FALSE(own->IsPlaying());
+    h.Seconds(1);
+    EXPECT_TRUE(item->ActiveSelf());
+    EXPECT_FLOAT_EQ(Alpha(item), 0);
+    d->Show();
+    h.Seconds(1.1f);
+    EXPECT_TRUE(d->isShowing()) << "it can be shown again";
+}
+
 TEST_F(ViewItemDisplayTest, ClearingTheHistoryKillsWithoutFinishing) {
     struct Case {
         const char* what;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/services/exit_confirm_dialog.h"
 #include "stage/core/type_registry.h"
 #include "stage/platform/plugin_channel.h"
 #include "stage/platform/plugin_simulator.h"
@@ -55,8 +56,10 @@ TEST_F(AndroidPluginTest, TheDesktopStandInAcceptsEveryCallAndSendsOnlyContractM
     for (const auto& [method, answers] : table) {
         EXPECT_TRUE(AndroidPlugin::IsCall(method)) << method << " is not a call of the contract";
         for (const auto& a : answers) {
-            if (!a.quit) {
+            if (!a.method.empty()) {
                 EXPECT_TRUE(AndroidPlugin::IsMessage(a.method)) << a.method;
+            } else {
+                EXPECT_TRUE(a.quit || !a.dialog.empty()) << method << " answers nothing";
             }
         }
     }
@@ -119,12 +122,26 @@ TEST_F(AndroidPluginTest, CallsOutsideTheContractAreLoggedAndNotMade) {
     EXPECT_EQ(Simulator().Calls()[0].argument, link);
 }
 
-TEST_F(AndroidPluginTest, TheCommonPageStaysAndTheExitDialogQuits) {
+TEST_F(AndroidPluginTest, TheCommonPageStaysAndTheExitDialogAsksBeforeItQuits) {
     AndroidPlugin::Call("ShowCommon");
     h.Frames(3);
     EXPECT_FALSE(h.GetEngine().QuitRequested());
     AndroidPlugin::Call("ShowExit");
+    h.Frames(2);
+    EXPECT_FALSE(h.GetEngine().QuitRequested()) << "the desktop's exit dialog asks first";
+    auto* dialog = FindObjectOfType<wl::ExitConfirmDialog>();
+    ASSERT_NE(dialog, nullptr);
+    AndroidPlugin::Call("ShowExit");
+    h.Frames(2);
+    EXPECT_EQ(FindObjectsOfType<wl::ExitConfirmDialog>().size(), 1u) << "one dialog at a time";
+    dialog->Stay();
     h.Frames(1);
+    EXPECT_EQ(FindObjectOfType<wl::ExitConfirmDialog>(), nullptr);
+    EXPECT_FALSE(h.GetEngine().QuitRequested());
+    AndroidPlugin::Call("ShowExit");
+    h.Frames(2);
+    ASSERT_NE(FindObjectOfType<wl::ExitConfirmDialog>(), nullptr) << "it opens again";
+    FindObjectOfType<wl::ExitConfirmDialog>()->Leave();
     EXPECT_TRUE(h.GetEngine().QuitRequested());
 }
 

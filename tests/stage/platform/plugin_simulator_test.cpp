@@ -204,6 +204,24 @@ TEST_F(PluginSimulatorTest, TablesLoadFromJsonSkippingBrokenEntries) {
     EXPECT_EQ(listener->heard, Strings{"onOpenEnd"});
 }
 
+TEST_F(PluginSimulatorTest, ADialogAnswerCreatesTheTemplateAndDoesNotQuit) {
+    ASSERT_TRUE(sim->LoadTable(Json::parse(R"({"calls": {
+        "ShowExit": [{"delay": 0.1, "dialog": "Test/Dialog"}],
+        "Missing": [{"dialog": "Test/NoSuchDialog"}]}})"),
+                               "test"));
+    channel->Call("ShowExit");
+    h.Frames(1);
+    EXPECT_EQ(h.Find("Dialog(Clone)"), nullptr) << "after its delay";
+    h.Seconds(0.2f);
+    EXPECT_NE(h.Find("Dialog(Clone)"), nullptr);
+    EXPECT_FALSE(h.GetEngine().QuitRequested()) << "the dialog decides";
+
+    channel->Call("Missing");
+    h.Frames(2);
+    EXPECT_TRUE(Log::Contains("plugin simulator: no dialog template 'Test/NoSuchDialog'"));
+    EXPECT_FALSE(h.GetEngine().QuitRequested());
+}
+
 TEST_F(PluginSimulatorTest, AMalformedTableLeavesTheCurrentOne) {
     for (const char* text : {R"([1, 2])", R"({"calls": []})", R"({"other": {}})"}) {
         Log::Clear();
