@@ -44,8 +44,9 @@ TEST_P(ScriptQuitTest, PassesOnlyWhenEveryStepLeftIsAWaitThatIsOver) {
     runner.OnQuit();
     EXPECT_EQ(runner.GetState(),
               c.passes ? ScriptRunner::State::Passed : ScriptRunner::State::Failed);
-    if (!c.passes)
+    if (!c.passes) {
         EXPECT_NE(runner.Failure().find(c.failure), std::string::npos) << runner.Failure();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScriptQuitTest, ::testing::ValuesIn(kCases),

@@ -145,9 +145,11 @@ TEST_P(SettingsFileSetAsideTest, IsMovedAsideAndAFreshStoreKeepsNewValues) {
     ExpectGameStarts(path);
     EXPECT_EQ(ErrorsContaining("is corrupt or unreadable"), 1);
     ASSERT_EQ(FilesSetAside(folder.path()), 1);
-    for (const auto& e : fs::directory_iterator(folder.path()))
-        if (e.path().filename().string().starts_with("settings.db.corrupt-"))
+    for (const auto& e : fs::directory_iterator(folder.path())) {
+        if (e.path().filename().string().starts_with("settings.db.corrupt-")) {
             EXPECT_EQ(ReadBytes(e.path().string()), damaged);
+        }
+    }
 
     SettingsStore::OpenFile(path)->SetString("name", "Zoe");
     EXPECT_EQ(SettingsStore::OpenFile(path)->GetString("name"), "Zoe");
