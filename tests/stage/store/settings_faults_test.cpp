@@ -128,7 +128,9 @@ std::string RandomBytes(const std::string&) {
     return bytes;
 }
 std::string ForeignFile(const std::string&) {
-    return std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0", 33);
+    static const char kPngHeader[] =
+        "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0";
+    return std::string(kPngHeader, sizeof kPngHeader - 1);
 }
 
 class SettingsFileSetAsideTest : public ::testing::TestWithParam<DamagedCase> {};
