@@ -6,12 +6,26 @@
 #include "stage/core/game_object.h"
 #include "stage/core/log.h"
 #include "stage/core/scene_builder.h"
+#include "stage/core/type_registry.h"
 
 namespace fs = std::filesystem;
 
 namespace stage {
 
 namespace {
+// The checks that component types registered (TypeInfo::validate), over a built tree.
+void RunTypeChecks(const GameObject& o, DataContext& ctx) {
+    for (Component* c : o.GetComponents<Component>()) {
+        for (const TypeInfo* t = &c->Type(); t; t = t->base) {
+            if (!t->validate) continue;
+            ctx.objectPath = o.Path();
+            ctx.field = t->name;
+            t->validate(*c, ctx);
+        }
+    }
+    for (GameObject* child : o.Children()) RunTypeChecks(*child, ctx);
+}
+
 void CheckObjectsFile(const std::string& file, const Json& data, ValidationReport& report) {
     DataContext ctx;
     ctx.file = file;
@@ -19,6 +33,7 @@ void CheckObjectsFile(const std::string& file, const Json& data, ValidationRepor
     // Templates it includes load (once) on the way; their problems count here too.
     int before = Log::ErrorCount();
     auto roots = builder.Build(data);  // detached: nothing wakes, all goes when `roots` does
+    for (const auto& root : roots) RunTypeChecks(*root, ctx);
     report.problems += std::max(ctx.ProblemCount(), Log::ErrorCount() - before);
     for (const auto& m : ctx.Problems()) report.messages.push_back(m);
 }

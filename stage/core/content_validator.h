@@ -1,6 +1,7 @@
 #pragma once
 // Checks all content offline with the same rules as loading: every scene, every template,
-// and that every other JSON file parses. Each problem is logged with file, object path and
+// and that every other JSON file parses; then the checks component types registered
+// (TypeBuilder::Validate) over the objects built from each scene and template. Each problem is logged with file, object path and
 // field. Needs a running Engine (templates load through it).
 #include <string>
 #include <vector>

@@ -372,6 +372,9 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> factory;  // null for abstract types and records
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    // Optional check of a component as loaded data left it (references resolved, nothing
+    // awake), run by the content validator; problems go to `ctx`. Base types' checks run too.
+    std::function<void(const Component&, DataContext&)> validate;
 
     const FieldInfo* FindField(std::string_view field) const;     // own and inherited
     const MethodInfo* FindMethod(std::string_view method) const;  // own and inherited
@@ -491,6 +494,14 @@ public:
             return true;
         };
         info_.methods.push_back(std::move(m));
+        return *this;
+    }
+
+    // The content validator's check of a T (see TypeInfo::validate).
+    TypeBuilder& Validate(void (*check)(const T&, DataContext&)) {
+        info_.validate = [check](const Component& c, DataContext& ctx) {
+            if (auto* self = dynamic_cast<const T*>(&c)) check(*self, ctx);
+        };
         return *this;
     }
 

@@ -98,6 +98,7 @@ def main():
              "marks": [f"{content}/Marks/Mark{i}" for i in range(7)],
              "playerMark": f"{content}/PlayerMark", "scaleController": content,
              "EffectGO": "Effects/ClickStars", "scrollRect": "Canvas/ScrollView"},
+            {"type": "MapLoad", "mapScene": "SceneLogic", "scrollRect": "Canvas/ScrollView"},
             {"type": "SceneChangeCtrl"},
             {"type": "BackBtnAction", "backActionType": "BackToStart"},
             {"type": "MyGameStart", "myMessage": {"TargetGO": "Canvas/TopBar", "MessageName": "Show"}},

@@ -1,0 +1,291 @@
+#include "game/interaction/follow_mouse.h"
+
+#include "game/common/my_delay_invoke.h"
+#include "game/common/my_play_sound.h"
+#include "game/common/pointer_relays.h"
+#include "game/common/vector_tools.h"
+#include "game/interaction/guide.h"
+#include "game/interaction/step_checks.h"
+#include "game/presentation/coordinate_conversion.h"
+#include "game/presentation/my_ugui.h"
+#include "stage/core/time.h"
+#include "stage/input/input.h"
+#include "stage/render/particle_system.h"
+#include "stage/tween/shortcuts.h"
+#include "stage/ui/canvas.h"
+#include "stage/ui/canvas_group.h"
+
+namespace wl {
+
+STAGE_REGISTER(FollowMouse) {
+    t.Field("targetPosGO", &FollowMouse::targetPosGO)
+        .Field("targetPosGOArray", &FollowMouse::targetPosGOArray)
+        .Field("targetDistance", &FollowMouse::targetDistance)
+        .Field("followStartType", &FollowMouse::followStartType)
+        .Field("actionMessage", &FollowMouse::actionMessage)
+        .Field("actionWaitTime", &FollowMouse::actionWaitTime)
+        .Field("actionOneTimeDestory", &FollowMouse::actionOneTimeDestory)
+        .Field("cancelMessage", &FollowMouse::cancelMessage)
+        .Field("NotCancel", &FollowMouse::NotCancel)
+        .Field("positionResetWhenUntouch", &FollowMouse::positionResetWhenUntouch)
+        .Field("oneTriggerOneTime", &FollowMouse::oneTriggerOneTime)
+        .Field("isTriggerCheck", &FollowMouse::isTriggerCheck)
+        .Field("Point", &FollowMouse::Point)
+        .Field("targetTriggers", &FollowMouse::targetTriggers)
+        .Field("castLayerMask", &FollowMouse::castLayerMask)
+        .Field("InTriggerWaitTime", &FollowMouse::InTriggerWaitTime)
+        .Field("InTriggerMessage", &FollowMouse::InTriggerMessage)
+        .Field("OutTriggerMessage", &FollowMouse::OutTriggerMessage)
+        .Field("useTriggerValue", &FollowMouse::useTriggerValue)
+        .Field("triggerDurationTime", &FollowMouse::triggerDurationTime)
+        .Field("isEffectTop", &FollowMouse::isEffectTop)
+        .Field("triggerEffectTemplate", &FollowMouse::triggerEffectTemplate)
+        .Field("triggerExportPoint", &FollowMouse::triggerExportPoint)
+        .Field("triggerEffectLife", &FollowMouse::triggerEffectLife)
+        .Field("triggerEffectCreateInterval", &FollowMouse::triggerEffectCreateInterval)
+        .Field("triggerSound", &FollowMouse::triggerSound)
+        .Field("ShakeWhenWait", &FollowMouse::ShakeWhenWait)
+        .Field("dragEffect", &FollowMouse::dragEffect)
+        .Field("dragStartEvent", &FollowMouse::dragStartEvent)
+        .Field("dragEndEvent", &FollowMouse::dragEndEvent)
+        .Field("dragStartMsg", &FollowMouse::dragStartMsg)
+        .Field("dragEndMsg", &FollowMouse::dragEndMsg)
+        .Field("isShowGuide", &FollowMouse::isShowGuide)
+        .Field("guideGO", &FollowMouse::guideGO)
+        .Field("checkDistance", &FollowMouse::checkDistance)
+        .Field("useParticleGuide", &FollowMouse::useParticleGuide);
+    t.Method("Cancel", &FollowMouse::Cancel)
+        .Method("TriggerCheck", static_cast<void (FollowMouse::*)()>(&FollowMouse::TriggerCheck))
+        .Method("OnPointerDown", &FollowMouse::OnPointerDown)
+        .Method("ShowGuide", &FollowMouse::ShowGuide)
+        .Method("ActionEnd", &FollowMouse::ActionEnd)
+        .Method("StopTriggerSoundInvoke", &FollowMouse::StopTriggerSoundInvoke)
+        .Method("AddPoint", &FollowMouse::AddPoint)
+        .Method("ChangeSortingTop", &FollowMouse::ChangeSortingTop)
+        .Method("ChangeSortingReduction", &FollowMouse::ChangeSortingReduction);
+    t.Validate(&StepChecks::Drag);
+}
+STAGE_REGISTER(DragToTrigger) {
+    t.Field("Point", &DragToTrigger::Point)
+        .Field("isDraging", &DragToTrigger::isDraging)
+        .Field("castLayerMask", &DragToTrigger::castLayerMask);
+}
+STAGE_REGISTER(DragItemToTarget) {
+    t.Field("DragItemGO", &DragItemToTarget::DragItemGO)
+        .Field("TargetGO", &DragItemToTarget::TargetGO)
+        .Field("TargetGOs", &DragItemToTarget::TargetGOs)
+        .Field("particleTemplate", &DragItemToTarget::particleTemplate);
+}
+
+namespace {
+bool PointerHeld() {
+    return stage::Input::GetMouseButton(0) || stage::Input::TouchCount() > 0;
+}
+stage::Vec2 PointerScreen() {
+    if (stage::Input::TouchCount() > 0) return stage::Input::GetTouch(0).position;
+    return stage::Input::MousePosition();
+}
+float WidthOf(stage::GameObject* go) {
+    stage::RectTransform* rect = go ? go->GetRectTransform() : nullptr;
+    return rect ? rect->sizeDelta.x * CoordinateConversion::UIDistance2World : -1;
+}
+}  // namespace
+
+void FollowMouse::Init() {
+    UIInteractiveItem::Init();
+    if (targetDistance <= 0) {
+        if (targetPosGO)
+            targetDistance = WidthOf(targetPosGO.Get());
+        else if (!targetPosGOArray.empty() && targetPosGOArray[0])
+            targetDistance = WidthOf(targetPosGOArray[0]->GetGameObject());
+    }
+    mCanvas = stage::Canvas::FindCanvasAbove(GetGameObject());
+    if (!triggerExportPoint) triggerExportPoint = GetTransform();
+}
+
+void FollowMouse::SetEnable(bool value) {
+    stage::GameObject* target = This();
+    UIInteractiveItem::SetEnable(value);
+    auto* group = target->GetOrAddComponent<stage::CanvasGroup>();
+    if (value) {
+        lastClickTime = stage::Time::Now();
+        if (followStartType == FollowStartType::AutoStart) {
+            DragStart();
+            Invoke("ShowGuide", 0.1f);
+        } else if (!pressListener_) {
+            stage::Ref<FollowMouse> self(this);
+            pressListener_ = target->GetOrAddComponent<PointerDown>()->trigger.AddListener([self] {
+                if (self) self->OnPointerDown();
+            });
+        }
+        inAction = false;
+        tweener.Kill(false);
+        CancelInvoke("NextStep");  // the end of a glide from an earlier play
+        group->blocksRaycasts = true;
+        if (followStartType == FollowStartType::AutoStart) {
+            FollowPointer();
+            MyPlaySound::Play("doudou");
+        }
+        return;
+    }
+    if (pressListener_) {
+        if (auto* relay = target->GetComponent<PointerDown>())
+            relay->trigger.RemoveListener(pressListener_);
+        pressListener_ = 0;
+    }
+    DragEnd();
+    inAction = false;
+    Invoke("StopTriggerSoundInvoke", 0.5f);
+    group->blocksRaycasts = false;
+}
+
+void FollowMouse::NextStep() {
+    // An arrival with actionOneTimeDestory advances at once and its glide would again.
+    if (AdvanceOnce()) UIInteractiveItem::NextStep();
+}
+
+void FollowMouse::Cancel() {
+    cancelMessage.SendMessage();
+}
+
+void FollowMouse::DragStart() {
+    dragStartEvent.Invoke();
+    dragStartMsg.SendMessage();
+    isDraging = true;
+    if (dragEffect) {
+        dragEffect->SetActive(true);
+        if (auto* particles = dragEffect->GetComponent<stage::ParticleSystem>()) particles->Play();
+    }
+}
+
+void FollowMouse::DragEnd() {
+    // Once per drag: a release that also disables the step, or disabling a step that was
+    // never dragged, reports no second end.
+    if (!isDraging) return;
+    dragEndEvent.Invoke();
+    dragEndMsg.SendMessage();
+    isDraging = false;
+    if (dragEffect) dragEffect->SetActive(false);
+    if (guideGO) guideGO->SetActive(false);
+}
+
+void FollowMouse::OnPointerDown() {
+    DragStart();
+    MyPlaySound::Play("doudou");
+    if (targetPosGO) Invoke("ShowGuide", 0.1f);
+}
+
+void FollowMouse::ShowGuide() {
+    if (!isShowGuide) return;
+    if (guideGO) {
+        guideGO->SetActive(true);
+        return;
+    }
+    Guide* guide = Guide::Instance();
+    if (!guide) return;
+    if (isTriggerCheck) {
+        std::vector<stage::Transform*> set;
+        for (const auto& t : targetTriggers) set.push_back(t.Get());
+        if (stage::Transform* nearest = VectorTools::GetClosestTran(This()->GetTransform(), set))
+            guide->CreateAt(nearest->Position());
+    } else if (targetPosGO) {
+        guide->CreateAt(targetPosGO->GetTransform()->Position());
+    }
+}
+
+void FollowMouse::ActionEnd() {
+    inAction = false;
+}
+
+void FollowMouse::Update() {
+    stage::GameObject* target = This();
+    const float now = stage::Time::Now();
+    if (ShakeWhenWait && now >= lastClickTime + kWaitShakeInterval) {
+        lastClickTime = now;
+        MyUGUI::PunchRotation(target->GetTransform());
+    }
+    if (!isDraging || inAction) return;
+    if (!PointerHeld()) {
+        OnRelease();
+        return;
+    }
+    MyDelayInvoke::Kill({kSortingTag});
+    if (auto* canvas = target->GetComponent<stage::Canvas>()) {
+        canvas->overrideSorting = true;
+        canvas->sortingOrder = kDragSortingOrder;
+    }
+    lastClickTime = now;
+    FollowPointer();
+    CheckArrival();
+}
+
+void FollowMouse::OnRelease() {
+    stage::GameObject* target = This();
+    if (followStartType == FollowStartType::ClickStart) DragEnd();
+    if (!NotCancel) {
+        cancelMessage.SendMessage();
+        SetEnable(false);
+    }
+    if (positionResetWhenUntouch) target->GetTransform()->SetLocalPosition({0, 0, 0});
+    stage::Ref<stage::GameObject> held(target);
+    MyDelayInvoke::Run(0.2f, kSortingTag, [held] {
+        if (!held) return;
+        if (auto* canvas = held->GetComponent<stage::Canvas>()) canvas->overrideSorting = false;
+    });
+}
+
+void FollowMouse::FollowPointer() {
+    stage::Transform* t = This()->GetTransform();
+    stage::Vec2 p = PointerScreen();
+    stage::Vec2 world = CoordinateConversion::Screen2World({p.x, p.y, 0});
+    t->SetPosition({world.x, world.y, 0});
+    stage::Vec3 local = t->LocalPosition();
+    t->SetLocalPosition({local.x, local.y, 0});
+}
+
+void FollowMouse::CheckArrival() {
+    stage::GameObject* target = This();
+    const stage::Vec3 at = target->GetTransform()->Position();
+    if (stage::Vec3::Distance(lastPos, at) <=
+        checkDistance * CoordinateConversion::UIDistance2World)
+        return;
+    lastPos = at;
+    if (isTriggerCheck) {
+        TriggerCheck();
+        return;
+    }
+    auto closer = [&](stage::GameObject* goal) {
+        return goal && stage::Vec2::Distance(at.xy(), goal->GetTransform()->Position().xy()) <
+                           targetDistance;
+    };
+    if (!targetPosGOArray.empty()) {
+        for (const auto& t : targetPosGOArray) {
+            targetPosGO = t ? t->GetGameObject() : nullptr;
+            if (closer(targetPosGO.Get())) {
+                ActionStart();
+                return;
+            }
+        }
+        return;
+    }
+    if (closer(targetPosGO.Get())) ActionStart();
+}
+
+void FollowMouse::ActionStart() {
+    stage::GameObject* target = This();
+    inAction = true;
+    actionMessage.SendMessage();
+    if (actionOneTimeDestory) {
+        MyUGUI::FadeImmediate(target, 0.0f);
+        NextStep();
+    }
+    if (!targetPosGO) return;
+    stage::Ref<FollowMouse> self(this);
+    tweener =
+        stage::Tweens::Move(target->GetTransform(), targetPosGO->GetTransform()->Position(), 0.5f)
+            .OnComplete([self] {
+                if (self) self->Invoke("NextStep", self->actionWaitTime);
+            });
+}
+
+}  // namespace wl

@@ -1,0 +1,35 @@
+#pragma once
+// Checks of sequence steps as scene data left them, for the content validator: a step
+// outside any sequencer, a named message nothing can receive, a missing trigger or
+// relay target, a drag without a target, a path step without a path.
+#include "game/presentation/my_message.h"
+#include "stage/core/type_registry.h"
+
+namespace wl {
+
+class UIInteractiveItem;
+class CallExternalMethod;
+class SendMessageOneTime;
+class SendEventOneTime;
+class ItemRelay;
+class UIInteractiveTriggerItem;
+class ClickOneTime;
+class FollowMouse;
+class PathMove;
+
+namespace StepChecks {
+// A message with a receiver object must name a method that a component there has.
+void Message(const MyMessage& message, const char* field, stage::DataContext& ctx);
+
+void Step(const UIInteractiveItem& step, stage::DataContext& ctx);
+void External(const CallExternalMethod& step, stage::DataContext& ctx);
+void SendOnce(const SendMessageOneTime& step, stage::DataContext& ctx);
+void SendEvent(const SendEventOneTime& step, stage::DataContext& ctx);
+void Relay(const ItemRelay& step, stage::DataContext& ctx);
+void TriggerItem(const UIInteractiveTriggerItem& step, stage::DataContext& ctx);
+void Click(const ClickOneTime& step, stage::DataContext& ctx);
+void Drag(const FollowMouse& step, stage::DataContext& ctx);
+void Path(const PathMove& step, stage::DataContext& ctx);
+}  // namespace StepChecks
+
+}  // namespace wl

@@ -1,0 +1,101 @@
+#include "game/interaction/trigger_effects.h"
+
+#include "game/interaction/trigger_activation.h"
+#include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_loop_anims.h"
+#include "stage/core/game_object.h"
+#include "stage/core/log.h"
+#include "stage/physics2d/collider2d.h"
+#include "stage/ui/canvas_group.h"
+
+namespace wl {
+
+STAGE_REGISTER(DisplayChangeWithTrigger) {
+    t.Field("tranArray1", &DisplayChangeWithTrigger::tranArray1)
+        .Field("tranArray2", &DisplayChangeWithTrigger::tranArray2);
+    t.Method("OnTrigger", &DisplayChangeWithTrigger::OnTrigger);
+}
+
+STAGE_REGISTER(RepeatedlyDragItemToChange) {
+    t.Field("DragItemParent", &RepeatedlyDragItemToChange::DragItemParent)
+        .Field("TargetParent", &RepeatedlyDragItemToChange::TargetParent)
+        .Field("particleTemplate", &RepeatedlyDragItemToChange::particleTemplate)
+        .Field("useAnim", &RepeatedlyDragItemToChange::useAnim);
+    t.Method("Play", &RepeatedlyDragItemToChange::Play)
+        .Method("AnimStop", &RepeatedlyDragItemToChange::AnimStop);
+}
+
+namespace {
+
+void SetAlpha(const std::vector<stage::Ref<stage::Transform>>& set, float alpha) {
+    for (const auto& t : set)
+        if (t) MyUGUI::FadeImmediate(t.Get(), alpha);
+}
+
+}  // namespace
+
+// ---- DisplayChangeWithTrigger ------------------------------------------------------------
+
+void DisplayChangeWithTrigger::Start() {
+    stage::GameObject* go = GetGameObject();
+    if ((tranArray1.empty() || !tranArray1[0]) && go->ChildCount() > 1) {
+        tranArray1 = {stage::Ref<stage::Transform>(go->Child(0)->GetTransform())};
+        tranArray2 = {stage::Ref<stage::Transform>(go->Child(1)->GetTransform())};
+    }
+    if (auto* trigger = go->GetComponentInParent<TriggerActivation>()) {
+        stage::Ref<DisplayChangeWithTrigger> self(this);
+        trigger->OnTrigger.AddListener([self](stage::Vec3, stage::GameObject*) {
+            if (self) self->OnTrigger();
+        });
+    } else {
+        stage::Log::Warning("DisplayChangeWithTrigger: " + go->Path() + ": trigger is null");
+    }
+    SetAlpha(tranArray1, 1);
+    SetAlpha(tranArray2, 0);
+}
+
+void DisplayChangeWithTrigger::OnTrigger() {
+    SetAlpha(tranArray1, 0);
+    SetAlpha(tranArray2, 1);
+}
+
+// ---- RepeatedlyDragItemToChange ----------------------------------------------------------
+
+void RepeatedlyDragItemToChange::Play() {
+    if (useAnim) StartPulse();
+    if (!TargetParent) {
+        stage::Log::Warning("RepeatedlyDragItemToChange: " + GetGameObject()->Path() +
+                            " has no TargetParent");
+        return;
+    }
+    for (auto* collider :
+         TargetParent->GetGameObject()->GetComponentsInChildren<stage::Collider2D>()) {
+        collider->SetEnabled(true);
+        if (auto* group = collider->GetComponent<stage::CanvasGroup>())
+            group->blocksRaycasts = true;
+    }
+}
+
+void RepeatedlyDragItemToChange::StartPulse() {
+    if (isAnimPlaying || !DragItemParent) return;
+    isAnimPlaying = true;
+    for (stage::GameObject* item : DragItemParent->GetGameObject()->Children()) {
+        auto* pulse = item->GetComponent<UIScaleAnim>();
+        if (!pulse) {
+            pulse = item->AddComponent<UIScaleAnim>();
+            pulse->autoStart = false;  // played here, not again at its start
+        }
+        pulse->scaleMax = {1.1f, 1.1f, 1};
+        pulse->scaleMin = {0.9f, 0.9f, 1};
+        pulse->Play();
+    }
+}
+
+void RepeatedlyDragItemToChange::AnimStop() {
+    isAnimPlaying = false;
+    if (!DragItemParent) return;
+    for (stage::GameObject* item : DragItemParent->GetGameObject()->Children())
+        if (auto* pulse = item->GetComponent<UIScaleAnim>()) pulse->Stop();
+}
+
+}  // namespace wl
