@@ -1,6 +1,7 @@
 #include "stage/audio/music_manager.h"
 
 #include <algorithm>
+
 #include "stage/audio/recipe_check.h"
 #include "stage/core/json_read.h"
 #include "stage/core/log.h"

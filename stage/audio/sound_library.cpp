@@ -1,6 +1,7 @@
 #include "stage/audio/sound_library.h"
 
 #include <algorithm>
+
 #include "stage/audio/recipe_check.h"
 #include "stage/core/json_read.h"
 #include "stage/core/log.h"

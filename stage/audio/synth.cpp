@@ -540,7 +540,8 @@ double RecipeSeconds(const json& recipe, bool loop, std::string* error, double* 
     } else {
         for (size_t i = 0; i < list->size(); ++i)
             if (!measure((*list)[i], i)) {
-                *error = std::string(loop ? "track " : "layer ") + std::to_string(i) + ": " + *error;
+                *error =
+                    std::string(loop ? "track " : "layer ") + std::to_string(i) + ": " + *error;
                 return -1;
             }
     }

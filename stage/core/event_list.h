@@ -103,8 +103,8 @@ struct FieldTraits<EventListOf<Args...>> {
     static constexpr const char* kKind = "event list [{target, component, method, argument}]";
     static bool Read(const Json& j, EventListOf<Args...>& out, DataContext& ctx) {
         DataContext::Locator outer = ctx.locator;
-        ctx.locator = detail::MemberLocator(detail::LocatorOr(ctx, &out),
-                                            &EventListOf<Args...>::persistent);
+        ctx.locator =
+            detail::MemberLocator(detail::LocatorOr(ctx, &out), &EventListOf<Args...>::persistent);
         bool ok = detail::ReadPersistentCalls(j, out.persistent, ctx);
         ctx.locator = std::move(outer);
         return ok;

@@ -1,10 +1,10 @@
 #include "stage/core/scene_builder.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <utility>
 
 #include "stage/core/content_limits.h"
-#include <unordered_map>
-
 #include "stage/core/game_object.h"
 #include "stage/core/resources.h"
 #include "stage/core/transform.h"
@@ -184,7 +184,8 @@ void SceneBuilder::ApplyComponents(GameObject& o, const Json& list, bool merge) 
         }
         if (merge) {
             if (std::find(merged.begin(), merged.end(), type) != merged.end()) {
-                ctx_.Problem("component type '" + typeName + "' is listed twice; the repeat is skipped");
+                ctx_.Problem("component type '" + typeName +
+                             "' is listed twice; the repeat is skipped");
                 continue;
             }
             merged.push_back(type);

@@ -328,7 +328,10 @@ bool EnforceBounds(F& v, const FieldBounds& b, std::string& what) {
     } else if constexpr (requires { v.min + v.max; }) {
         changed = ClampNumber(v.min, b);
         changed = ClampNumber(v.max, b) || changed;
-    } else if constexpr (requires { v.size(); v.resize(size_t(0)); }) {
+    } else if constexpr (requires {
+                             v.size();
+                             v.resize(size_t(0));
+                         }) {
         if (v.size() > b.maxLength) {
             what = "longer than " + std::to_string(b.maxLength) + "; cut";
             size_t n = b.maxLength;

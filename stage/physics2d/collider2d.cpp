@@ -22,7 +22,8 @@ STAGE_REGISTER(CircleCollider2D) {
     t.Field("radius", &CircleCollider2D::radius).Field("offset", &CircleCollider2D::offset);
 }
 STAGE_REGISTER(PolygonCollider2D) {
-    t.Field("points", &PolygonCollider2D::points, FieldBounds::Length(limits::kPolygonPoints)).Field("offset", &PolygonCollider2D::offset);
+    t.Field("points", &PolygonCollider2D::points, FieldBounds::Length(limits::kPolygonPoints))
+        .Field("offset", &PolygonCollider2D::offset);
 }
 
 namespace {

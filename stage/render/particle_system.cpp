@@ -68,8 +68,8 @@ bool FieldTraits<MinMax>::Read(const Json& j, MinMax& out, DataContext&) {
         out = MinMax(f[0], f[1]);
         return true;
     }
-    if (j.is_object() && j.contains("min") && j.contains("max") &&
-        json::ToFloat(j["min"], f[0]) && json::ToFloat(j["max"], f[1])) {
+    if (j.is_object() && j.contains("min") && j.contains("max") && json::ToFloat(j["min"], f[0]) &&
+        json::ToFloat(j["max"], f[1])) {
         out = MinMax(f[0], f[1]);
         return true;
     }

@@ -38,7 +38,6 @@ public:
     void Preload(std::map<std::string, SettingEntry> entries) { entries_ = std::move(entries); }
 
 protected:
-
     std::map<std::string, SettingEntry> entries_;
 
 private:
