@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "demo/register_types.h"
+#include "game/register_types.h"
 #include "stage/audio/recipe_check.h"
 #include "stage/audio/synth.h"
 #include "stage/core/engine.h"
@@ -10,8 +12,9 @@
 #include "stage/core/resources.h"
 #include "stage/core/scene_builder.h"
 #include "stage/core/scene_manager.h"
-#include "stage/input/input_script.h"
 #include "stage/platform/plugin_simulator.h"
+#include "stage/register_types.h"
+#include "stage/ui/input_script.h"
 
 namespace fuzz {
 namespace {
@@ -26,8 +29,12 @@ constexpr int kRate = 8000;
 // found beside them.
 stage::Engine& SharedEngine() {
     static auto* engine = [] {
+        stage::RegisterTypes();
+        wl::RegisterTypes();
+        demo::RegisterTypes();
+        auto* e = new stage::Engine();
         stage::Resources::AddSearchRoot(WANDLIGHT_FUZZ_REPRODUCERS);
-        return new stage::Engine();
+        return e;
     }();
     return *engine;
 }

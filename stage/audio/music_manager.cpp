@@ -5,7 +5,7 @@
 #include "stage/audio/recipe_check.h"
 #include "stage/core/json_read.h"
 #include "stage/core/log.h"
-#include "stage/store/settings_store.h"
+#include "stage/core/settings_store.h"
 
 namespace stage {
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "stage/core/run_state.h"
+
 namespace stage::Log {
 namespace {
 constexpr size_t kMaxKept = 20000;
@@ -12,6 +14,11 @@ std::vector<LogLine>& Kept() {
 LogLevel g_minimum = LogLevel::Debug;
 int g_errors = 0;
 bool g_echo = true;
+
+// The lines belong to one run; the level and the echo are the process's settings.
+STAGE_RUN_STATE_RESET(LogLines) {
+    Kept().clear();
+}
 
 const char* Prefix(LogLevel level) {
     switch (level) {

@@ -7,7 +7,7 @@
 
 #include "stage/core/log.h"
 #include "stage/core/scene.h"
-#include "stage/store/settings_store.h"
+#include "stage/store/sqlite_settings_store.h"
 #include "tests/stage/store/faulty_vfs.h"
 #include "tests/stage/store/temp_folder.h"
 #include "tests/support/harness.h"
@@ -44,7 +44,7 @@ int FilesSetAside(const fs::path& folder) {
 
 // A healthy store with a few hundred rows (several pages), closed cleanly.
 void WriteHealthyStore(const std::string& path) {
-    auto store = SettingsStore::OpenFile(path);
+    auto store = OpenSettingsFile(path);
     store->SetString("name", "Mia");
     store->SetInt("LastLevel", 3);
     for (int i = 0; i < 300; ++i) store->SetString("row" + std::to_string(i), std::string(40, 'x'));
@@ -52,9 +52,8 @@ void WriteHealthyStore(const std::string& path) {
 
 // The game comes up on its start scene with the store at `path`.
 void ExpectGameStarts(const std::string& path) {
-    EngineOptions options;
-    options.storePath = path;
-    testing::Harness h(options);
+    testing::Harness h;
+    h.GetEngine().ReplaceStore(OpenSettingsFile(path));
     ASSERT_TRUE(h.LoadScene("Start"));
     h.Seconds(0.5f);
     ASSERT_NE(h.GetEngine().Scenes().ActiveScene(), nullptr);
@@ -83,7 +82,7 @@ TEST_P(SettingsFileKeptTest, IsLeftAsItIsAndTheGameRunsFromMemory) {
     {
         FaultyVfs vfs(c.fault);
         Log::Clear();
-        auto store = SettingsStore::OpenFile(path);
+        auto store = OpenSettingsFile(path);
         ASSERT_NE(store, nullptr);
         EXPECT_EQ(ErrorsContaining(c.said), 1);
         EXPECT_EQ(ErrorsContaining("settings:"), 1) << "said once";
@@ -99,7 +98,7 @@ TEST_P(SettingsFileKeptTest, IsLeftAsItIsAndTheGameRunsFromMemory) {
         return;
     }
     EXPECT_EQ(ReadBytes(path), before);
-    auto reopened = SettingsStore::OpenFile(path);
+    auto reopened = OpenSettingsFile(path);
     EXPECT_EQ(reopened->GetString("name"), "Mia");
     EXPECT_EQ(reopened->GetInt("LastLevel"), 3);
 }
@@ -153,8 +152,8 @@ TEST_P(SettingsFileSetAsideTest, IsMovedAsideAndAFreshStoreKeepsNewValues) {
         }
     }
 
-    SettingsStore::OpenFile(path)->SetString("name", "Zoe");
-    EXPECT_EQ(SettingsStore::OpenFile(path)->GetString("name"), "Zoe");
+    OpenSettingsFile(path)->SetString("name", "Zoe");
+    EXPECT_EQ(OpenSettingsFile(path)->GetString("name"), "Zoe");
 }
 
 INSTANTIATE_TEST_SUITE_P(Damage, SettingsFileSetAsideTest,
@@ -167,7 +166,7 @@ TEST(SettingsFileFaultTest, AWriteThatFailsLeavesReadsAsTheyWere) {
     testing::TempFolder folder;
     std::string path = folder / "settings.db";
     FaultyVfs vfs(Fault::None);
-    auto store = SettingsStore::OpenFile(path);
+    auto store = OpenSettingsFile(path);
     store->SetInt("LastLevel", 3);
     store->SetString("name", "Mia");
 
@@ -185,7 +184,7 @@ TEST(SettingsFileFaultTest, AWriteThatFailsLeavesReadsAsTheyWere) {
     vfs.Set(Fault::None);
     store->SetInt("LastLevel", 6);
     store.reset();
-    auto reopened = SettingsStore::OpenFile(path);
+    auto reopened = OpenSettingsFile(path);
     EXPECT_EQ(reopened->GetInt("LastLevel"), 6);
     EXPECT_EQ(reopened->GetString("name"), "Mia");
 }
