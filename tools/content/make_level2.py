@@ -200,35 +200,48 @@ def drops():
              obj("Water2", [-96, -80], [30, 40], [img("level2/drop")])])])
 
 
+PULSE = {"type": "UIScaleAnim", "scaleMin": [0.94, 0.94, 1], "scaleMax": [1.06, 1.06, 1],
+         "durationMin": 0.6, "durationMax": 0.6, "ease": "InOutSine"}
+
+
+def held(o):
+    """A tool held at its tip: the pivot (and its Tip) at the bottom of its picture."""
+    o["rect"]["pivot"] = [0.5, 0]
+    o.setdefault("children", []).append(obj("Tip", [0, -o["rect"]["size"][1] / 2], [10, 10]))
+    return o
+
+
 def hand_pack(name, icon, hand, targets, over, first):
-    """One tool of the pack: its button starts a hand game over `targets`."""
+    """One tool of the pack: a press on its button starts a hand game over `targets` that
+    lasts while the finger stays down."""
     p = f"{KIT}/SlotPack/{name}"
     game = f"{p}/Game"
+    h = f"{p}/HandHome/{hand['name']}"
+    size = hand["rect"]["size"]
+    icon = held(obj("StartBtn", [0, 0], size, icon[0], icon[1]))
+    icon["children"].pop()  # the button has no tip
     comps = [{"type": "ViewItemDisplay", "HideAtStart": not first, "displayAnimType": "Scale"},
-             {"type": "UIInteractiveManager", "AutoPlayFirst": first, "effectWhenFinish": True},
-             {"type": "ItemDrag2Trigger", "StartBtn": p, "Hand": game, "GoodsArray": targets,
-              "finMsg": msg(LV2, over, "Lv2GameManager")}]
+             {"type": "UIInteractiveManager", "AutoPlayFirst": first, "effectWhenFinish": True}]
     kids = [
-        obj("HandHome", [0, 0], [10, 10], None, [hand]),
-        obj("StartBtn", [0, 0], [170, 170], icon),
         step("Switch", {"type": "DragBtnSwitch", "InteractiveItem": f"{p}/StartBtn", "manager": game,
                         "guideInfo": hint(f"{p}/StartBtn", targets[0])}),
+        obj("HandHome", [0, -size[1] / 2], [10, 10], None, [held(hand)]),
+        icon,
         obj("Game", [0, 0], [10, 10], [{"type": "UIInteractiveManager", "AutoPlayFirst": False}], [
-            step("Touch", {"type": "ItemTrigger", "InteractiveItem": f"{p}/HandHome/{hand['name']}",
-                           "Hand": f"{p}/HandHome/{hand['name']}", "followStartType": "ClickStart",
-                           "animTime": 0.3,
-                           "myTriggerCheck": {"targetTriggers": targets,
-                                              "checkPoint": f"{p}/HandHome/{hand['name']}/Tip"},
-                           "finishCheckMsg": msg(p, "FinishCheck", "ItemDrag2Trigger")}),
-            step("Home", {"type": "UIPosReset", "InteractiveItem": f"{p}/HandHome/{hand['name']}"})])]
-    # The Switch step must come first among the pack tool's steps.
-    kids.insert(0, kids.pop(2))
+            step("Touch", {"type": "ItemTrigger", "InteractiveItem": h, "Hand": h, "followStartType": "ClickStart",
+                           "animTime": 0.3, "myTriggerCheck": {"targetTriggers": targets, "checkPoint": f"{h}/Tip"},
+                           "finishCheckMsg": msg(f"{p}/Watcher", "FinishCheck", "ItemDrag2Trigger")}),
+            step("Home", {"type": "UIPosReset", "InteractiveItem": h})]),
+        obj("Watcher", [0, 0], [10, 10],
+            [{"type": "ItemDrag2Trigger", "StartBtn": p, "Hand": game, "GoodsArray": targets,
+              "finMsg": msg(LV2, over, "Lv2GameManager")}])]
+    icon["rect"]["pos"] = [0, -size[1] / 2]
     return obj(name, [0, 0], [250, 180], comps, kids)
 
 
-def tweezers_pic(raycast):
-    return [obj("Arm0", [-10, 0], [34, 150], [img("level2/tweezers_arm", raycast)], pivot=[0.5, 1]),
-            obj("Arm1", [10, 0], [34, 150], [img("level2/tweezers_arm", raycast)], pivot=[0.5, 1], scale=[-1, 1, 1])]
+def tweezers_arms(path):
+    return [obj("Arm0", [-8, 75], [34, 150], [img("level2/tweezers_arm")], pivot=[0.5, 1]),
+            obj("Arm1", [8, 75], [34, 150], [img("level2/tweezers_arm")], pivot=[0.5, 1], scale=[-1, 1, 1])]
 
 
 def pack():
@@ -236,47 +249,30 @@ def pack():
     scrape = f"{CAT}/Scrape"
     tz = f"{p}/Tweezers/HandHome/Tweezers"
     tweezers = obj("Tweezers", [0, 0], [80, 160],
-                   [{"type": "NieZiCtrl", "n0": f"{tz}/Arm0", "n1": f"{tz}/Arm1"}],
-                   [obj("Arms", [0, 75], [10, 10], None, tweezers_pic(False)), obj("Tip", [0, -70], [10, 10])])
-    # Pivots at the hinge: the arms hang from (0, 75).
-    tweezers["children"][0]["children"][0]["name"] = "Arm0"
-    tweezers = obj("Tweezers", [0, 0], [80, 160],
-                   [{"type": "NieZiCtrl", "n0": f"{tz}/Arm0", "n1": f"{tz}/Arm1"}],
-                   [obj("Arm0", [-8, 75], [34, 150], [img("level2/tweezers_arm")], pivot=[0.5, 1]),
-                    obj("Arm1", [8, 75], [34, 150], [img("level2/tweezers_arm")], pivot=[0.5, 1], scale=[-1, 1, 1]),
-                    obj("Tip", [0, -70], [10, 10])])
-    tz_icon = [img("common/white", True, color="#ffffff00"),
-               {"type": "UIScaleAnim", "scaleMin": [0.94, 0.94, 1], "scaleMax": [1.06, 1.06, 1],
-                "durationMin": 0.6, "durationMax": 0.6, "ease": "InOutSine"}]
+                   [{"type": "NieZiCtrl", "n0": f"{tz}/Arm0", "n1": f"{tz}/Arm1"}], tweezers_arms(tz))
     md = f"{p}/Medicine/HandHome/MedTool"
-    med = obj("MedTool", [0, 0], [90, 170],
+    med = obj("MedTool", [0, 0], [70, 170],
               [{"type": "YaoDragCtrl", "image": f"{md}/Swab", "startPos": f"{md}/Rest", "movePos": f"{md}/Dab",
                 "particle": {"object": f"{md}/Sparkle", "component": "ParticleSystem"}}],
               [obj("Swab", [0, 0], [60, 170], [img("level2/swab")]),
                obj("Rest", [0, 0], [10, 10]),
-               obj("Dab", [-12, -24], [10, 10], rotation=18),
-               {"name": "Sparkle", "active": False, "rect": {"pos": [-10, -80], "size": [10, 10]},
+               obj("Dab", [-10, -20], [10, 10], rotation=16),
+               {"name": "Sparkle", "active": False, "rect": {"pos": [-8, -80], "size": [10, 10]},
                 "components": [{"type": "ParticleSystem", "duration": 0.4, "looping": True, "playOnAwake": False,
                                 "startLifetime": [0.3, 0.6], "startSpeed": [30, 90], "startSize": [20, 44],
                                 "startColor": "#ffe9a0ff", "rateOverTime": 30, "shape": "Circle", "radius": 30,
                                 "colorOverLifetime": [{"time": 0, "color": "#ffffffff"}, {"time": 1, "color": "#ffe98a00"}],
-                                "sprite": "common/sparkle"}]},
-               obj("Tip", [-10, -80], [10, 10])])
-    pl = obj("PlasterTool", [0, 0], [128, 60], [img("level2/plaster")], [obj("Tip", [0, 0], [10, 10])])
-    pulse = {"type": "UIScaleAnim", "scaleMin": [0.94, 0.94, 1], "scaleMax": [1.06, 1.06, 1],
-             "durationMin": 0.6, "durationMax": 0.6, "ease": "InOutSine"}
+                                "sprite": "common/sparkle"}]}])
+    pl = obj("PlasterTool", [0, 0], [128, 60], [img("level2/plaster")])
+    hit = img("common/white", True, color="#ffffff00")
     items = [
-        hand_pack("Tweezers", tz_icon, tweezers, [f"{scrape}/Thorn{i + 1}" for i in range(3)], "NieZiGameOver", True),
-        hand_pack("Medicine", [img("level2/medicine_bottle", True), pulse], med,
+        hand_pack("Tweezers", ([hit, PULSE], tweezers_arms("")), tweezers,
+                  [f"{scrape}/Thorn{i + 1}" for i in range(3)], "NieZiGameOver", True),
+        hand_pack("Medicine", ([img("level2/swab", True), PULSE], None), med,
                   [f"{scrape}/Dab{i + 1}" for i in range(3)], "YaoShuiGameOver", False),
-        hand_pack("Plaster", [img("level2/plaster", True), pulse], pl,
+        hand_pack("Plaster", ([img("level2/plaster", True), PULSE], None), pl,
                   [f"{scrape}/Plaster{i + 1}" for i in range(2)], "ChuangKeTieGameOver", False),
     ]
-    # The tweezers' button shows a pair of arms over its hit area.
-    items[0]["children"][2]["children"] = tweezers_pic(False)
-    items[0]["children"][2]["rect"]["size"] = [120, 180]
-    for c in items[0]["children"][2]["children"]:
-        c["rect"]["pos"][1] = 75
     return obj("SlotPack", [0, SLOTS[3]], [250, 180],
                [{"type": "UIButtonChange", "viewItems": [f"{p}/Tweezers", f"{p}/Medicine", f"{p}/Plaster"]}],
                items)
@@ -333,27 +329,27 @@ def sew_panel():
         obj("Wound", [0, 10], [640, 220], [img("level2/sew_wound")]),
         obj("Dots", [0, 0], [10, 10], None, dots),
     ] + stitches + [
-        obj("HandHome", [400, -200], [10, 10], None, [
-            obj("SewNeedle", [0, 0], [110, 240], [img("level2/needle")], [obj("Tip", [0, -110], [10, 10])])]),
-        obj("StartBtn", [400, -200], [110, 240],
-            [img("level2/needle", True), {"type": "UIScaleAnim", "scaleMin": [0.94, 0.94, 1], "scaleMax": [1.06, 1.06, 1],
-                                         "durationMin": 0.6, "durationMax": 0.6, "ease": "InOutSine"}]),
+        obj("HandHome", [400, -320], [10, 10], None, [held(obj("SewNeedle", [0, 0], [110, 240], [img("level2/needle")]))]),
+        obj("StartBtn", [400, -320], [110, 240], [img("level2/needle", True), PULSE], pivot=[0.5, 0]),
         obj("SewStart", [0, 0], [10, 10], [{"type": "UIInteractiveManager", "AutoPlayFirst": False}], [
             step("Switch", {"type": "DragBtnSwitch", "InteractiveItem": f"{g}/StartBtn", "manager": f"{g}/SewGame",
                             "guideInfo": hint(f"{g}/StartBtn", targets[0])})]),
         obj("SewGame", [0, 0], [10, 10], [{"type": "UIInteractiveManager", "AutoPlayFirst": False}], [
             step("Sew", {"type": "ItemTrigger", "InteractiveItem": hand, "Hand": hand, "followStartType": "ClickStart",
                          "animTime": 0.3, "myTriggerCheck": {"targetTriggers": targets, "checkPoint": f"{hand}/Tip"},
-                         "finishCheckMsg": msg(SEW, "FinishCheck", "ItemDrag2Trigger")}),
+                         "finishCheckMsg": msg(f"{SEW}/Watcher", "FinishCheck", "ItemDrag2Trigger")}),
             step("Home", {"type": "UIPosReset", "InteractiveItem": hand})]),
     ]
     return obj("SewPanel", [-120, 0], [1100, 720],
                [{"type": "ViewDisplay", "UseStartPos": False},
-                {"type": "ItemDrag2Trigger", "StartBtn": f"{g}/SewStart", "Hand": f"{g}/SewGame",
-                 "GoodsArray": targets, "finMsg": msg(SEW, "Finish", "FengHeGameCtrl")},
-                {"type": "FengHeGameCtrl", "catCtrl": CAT, "itemDrag2Trigger": SEW,
+                {"type": "FengHeGameCtrl", "catCtrl": CAT, "itemDrag2Trigger": f"{SEW}/Watcher",
                  "shangKouDisplay": {"displayArray": [f"{g}/Glow"]}}],
-               [obj("group_panel_scale", [0, 0], [1100, 720], None, [obj("Content", [0, 0], [1100, 720], None, kids)])])
+               [obj("group_panel_scale", [0, 0], [1100, 720], None, [obj("Content", [0, 0], [1100, 720], None, kids)]),
+                # On an object of its own: a message sent to the panel by name reaches every
+                # component there that has the method.
+                obj("Watcher", [0, 0], [10, 10],
+                    [{"type": "ItemDrag2Trigger", "StartBtn": f"{g}/SewStart", "Hand": f"{g}/SewGame",
+                      "GoodsArray": targets, "finMsg": msg(SEW, "Finish", "FengHeGameCtrl")}])])
 
 
 # ---- Shoes -------------------------------------------------------------------------
