@@ -402,7 +402,7 @@ def feeding_game():
                 {"type": "ItemDrag2Trigger", "GoodsArray": [f"{g}/Targets/Bowl{i + 1}" for i in range(3)],
                  "finMsg": msg(PLOT, "DragEnd", "Lv2PlotDisplay")}],
                [obj("Targets", [0, 0], [10, 10], None, bowls), obj("Items", [0, 0], [10, 10], None, [bag]),
-                obj("GuidePos", [480, 10], [10, 10])])
+                obj("GuidePos", [BOWLS[0], 20], [10, 10])])
 
 
 def pictures():
