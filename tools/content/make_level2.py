@@ -385,7 +385,7 @@ def feeding_game():
     for i, x in enumerate(BOWLS):
         b = f"{g}/Targets/Bowl{i + 1}"
         bowls.append(obj(f"Bowl{i + 1}", [x, 0], [200, 120],
-                         [{"type": "BoxCollider2D", "size": [200, 140], "enabled": False},
+                         [{"type": "BoxCollider2D", "size": [200, 140]},
                           {"type": "TriggerActivation", "oneTime": True,
                            "OnTrigger": [{"target": g, "component": "ItemDrag2Trigger", "method": "FinishCheck"}]}],
                          [obj("Empty", [0, 0], [200, 120], [img("level2/bowl_empty")]),
