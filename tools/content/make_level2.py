@@ -406,11 +406,12 @@ def feeding_game():
 
 
 def pictures():
-    pics = [("Md0", "level2/pic_eat", [-520, 170], -6), ("Md1", "level2/pic_play", [0, 200], 3),
-            ("Md2", "level2/pic_sleep", [520, 170], 6)]
+    # Around the kitten's head, clear of its face.
+    pics = [("Md0", "level2/pic_eat", [-600, 250], -6), ("Md1", "level2/pic_play", [0, 400], 3),
+            ("Md2", "level2/pic_sleep", [600, 250], 6)]
     out = []
     for name, sprite, pos, rot in pics:
-        o = obj(name, pos, [320, 360], [img(sprite)])
+        o = obj(name, pos, [240, 270], [img(sprite)])
         o["rect"]["rotation"] = rot
         out.append(o)
     return obj("Pictures", [0, 0], [10, 10], None, out)
