@@ -65,7 +65,6 @@ struct Watch {
 
 TEST(Chapter2Scenario, EveryTreatmentTheShoesAndTheStoryEndOnTheVictoryPanel) {
     stage::testing::Harness h;
-    stage::testing::AddSilentAudio(h);
     Watch w;
     std::string failure;
     ASSERT_TRUE(h.PlayScript("chapter2", failure, [&] { w.Frame(h); })) << failure;
@@ -90,7 +89,6 @@ TEST(Chapter2Scenario, EveryTreatmentTheShoesAndTheStoryEndOnTheVictoryPanel) {
 
 TEST(Chapter2Scenario, AClumsyChildStillReachesTheVictoryPanelWithNothingDoubled) {
     stage::testing::Harness h;
-    stage::testing::AddSilentAudio(h);
     Watch w;
     std::vector<float> feeding;  // completions of the feeding game
     std::string failure;

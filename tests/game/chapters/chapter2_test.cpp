@@ -31,10 +31,7 @@ namespace {
 
 class Chapter2Test : public ViewTest {
 protected:
-    Chapter2Test() {
-        stage::testing::AddSilentAudio(h);
-        stage::testing::MessageProbe::StaticType();
-    }
+    Chapter2Test() { stage::testing::MessageProbe::StaticType(); }
     void Load(const std::string& children) {
         ASSERT_TRUE(h.LoadSceneJson(CanvasScene(children)));
         ASSERT_EQ(h.GetEngine().Scenes().LastLoadProblems(), 0);
