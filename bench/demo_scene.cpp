@@ -4,6 +4,8 @@
 // coming) in the same program.
 #include <benchmark/benchmark.h>
 
+#include "game/chapters/chapter2/lv2_game_manager.h"
+#include "game/presentation/view_display.h"
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
 #include "stage/core/scene_manager.h"
@@ -17,14 +19,19 @@ namespace {
 
 using namespace stage;
 
-Renderer* LoadDemo(Engine& engine) {
+// The engine with its modules and an offscreen renderer, on `scene`; null when it did not load.
+Renderer* Open(Engine& engine, const char* scene) {
     ModuleOptions modules;
     modules.audioOutput = AudioOutput::None;
     InstallModules(engine, modules);
     Renderer* renderer = Renderer::CreateOffscreen(engine, 1280, 720);
     renderer->SetDrawEveryFrame(true);
-    if (!engine.Scenes().LoadScene("Demo")) return nullptr;
-    engine.StepFrames(60);  // art loaded, texts rendered, the sparkles going
+    return engine.Scenes().LoadScene(scene) ? renderer : nullptr;
+}
+
+Renderer* LoadDemo(Engine& engine) {
+    Renderer* renderer = Open(engine, "Demo");
+    if (renderer) engine.StepFrames(60);  // art loaded, texts rendered, the sparkles going
     return renderer;
 }
 
@@ -72,10 +79,8 @@ BENCHMARK(BM_DemoFrameDraggingBall)->Unit(benchmark::kMillisecond);
 void BM_Chapter2TreatmentFrame(benchmark::State& state) {
     Log::SetEcho(false);
     Engine engine;
-    Renderer* renderer = Renderer::CreateOffscreen(engine, 1280, 720);
-    renderer->SetDrawEveryFrame(true);
-    EventSystem::Get();
-    if (!engine.Scenes().LoadScene("Level2")) {
+    Renderer* renderer = Open(engine, "Level2");
+    if (!renderer) {
         state.SkipWithError("the Level2 scene did not load");
         return;
     }
@@ -92,6 +97,11 @@ void BM_Chapter2TreatmentFrame(benchmark::State& state) {
         engine.StepSeconds(2.5f);
     }
     engine.StepSeconds(4);  // the kit slid in
+    auto* kit = wl::Lv2GameManager::Instance()->uiView.Get();
+    if (!kit || !kit->isShowing()) {
+        state.SkipWithError("the treatment screen did not open");
+        return;
+    }
     for (auto _ : state) engine.Step(1.0f / 60.0f);
     state.counters["drawCalls"] = renderer->Stats().drawCalls;
     state.counters["triangles"] = renderer->Stats().triangles;
