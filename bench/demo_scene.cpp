@@ -4,6 +4,7 @@
 // coming) in the same program.
 #include <benchmark/benchmark.h>
 
+#include "bench/scenes.h"
 #include "game/chapters/chapter2/lv2_game_manager.h"
 #include "game/presentation/view_display.h"
 #include "stage/core/engine.h"
@@ -19,20 +20,11 @@ namespace {
 
 using namespace stage;
 
-// The engine with its modules and an offscreen renderer, on `scene`; null when it did not load.
-Renderer* Open(Engine& engine, const char* scene) {
-    ModuleOptions modules;
-    modules.audioOutput = AudioOutput::None;
-    InstallModules(engine, modules);
+Renderer* LoadDemo(Engine& engine) {
+    bench::InstallModules(engine);
     Renderer* renderer = Renderer::CreateOffscreen(engine, 1280, 720);
     renderer->SetDrawEveryFrame(true);
-    return engine.Scenes().LoadScene(scene) ? renderer : nullptr;
-}
-
-Renderer* LoadDemo(Engine& engine) {
-    Renderer* renderer = Open(engine, "Demo");
-    if (renderer) engine.StepFrames(60);  // art loaded, texts rendered, the sparkles going
-    return renderer;
+    return bench::LoadDemoScene(engine) ? renderer : nullptr;
 }
 
 void BM_DemoFrame(benchmark::State& state) {
@@ -43,11 +35,12 @@ void BM_DemoFrame(benchmark::State& state) {
         state.SkipWithError("the Demo scene did not load");
         return;
     }
+    renderer->SetRenderThreads(int(state.range(0)));
     for (auto _ : state) engine.Step(1.0f / 60.0f);
     state.counters["drawCalls"] = renderer->Stats().drawCalls;
     state.counters["triangles"] = renderer->Stats().triangles;
 }
-BENCHMARK(BM_DemoFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DemoFrame)->ArgName("threads")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
 // The pointer holds the ball and circles over the crate: raycasts, drag and trigger events
 // every frame.
@@ -79,8 +72,10 @@ BENCHMARK(BM_DemoFrameDraggingBall)->Unit(benchmark::kMillisecond);
 void BM_Chapter2TreatmentFrame(benchmark::State& state) {
     Log::SetEcho(false);
     Engine engine;
-    Renderer* renderer = Open(engine, "Level2");
-    if (!renderer) {
+    bench::InstallModules(engine);
+    Renderer* renderer = Renderer::CreateOffscreen(engine, 1280, 720);
+    renderer->SetDrawEveryFrame(true);
+    if (!engine.Scenes().LoadScene("Level2")) {
         state.SkipWithError("the Level2 scene did not load");
         return;
     }
