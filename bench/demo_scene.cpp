@@ -75,6 +75,7 @@ void BM_Chapter2TreatmentFrame(benchmark::State& state) {
     bench::InstallModules(engine);
     Renderer* renderer = Renderer::CreateOffscreen(engine, 1280, 720);
     renderer->SetDrawEveryFrame(true);
+    renderer->SetRenderThreads(int(state.range(0)));
     if (!engine.Scenes().LoadScene("Level2")) {
         state.SkipWithError("the Level2 scene did not load");
         return;
@@ -101,6 +102,10 @@ void BM_Chapter2TreatmentFrame(benchmark::State& state) {
     state.counters["drawCalls"] = renderer->Stats().drawCalls;
     state.counters["triangles"] = renderer->Stats().triangles;
 }
-BENCHMARK(BM_Chapter2TreatmentFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Chapter2TreatmentFrame)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
