@@ -213,7 +213,8 @@ def held(o):
 
 def hand_pack(name, icon, hand, targets, over, first):
     """One tool of the pack: a press on its button starts a hand game over `targets` that
-    lasts while the finger stays down."""
+    lasts while the finger stays down; its end goes to the manager's `over`, or (None) moves
+    the pack on."""
     p = f"{KIT}/SlotPack/{name}"
     game = f"{p}/Game"
     h = f"{p}/HandHome/{hand['name']}"
@@ -234,7 +235,7 @@ def hand_pack(name, icon, hand, targets, over, first):
             step("Home", {"type": "UIPosReset", "InteractiveItem": h})]),
         obj("Watcher", [0, 0], [10, 10],
             [{"type": "ItemDrag2Trigger", "StartBtn": p, "Hand": game, "GoodsArray": targets,
-              "finMsg": msg(LV2, over, "Lv2GameManager")}])]
+              "finMsg": msg(LV2, over, "Lv2GameManager") if over else msg(f"{KIT}/SlotPack", "ShowNext", "UIButtonChange")}])]
     icon["rect"]["pos"] = [0, -size[1] / 2]
     return obj(name, [0, 0], [250, 180], comps, kids)
 
@@ -271,10 +272,17 @@ def pack():
         hand_pack("Medicine", ([img("level2/swab", True), PULSE], None), med,
                   [f"{scrape}/Dab{i + 1}" for i in range(3)], "YaoShuiGameOver", False),
         hand_pack("Plaster", ([img("level2/plaster", True), PULSE], None), pl,
-                  [f"{scrape}/Plaster{i + 1}" for i in range(2)], "ChuangKeTieGameOver", False),
+                  [f"{scrape}/Plaster{i + 1}" for i in range(2)], None, False),
+        # After the plasters the pack shows a check mark, and that ends the treatment.
+        obj("Done", [0, 0], [150, 150],
+            [img("common/check"), {"type": "ViewItemDisplay", "displayAnimType": "Scale"},
+             {"type": "UIInteractiveManager", "AutoPlayFirst": False}],
+            [step("Report", {"type": "SendMessageOneTime",
+                             "myMessage": msg(LV2, "ChuangKeTieGameOver", "Lv2GameManager")})]),
     ]
     return obj("SlotPack", [0, SLOTS[3]], [250, 180],
-               [{"type": "UIButtonChange", "viewItems": [f"{p}/Tweezers", f"{p}/Medicine", f"{p}/Plaster"]}],
+               [{"type": "UIButtonChange",
+                 "viewItems": [f"{p}/Tweezers", f"{p}/Medicine", f"{p}/Plaster", f"{p}/Done"]}],
                items)
 
 
