@@ -1,5 +1,5 @@
 // The cat doctor chapter: the treatments in any order, the shoe drop zone, the cut that
-// opens once, the blinking eyes and the scissors.
+// opens once, the blinking eyes, the scissors, the eye drops and the stitching panel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "game/chapters/chapter2/eye_tools.h"
 #include "game/chapters/chapter2/feng_he_game_ctrl.h"
 #include "game/chapters/chapter2/lv2_game_manager.h"
+#include "game/interaction/item_watchers.h"
 #include "game/interaction/my_trigger_check.h"
 #include "game/interaction/trigger_activation.h"
 #include "game/presentation/view_display.h"
@@ -260,6 +261,70 @@ TEST_F(Chapter2Test, TheScissorsSnipThreeTimesAndCloseAfterASecondAndAHalf) {
     h.Seconds(0.5f);
     for (const char* blade : {"Canvas/Scissors/A", "Canvas/Scissors/B"})
         EXPECT_NEAR(Turn(blade), 0, 0.5f) << blade;
+}
+
+TEST_F(Chapter2Test, TheEyeDropsTipFallAndReportAtTwoAndAHalfSeconds) {
+    Load(R"({"name": "Probe", "components": [{"type": "MessageProbe"}]},
+        {"name": "Bottle", "rect": {}, "components": [{"type": "YanYaoShuiAnim",
+            "body": "Canvas/Bottle/Body", "water1": "Canvas/Bottle/W1", "water2": "Canvas/Bottle/W2",
+            "finMsg": {"TargetGO": "Canvas/Probe", "MessageName": "Done"}}],
+         "children": [{"name": "Body", "rect": {}}, {"name": "W1", "rect": {}}, {"name": "W2", "rect": {}}]})");
+    auto* probe = h.Find("Canvas/Probe")->GetComponent<stage::testing::MessageProbe>();
+    GameObject* w1 = h.Find("Canvas/Bottle/W1");
+    GameObject* w2 = h.Find("Canvas/Bottle/W2");
+    EXPECT_EQ(Alpha(w1), 0);
+    EXPECT_EQ(Alpha(w2), 0);
+    const float t0 = Time::Now();
+    h.Find("Canvas/Bottle")->GetComponent<YanYaoShuiAnim>()->Play();
+    h.Seconds(0.55f);
+    EXPECT_NEAR(Turn("Canvas/Bottle/Body"), 85, 1) << "tipped";
+    h.Seconds(0.25f);
+    EXPECT_GT(Alpha(w1), 0.99f) << "the first drop";
+    EXPECT_EQ(Alpha(w2), 0);
+    h.Seconds(0.5f);
+    EXPECT_LT(Alpha(w1), 0.01f);
+    EXPECT_GT(Alpha(w2), 0.99f) << "the second drop";
+    h.Seconds(0.9f);
+    EXPECT_LT(Alpha(w2), 0.01f);
+    EXPECT_NEAR(Turn("Canvas/Bottle/Body"), 0, 1) << "upright again";
+    EXPECT_EQ(probe->Count(), 0);
+    h.Seconds(0.4f);
+    ASSERT_EQ(probe->Count(), 1);
+    EXPECT_NEAR(probe->LastTime() - t0, 2.5f, 0.05f);
+}
+
+TEST_F(Chapter2Test, EachStitchHidesTheOpenWoundAndTheSewnPanelReportsOnce) {
+    Load(
+        R"({"name": "Cat", "rect": {}, "components": [{"type": "CatCtrl", "xian": "Canvas/Cat/Xian"}],
+         "children": [{"name": "Xian", "rect": {}}]},
+        {"name": "Lv2", "components": [{"type": "Lv2GameManager"}]},
+        {"name": "Sew", "rect": {}, "components": [{"type": "ViewDisplay"}, {"type": "FengHeGameCtrl",
+            "catCtrl": "Canvas/Cat", "itemDrag2Trigger": "Canvas/Sew/Watcher",
+            "shangKouDisplay": {"displayArray": ["Canvas/Sew/group_fade/Open"]}}],
+         "children": [
+            {"name": "group_fade", "rect": {}, "children": [{"name": "Open", "rect": {}}]},
+            {"name": "S1", "rect": {}, "components": [{"type": "BoxCollider2D"}]},
+            {"name": "S2", "rect": {}, "components": [{"type": "BoxCollider2D"}]},
+            {"name": "Watcher", "components": [{"type": "ItemDrag2Trigger", "IsShowProgressBar": false,
+                "GoodsArray": ["Canvas/Sew/S1", "Canvas/Sew/S2"],
+                "finMsg": {"TargetGO": "Canvas/Sew", "MessageName": "Finish", "ComponentName": "FengHeGameCtrl"}}]}]})");
+    GameObject* open = h.Find("Canvas/Sew/group_fade/Open");
+    auto* sew = h.Find("Canvas/Sew")->GetComponent<FengHeGameCtrl>();
+    sew->Play();
+    h.Seconds(2);
+    EXPECT_GT(Alpha(open), 0.99f) << "the open wound shows with the panel";
+    auto* watcher = h.Find("Canvas/Sew/Watcher")->GetComponent<ItemDrag2Trigger>();
+    h.Find("Canvas/Sew/S1")->GetComponent<BoxCollider2D>()->SetEnabled(false);
+    watcher->FinishCheck();
+    EXPECT_EQ(Alpha(open), 0) << "hidden at the first stitch";
+    EXPECT_FALSE(Manager()->isZhenXianFinish);
+    h.Find("Canvas/Sew/S2")->GetComponent<BoxCollider2D>()->SetEnabled(false);
+    watcher->FinishCheck();
+    EXPECT_TRUE(Manager()->isZhenXianFinish) << "the last stitch reports through Finish";
+    sew->Finish();
+    h.Seconds(1);
+    EXPECT_GT(Alpha(h.Find("Canvas/Cat/Xian")), 0.99f) << "the stitches show on the cat";
+    EXPECT_FALSE(sew->GetComponent<ViewDisplay>()->isShowing());
 }
 
 }  // namespace
