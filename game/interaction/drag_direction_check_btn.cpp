@@ -1,0 +1,151 @@
+#include "game/interaction/drag_direction_check_btn.h"
+
+#include <cmath>
+
+#include "game/common/object_tools.h"
+#include "game/interaction/drag_btn.h"
+#include "game/interaction/pointer_input.h"
+#include "stage/core/log.h"
+#include "stage/input/input.h"
+#include "stage/ui/canvas.h"
+#include "stage/ui/image.h"
+#include "stage/ui/scroll_rect.h"
+
+namespace wl {
+
+STAGE_REGISTER(DragDirectionCheckBtn) {
+    t.Field("checkVertical", &DragDirectionCheckBtn::checkVertical)
+        .Field("checkHorizontal", &DragDirectionCheckBtn::checkHorizontal);
+}
+STAGE_REGISTER(DragBtnCreater) {
+    t.Field("prafeb", &DragBtnCreater::prafeb)
+        .Field("isVerticalListener", &DragBtnCreater::isVerticalListener)
+        .Field("isHorizontalListener", &DragBtnCreater::isHorizontalListener);
+    t.Method("Create", &DragBtnCreater::Create).Method("EditorInit", &DragBtnCreater::EditorInit);
+}
+
+// ---- DragDirectionCheckBtn ----
+
+void DragDirectionCheckBtn::Start() {
+    scrollRect = GetGameObject()->GetComponentInParent<stage::ScrollRect>(true);
+    if (!scrollRect) return;
+    checkVertical = scrollRect->vertical;
+    checkHorizontal = scrollRect->horizontal;
+}
+
+stage::ListenerId DragDirectionCheckBtn::AddHorizontalListener(std::function<void()> callback) {
+    ++horizontalEventCount;
+    return HorizontalEvent.AddListener(std::move(callback));
+}
+
+stage::ListenerId DragDirectionCheckBtn::AddVerticalListener(std::function<void()> callback) {
+    ++verticalEventCount;
+    return VerticalEvent.AddListener(std::move(callback));
+}
+
+void DragDirectionCheckBtn::RemoveHorizontalListener(stage::ListenerId id) {
+    --horizontalEventCount;
+    HorizontalEvent.RemoveListener(id);
+}
+
+void DragDirectionCheckBtn::RemoveVerticalListener(stage::ListenerId id) {
+    --verticalEventCount;
+    VerticalEvent.RemoveListener(id);
+}
+
+void DragDirectionCheckBtn::OnPointerDown(stage::PointerEventData& e) {
+    mouseMoveCheck = true;
+    mouseStartPos = {e.position.x, e.position.y, 0};
+    isPointerDown = true;
+}
+
+void DragDirectionCheckBtn::Update() {
+    if (isPointerDown && !PointerInput::Held()) {
+        isPointerDown = false;
+        if (checkVertical) SetScroll(true, true);
+        if (checkHorizontal) SetScroll(false, true);
+    }
+    if (!mouseMoveCheck || !isPointerDown) return;
+    const stage::Vec2 d = PointerInput::Screen() - mouseStartPos.xy();
+    if (std::fabs(d.x) < kMinMove && std::fabs(d.y) < kMinMove) return;
+    if (d.Length() > kMaxMove) return;
+    Judge(d);
+}
+
+void DragDirectionCheckBtn::Judge(stage::Vec2 d) {
+    mouseMoveCheck = false;
+    float wx = 1, wy = 1;
+    if (horizontalEventCount > 0 && verticalEventCount <= 0) wx = 2;
+    if (verticalEventCount > 0 && horizontalEventCount <= 0) wy = 2;
+    const float ax = std::fabs(d.x), ay = std::fabs(d.y);
+    if (wx * ax > wy * ay) {
+        stage::Log::Info("左右");
+        HorizontalEvent.Invoke();
+        if (checkVertical) SetScroll(true, false);
+    } else if (ax < ay) {
+        stage::Log::Info("上下");
+        VerticalEvent.Invoke();
+        if (checkHorizontal) SetScroll(false, false);
+    }
+}
+
+void DragDirectionCheckBtn::SetScroll(bool vertical, bool on) {
+    if (!scrollRect) return;
+    if (vertical)
+        scrollRect->SetVertical(on);
+    else
+        scrollRect->SetHorizontal(on);
+}
+
+// ---- DragBtnCreater ----
+
+void DragBtnCreater::Start() {
+    stage::GameObject* item = GetGameObject();
+    if (!prafeb && item->ChildCount() > 0) prafeb = item->Child(0);
+    if (prafeb) prafeb->SetActive(false);
+    if (auto* scroll = item->GetComponentInParent<stage::ScrollRect>(true)) {
+        isVerticalListener = !scroll->vertical;
+        isHorizontalListener = !scroll->horizontal;
+    }
+    auto* check = item->GetOrAddComponent<DragDirectionCheckBtn>();
+    stage::Ref<DragBtnCreater> self(this);
+    auto create = [self] {
+        if (self) self->Create();
+    };
+    if (isVerticalListener) check->AddVerticalListener(create);
+    if (isHorizontalListener) check->AddHorizontalListener(create);
+}
+
+void DragBtnCreater::Create() {
+    if (!prafeb) {
+        stage::Log::Warning("DragBtnCreater: no template on " + GetGameObject()->Name());
+        return;
+    }
+    stage::Canvas* canvas = stage::Canvas::FindCanvasAbove(GetGameObject());
+    stage::GameObject* parent = canvas ? canvas->GetGameObject() : GetGameObject();
+    stage::GameObject* copy = ObjectTools::CreateEntity(prafeb.Get(), parent);
+    if (!copy) return;
+    copy->SetActive(true);
+    copy->GetTransform()->SetPosition(PointerInput::World());
+    copy->GetOrAddComponent<DragBtn>()->SetActive();
+}
+
+void DragBtnCreater::EditorInit() {
+    stage::GameObject* item = GetGameObject();
+    if (!prafeb) {
+        stage::GameObject* child = item->FindChild("Template");
+        if (!child) child = stage::GameObject::Create("Template", item, stage::ObjectKind::Rect);
+        prafeb = child;
+    }
+    auto* own = item->GetComponent<stage::Image>();
+    if (prafeb->GetComponent<stage::Image>() || !own) return;
+    auto* image = prafeb->AddComponent<stage::Image>();
+    image->sprite = own->sprite;
+    if (stage::RectTransform* from = item->GetRectTransform())
+        if (stage::RectTransform* to = prafeb->GetRectTransform()) {
+            to->SetSizeWithCurrentAnchors(0, from->Size().x);
+            to->SetSizeWithCurrentAnchors(1, from->Size().y);
+        }
+}
+
+}  // namespace wl
