@@ -27,6 +27,20 @@ enum class DressType {
     EyeShadow = 9,
     Shoe = 10,
     Other1 = 11,
+    Other2,
+    Other3,
+    Other4,
+    Other5,
+    Other6,
+    Other7,
+    Other8,
+    Other9,
+    Other10,
+    Other11,
+    Other12,
+    Other13,
+    Other14,
+    Other15,
     Other16 = 26
 };
 
