@@ -20,7 +20,8 @@ STAGE_REGISTER(SampleScrollView2) {
     t.Field("m_content", &S::m_content)
         .Field("btnHeightMin", &S::btnHeightMin)
         .Field("padding", &S::padding)
-        .Field("Down2TopDuration", &S::Down2TopDuration);
+        .Field("Down2TopDuration", &S::Down2TopDuration)
+        .Field("stackSpacing", &S::stackSpacing);
     t.Method("Show", &S::Show)
         .Method("Hide", &S::Hide)
         .Method("ToTop", &S::ToTop)
@@ -65,6 +66,29 @@ void SampleScrollView2::Update() {
     if (elapsed >= 0 && elapsed <= Down2TopDuration && Down2TopDuration > 0)
         scroll->SetVerticalNormalizedPosition(std::clamp(elapsed / Down2TopDuration, 0.0f, 1.0f));
     if (stage::Input::GetMouseButtonUp(0)) scroll->SetEnabled(true);
+}
+
+void SampleScrollView2::LateUpdate() {
+    if (stackSpacing >= 0) Stack();
+}
+
+void SampleScrollView2::Stack() {
+    stage::RectTransform* content = Content();
+    if (!content) return;
+    std::vector<stage::GameObject*> active;
+    for (auto* child : content->GetGameObject()->Children())
+        if (child->ActiveSelf() && child->GetRectTransform()) active.push_back(child);
+    if (active == stacked_) return;
+    stacked_ = active;
+    float y = stackSpacing;
+    for (auto* child : active) {
+        stage::RectTransform* rect = child->GetRectTransform();
+        rect->anchorMin = rect->anchorMax = {0.5f, 1};
+        const float height = rect->Size().y;
+        rect->SetAnchoredPosition({0, -(y + height * (1 - rect->pivot.y))});
+        y += height + stackSpacing;
+    }
+    content->SetSizeWithCurrentAnchors(1, y);
 }
 
 void SampleScrollView2::Show() {

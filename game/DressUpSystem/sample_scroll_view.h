@@ -29,6 +29,9 @@ public:
     float padding = 20;
     float startTime = std::numeric_limits<float>::lowest();
     float Down2TopDuration = 0.5f;
+    // At 0 or more the active children are stacked from the top with this gap whenever the
+    // set of active children changes, and the content is made as tall as they are.
+    float stackSpacing = -1;
 
     void Show();
     void Hide();
@@ -42,9 +45,12 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
 
 private:
     stage::ScrollRect* Scroll() const;
+    void Stack();
+    std::vector<stage::GameObject*> stacked_;
 };
 
 class ScrollRectTableItem;
