@@ -238,14 +238,14 @@ def scene():
                             "components": [{"type": "RectMask2D"}],
                             "children": [{"name": "Model", "rect": rect((0, -30), (500, 1000), scale=0.42),
                                           "children": mirror_children}]}]}
-    tools = {"name": "Tools", "rect": rect((-10, -330), (10, 10)), "children": [
+    tools = {"name": "Tools", "rect": rect((80, -300), (10, 10)), "children": [
         {"name": "Marker_" + DRAG_KIND, "rect": rect((0, 0), (10, 10)),
          "components": [{"type": "DressUpUseToolAnim", "item": SCREEN + "/Tools/Brush_" + DRAG_KIND}]},
         {"name": "Brush_" + DRAG_KIND, "rect": rect((0, 0), (100, 260)),
          "components": [image("brush"), {"type": "UIInteractiveManager"}],
          "children": [{"name": "Drag", "components": [
              {"type": "FollowMouse", "followStartType": "ClickStart", "NotCancel": True,
-              "isTriggerCheck": True, "Point": SCREEN + "/Tools/Brush_眼影/Tip"}]},
+              "isTriggerCheck": True}]},
              {"name": "Tip", "rect": rect((0, 118), (10, 10))}]}]}
     canvas_children = [
         {"name": "Background", "rect": {"stretch": True},
@@ -277,6 +277,11 @@ def scene():
          "components": [{"type": "ViewItemDisplay"}],
          "children": [{"name": "Heart", "rect": rect((0, 0), (120, 120)),
                        "components": [{"type": "Image", "sprite": "ui/heart", "raycastTarget": False}]}]},
+ {"name": "Particles", "rect": {"size": [10, 10]},
+         "components": [{"type": "ParticleManager",
+                         "particleArray": ["Particle/Star", "Particle/Ring", "Particle/Sparkle", "Particle/Success"],
+                         "SmallSuccessArray": ["Particle/Star", "Particle/Sparkle"],
+                         "SuccessArray": ["Particle/Success"], "BigSuccessArray": ["Particle/BigSuccess"]}]},
         {"name": "Starter", "components": [{"type": "UIInteractiveManager"}], "children": [
             {"name": "Wait", "components": [{"type": "DelayOneTime", "delayTime": 0.3}]},
             {"name": "Open", "components": [{"type": "SendMessageOneTime",
