@@ -151,6 +151,16 @@ def model(root, screen, display_only):
         entities += [f"{root}/{name}/{item['name']}" for item in items]
         children.append({"name": name, "rect": {"stretch": True},
                          "components": [{"type": "CanvasGroup"}], "children": items})
+    if not display_only:
+        # Where the input script strokes the brush: across both lids, three times.
+        x, y, w, h = art.EYESHADOW_BOX
+        cy = 500 - (y + h / 2)
+        points = []
+        for row, dy in enumerate((14, 4, -6)):
+            xs = [-100 + 25 * k for k in range(9)]
+            for k, px in enumerate(xs if row % 2 == 0 else xs[::-1]):
+                points.append({"name": f"P{len(points)}", "rect": rect((px, cy + dy), (4, 4))})
+        children.append({"name": "BrushPath", "rect": {"stretch": True}, "children": points})
     return children, entities, groups
 
 
@@ -165,7 +175,7 @@ def category_panel():
                                       "components": [image(f"cat_{short}", raycastTarget=False,
                                                            preserveAspect=True)]}]})
     return {"name": "Class1Panel", "rect": rect((840, 0), (180, 1000)),
-            "components": [image("panel_tall"), {"type": "ViewItemDisplay", "displayAnimType": "MoveRight"}],
+            "components": [image("panel_tall"), {"type": "ViewItemDisplay", "displayAnimType": "Fade"}],
             "children": buttons}
 
 
@@ -189,7 +199,7 @@ def item_list():
                            {"type": "ScrollRect", "content": f"{SCREEN}/ItemList/Viewport/Content",
                             "viewport": f"{SCREEN}/ItemList/Viewport", "horizontal": False},
                            {"type": "SampleScrollView2", "stackSpacing": 6},
-                           {"type": "ViewItemDisplay", "displayAnimType": "MoveRight"}],
+                           {"type": "ViewItemDisplay", "displayAnimType": "Fade"}],
             "children": [{"name": "Viewport", "rect": rect((0, 0), (340, 900)),
                           "components": [{"type": "RectMask2D"}, {"type": "Image", "color": "#ffffff00"}],
                           "children": [{"name": "Content",
