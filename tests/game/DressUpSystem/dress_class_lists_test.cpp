@@ -1,11 +1,12 @@
 // The catalogue-driven lists: the event bus, the model that wears by item id, and the item
 // grid that recycles its cells.
+#include "game/DressUpSystem/dress_class_lists.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "game/DressUpSystem/dress_class_lists.h"
 #include "game/common/data_int.h"
 #include "stage/core/log.h"
 #include "stage/ui/button.h"
@@ -37,7 +38,8 @@ std::string Scene() {
            {"type": "DressClass2Manager",
             "dressData": {"dataList": [{"type": "Hair", "dressItems": [)" +
            items + R"(]}, {"type": "Coat", "dressItems": [{"id": 0}]}]},
-            "dressClass2Data": {"dataList": [{"type": "Hair", "dressItems": [)" + ids +
+            "dressClass2Data": {"dataList": [{"type": "Hair", "dressItems": [)" +
+           ids +
            R"(99]}, {"type": "Coat", "dressItems": [0]}]}}],
          "children": [{"name": "Content", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1],
                         "pivot": [0.5, 1], "size": [0, 400]},
@@ -64,8 +66,10 @@ protected:
         manager = h.Find("Canvas/List")->GetComponent<DressClass2Manager>();
         adapter = h.Find("Canvas/List")->GetComponent<BasicGridAdapter>();
         // Each selected cell shows its light; it starts off.
-        adapter->GetGameObject()->FindChild("Content/Cell")->GetComponent<Class2GridAdapterItem>()->selectedLightGO =
-            h.Find("Canvas/List/Content/Cell/Light");
+        adapter->GetGameObject()
+            ->FindChild("Content/Cell")
+            ->GetComponent<Class2GridAdapterItem>()
+            ->selectedLightGO = h.Find("Canvas/List/Content/Cell/Light");
     }
     void ExpectCellsMatchTheirItems() {
         for (int i : grid->VisibleIndices()) {
@@ -153,7 +157,8 @@ TEST_F(DressClassListsTest, ModelNeedsAKindAndZoomFollowsTheCategory) {
     model->SetEnabled(false);
     DressUpEvent::ChangeType(DressType::Hair);
     DressUpEvent::ChangeItem(1);
-    EXPECT_FALSE(h.Find("Canvas/Model/Hair/H1")->ActiveSelf()) << "a disabled model does not listen";
+    EXPECT_FALSE(h.Find("Canvas/Model/Hair/H1")->ActiveSelf())
+        << "a disabled model does not listen";
 }
 
 }  // namespace
