@@ -93,12 +93,20 @@ STAGE_REGISTER(MyDressUpManager) {
     t.Method("SetFilePath", &MyDressUpManager::SetFilePath);
 }
 
+namespace {
+// Both builders keep the scan's results in their own fields.
+template <class Builder>
+void ScanInto(Builder& builder) {
+    DressUpScan scan{{}, {}, builder.correspondence};
+    scan.Run(builder.GetGameObject());
+    builder.typePackageList = std::move(scan.typePackageList);
+    builder.PackageList = std::move(scan.PackageList);
+    builder.correspondence = scan.correspondence;
+}
+}  // namespace
+
 void MyDressUpManager::SetFilePath() {
-    DressUpScan scan{typePackageList, PackageList, correspondence};
-    scan.Run(GetGameObject());
-    typePackageList = std::move(scan.typePackageList);
-    PackageList = std::move(scan.PackageList);
-    correspondence = scan.correspondence;
+    ScanInto(*this);
 }
 
 STAGE_REGISTER(DressUpSystemCreate) {
@@ -124,11 +132,7 @@ void DressUpSystemCreate::Start() {
 }
 
 void DressUpSystemCreate::SetFilePath() {
-    DressUpScan scan{typePackageList, PackageList, correspondence};
-    scan.Run(GetGameObject());
-    typePackageList = std::move(scan.typePackageList);
-    PackageList = std::move(scan.PackageList);
-    correspondence = scan.correspondence;
+    ScanInto(*this);
 }
 
 void DressUpSystemCreate::CreateData() {
