@@ -6,19 +6,20 @@
 #include <filesystem>
 #include <thread>
 
-#include "stage/audio/audio_module.h"
 #include "stage/core/content_validator.h"
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
 #include "stage/core/scene.h"
+#include "stage/engine_modules.h"
+#include "stage/input/desktop_events.h"
 #include "stage/input/event_system.h"
 #include "stage/input/input.h"
-#include "stage/input/input_script.h"
 #include "stage/platform/application.h"
-#include "stage/platform/desktop_events.h"
 #include "stage/platform/paths.h"
+#include "stage/platform/screen.h"
 #include "stage/render/renderer.h"
-#include "stage/ui/screen.h"
+#include "stage/store/sqlite_settings_store.h"
+#include "stage/ui/input_script.h"
 
 namespace wl {
 
@@ -41,6 +42,9 @@ int ValidateScripts() {
 
 int Validate() {
     stage::Engine engine;
+    stage::ModuleOptions modules;
+    modules.audioOutput = stage::AudioOutput::None;
+    stage::InstallModules(engine, modules);
     stage::ValidationReport report = stage::ValidateContent(stage::Paths::ContentDir());
     int problems = report.problems + ValidateScripts();
     std::printf("validate: %d files checked, %d problems\n", report.filesChecked, problems);
@@ -52,12 +56,10 @@ bool ParseSize(const std::string& text, int& w, int& h) {
            h <= 8192;
 }
 
-// Modules in frame order: platform events, input, the script, the UI event system, sound,
-// then the renderer (tweens and colliders add themselves on first use).
+// Every module once, then the renderer: a window when there is a display, else offscreen.
 stage::Renderer* InstallModules(stage::Engine& engine, const AppOptions& options, int w, int h) {
     stage::Renderer* renderer = nullptr;
     if (!options.headless) {
-        stage::DesktopEvents::Install();
         stage::WindowOptions window;
         window.width = w;
         window.height = h;
@@ -66,10 +68,9 @@ stage::Renderer* InstallModules(stage::Engine& engine, const AppOptions& options
             stage::Log::Warning("wandlight: no window could be opened; running headless");
         }
     }
-    stage::Input::Get();
-    stage::EventSystem::Get();
-    engine.AddModule(
-        std::make_unique<stage::AudioModule>(engine, stage::Paths::ContentDir() + "/sound"));
+    stage::ModuleOptions modules;
+    modules.desktopEvents = renderer != nullptr;
+    stage::InstallModules(engine, modules);
     if (!renderer) renderer = stage::Renderer::CreateOffscreen(engine, w, h);
     return renderer;
 }
@@ -77,6 +78,13 @@ stage::Renderer* InstallModules(stage::Engine& engine, const AppOptions& options
 }  // namespace
 
 int RunApp(const AppOptions& options) {
+    if (std::error_code ec; !std::filesystem::is_directory(stage::Paths::ContentDir(), ec)) {
+        std::fprintf(stderr,
+                     "wandlight: no content at '%s'; run the installed game (cmake --install) "
+                     "or set WANDLIGHT_CONTENT\n",
+                     stage::Paths::ContentDir().c_str());
+        return 2;
+    }
     if (options.validate) return Validate();
     if (!options.dataDir.empty()) stage::Paths::SetDataDir(options.dataDir);
     int width = 1280, height = 720;
@@ -99,8 +107,8 @@ int RunApp(const AppOptions& options) {
 
     stage::EngineOptions engineOptions;
     engineOptions.seed = options.seed;
-    engineOptions.storePath = stage::Paths::DataDir() + "/settings.db";
     stage::Engine engine(engineOptions);
+    engine.ReplaceStore(stage::OpenSettingsFile(stage::Paths::DataDir() + "/settings.db"));
     stage::Renderer* renderer = InstallModules(engine, options, width, height);
     if (renderer && renderer->IsWindow()) stage::Application::SetHeadless(false);
     headless = !renderer || !renderer->IsWindow();

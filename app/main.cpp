@@ -4,10 +4,14 @@
 #include <string>
 
 #include "app/game_app.h"
+#include "demo/register_types.h"
+#include "game/register_types.h"
+#include "stage/register_types.h"
 
 int main(int argc, char** argv) {
     wl::AppOptions options;
     CLI::App cli{"Wandlight: a children's story-and-makeover game"};
+    cli.set_version_flag("--version", "wandlight " WANDLIGHT_VERSION);
     cli.add_flag("--headless", options.headless, "Run without a window on the fixed-step clock");
     cli.add_option("--scene", options.scene, "Start in this scene instead of Start");
     cli.add_option("--seconds", options.seconds,
@@ -26,5 +30,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--validate", options.validate,
                  "Check all content and exit (non-zero on any problem)");
     CLI11_PARSE(cli, argc, argv);
+    stage::RegisterTypes();
+    wl::RegisterTypes();
+    demo::RegisterTypes();
     return wl::RunApp(options);
 }

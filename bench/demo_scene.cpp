@@ -5,19 +5,22 @@
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
 #include "stage/core/scene_manager.h"
+#include "stage/engine_modules.h"
 #include "stage/input/event_system.h"
 #include "stage/input/input.h"
-#include "stage/input/input_script.h"
 #include "stage/render/renderer.h"
+#include "stage/ui/input_script.h"
 
 namespace {
 
 using namespace stage;
 
 Renderer* LoadDemo(Engine& engine) {
+    ModuleOptions modules;
+    modules.audioOutput = AudioOutput::None;
+    InstallModules(engine, modules);
     Renderer* renderer = Renderer::CreateOffscreen(engine, 1280, 720);
     renderer->SetDrawEveryFrame(true);
-    EventSystem::Get();
     if (!engine.Scenes().LoadScene("Demo")) return nullptr;
     engine.StepFrames(60);  // art loaded, texts rendered, the sparkles going
     return renderer;

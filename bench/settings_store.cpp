@@ -1,5 +1,5 @@
 // Settings store: cached reads and durable writes, in memory and on file.
-#include "stage/store/settings_store.h"
+#include "stage/core/settings_store.h"
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "stage/core/log.h"
+#include "stage/store/sqlite_settings_store.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ std::string BenchFile() {
 
 void BM_FileSetInt(benchmark::State& state) {
     stage::Log::SetEcho(false);
-    auto store = stage::SettingsStore::OpenFile(BenchFile());
+    auto store = stage::OpenSettingsFile(BenchFile());
     int i = 0;
     for (auto _ : state) store->SetInt("key" + std::to_string(i++ % 64), i);
 }
@@ -26,7 +27,7 @@ BENCHMARK(BM_FileSetInt);
 
 void BM_FileGetInt(benchmark::State& state) {
     stage::Log::SetEcho(false);
-    auto store = stage::SettingsStore::OpenFile(BenchFile());
+    auto store = stage::OpenSettingsFile(BenchFile());
     for (int i = 0; i < 64; ++i) store->SetInt("key" + std::to_string(i), i);
     const std::string key = "key17";
     for (auto _ : state) benchmark::DoNotOptimize(store->GetInt(key));

@@ -110,7 +110,10 @@ void DragBtnSwitch::Update() {
     const float now = stage::Time::Now();
     if (manager) {
         CompleteTweensOf(target);
-        MyUGUI::FadeImmediate(target, manager->isPlaying() ? 0.0f : 1.0f);
+        // A fade still running from the last disable would undo the alpha set here.
+        auto* group = target->GetOrAddComponent<stage::CanvasGroup>();
+        stage::TweenManager::Get().KillTarget(group, false);
+        group->alpha = manager->isPlaying() ? 0.0f : 1.0f;
         if (!guideInfo.isNull() && now >= lastClickTime + kHintInterval) {
             lastClickTime = now;
             guideInfo.Play();

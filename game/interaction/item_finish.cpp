@@ -1,5 +1,6 @@
 #include "game/interaction/item_finish.h"
 
+#include "game/interaction/trigger_activation.h"
 #include "game/presentation/my_message.h"
 #include "game/shell/step_finish.h"
 #include "stage/core/game_object.h"
@@ -12,13 +13,24 @@ STAGE_REGISTER(ItemFinish) {
     t.Method("Finish", &ItemFinish::Finish);
 }
 
+void ItemFinish::Start() {
+    stage::Ref<ItemFinish> self(this);
+    GetGameObject()->GetOrAddComponent<TriggerActivation>()->OnTrigger.AddListener(
+        [self](stage::Vec3, stage::GameObject*) {
+            if (self) self->Finish();
+        });
+}
+
 void ItemFinish::Finish() {
+    if (isFinish) return;
     isFinish = true;
     TriggerEvent.Invoke();
     stage::GameObject* go = GetGameObject();
-    for (const auto& c : go->Components())
-        if (c->Type().name == "TriggerActivation") stage::Destroy(c.get());
-    if (auto* collider = go->GetComponent<stage::Collider2D>()) stage::Destroy(collider);
+    if (auto* trigger = go->GetComponent<TriggerActivation>()) stage::Destroy(trigger);
+    if (auto* collider = go->GetComponent<stage::Collider2D>()) {
+        collider->SetEnabled(false);  // later queries this frame must miss it
+        stage::Destroy(collider);
+    }
     if (auto* step = go->GetComponentInParent<StepFinish>(true)) step->FinishCheck();
     MyMessage::SendMessageOneTime(go, "Show", "", nullptr);
 }

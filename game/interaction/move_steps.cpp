@@ -5,8 +5,8 @@
 #include "game/interaction/step_checks.h"
 #include "stage/core/log.h"
 #include "stage/core/transform.h"
+#include "stage/platform/screen.h"
 #include "stage/tween/shortcuts.h"
-#include "stage/ui/screen.h"
 
 namespace wl {
 

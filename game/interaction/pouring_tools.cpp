@@ -5,6 +5,7 @@
 #include "game/common/array_tools.h"
 #include "game/common/my_play_sound.h"
 #include "game/common/object_tools.h"
+#include "game/interaction/item_fly_in_out.h"
 #include "game/presentation/my_ugui.h"
 #include "stage/core/game_object.h"
 #include "stage/core/log.h"
@@ -65,6 +66,12 @@ void SwapInside(stage::Transform* idle, stage::Transform* pouring, bool toPourin
     MyUGUI::Fade(pouring, toPouring ? 1.0f : 0.0f, time);
 }
 
+// The fly-in tool holding a pourer stays in use for the whole pour.
+void LendPourTime(const stage::Component* pourer, float total) {
+    if (auto* tool = pourer->GetGameObject()->GetComponentInParent<ItemFlyInOut>(true))
+        tool->PlayingTime = total;
+}
+
 // Seconds of pouring after the swap.
 float PourTime(float total) {
     return std::max(total - 1, 0.0f);
@@ -75,6 +82,7 @@ float PourTime(float total) {
 // ---- DaoYeTi -----------------------------------------------------------------------------
 
 void DaoYeTi::Start() {
+    LendPourTime(this, pourTotalTime);
     if (stage::Image* stream = waterOutsideImage.Get()) {
         stream->type = stage::ImageType::Filled;
         stream->fillMethod = stage::FillMethod::Vertical;
@@ -126,6 +134,7 @@ void DaoYeTi::Finish() {
 // ---- DaoLiZi -----------------------------------------------------------------------------
 
 void DaoLiZi::Start() {
+    LendPourTime(this, pourTotalTime);
     if (OutsideParticle) OutsideParticle->GetGameObject()->SetActive(false);
     SwapInside(InsideIdleImage.Get(), InsidePouringImage.Get(), false, 0);
 }

@@ -2,8 +2,8 @@
 
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
+#include "stage/core/settings_store.h"
 #include "stage/platform/system_language.h"
-#include "stage/store/settings_store.h"
 
 namespace wl {
 

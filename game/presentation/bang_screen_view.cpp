@@ -7,8 +7,8 @@
 #include "stage/core/log.h"
 #include "stage/core/transform.h"
 #include "stage/platform/application.h"
+#include "stage/platform/screen.h"
 #include "stage/ui/canvas_group.h"
-#include "stage/ui/screen.h"
 
 namespace wl {
 

@@ -2,8 +2,8 @@
 
 #include "stage/core/game_object.h"
 #include "stage/core/transform.h"
+#include "stage/platform/screen.h"
 #include "stage/ui/canvas.h"
-#include "stage/ui/screen.h"
 
 namespace wl {
 
@@ -27,7 +27,7 @@ stage::Vec2 CoordinateConversion::Screen2World(stage::Vec3 screenPos) {
 }
 
 stage::Vec3 CoordinateConversion::GetLeftBottom(const stage::Canvas* canvas) {
-    return stage::Screen::ScreenToCanvasWorldPoint(canvas, {0, 0});
+    return stage::Canvas::ScreenToCanvasWorldPoint(canvas, {0, 0});
 }
 
 stage::Vec3 CoordinateConversion::GetLeftBottom(const stage::RectTransform* rect) {
@@ -35,7 +35,7 @@ stage::Vec3 CoordinateConversion::GetLeftBottom(const stage::RectTransform* rect
 }
 
 stage::Vec3 CoordinateConversion::GetRightTop(const stage::Canvas* canvas) {
-    return stage::Screen::ScreenToCanvasWorldPoint(
+    return stage::Canvas::ScreenToCanvasWorldPoint(
         canvas, {float(stage::Screen::Width()), float(stage::Screen::Height())});
 }
 

@@ -1,9 +1,9 @@
 #include "game/presentation/ui_animator_sample.h"
 
 #include "stage/core/game_object.h"
+#include "stage/platform/screen.h"
 #include "stage/ui/canvas.h"
 #include "stage/ui/canvas_group.h"
-#include "stage/ui/screen.h"
 
 namespace wl {
 

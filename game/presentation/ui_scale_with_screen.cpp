@@ -8,8 +8,8 @@
 #include "stage/core/game_object.h"
 #include "stage/core/log.h"
 #include "stage/core/transform.h"
+#include "stage/platform/screen.h"
 #include "stage/ui/canvas.h"
-#include "stage/ui/screen.h"
 
 namespace wl {
 

@@ -1,7 +1,7 @@
 #include "game/shell/player_save_data.h"
 
 #include "stage/core/engine.h"
-#include "stage/store/settings_store.h"
+#include "stage/core/settings_store.h"
 
 namespace wl {
 

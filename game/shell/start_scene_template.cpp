@@ -4,7 +4,7 @@
 #include "game/shell/my_scene_loader.h"
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
-#include "stage/store/settings_store.h"
+#include "stage/core/settings_store.h"
 #include "stage/tween/shortcuts.h"
 #include "stage/ui/button.h"
 
@@ -12,12 +12,15 @@ namespace wl {
 
 STAGE_REGISTER(StartSceneTemplate) {
     t.Field("startBtn", &StartSceneTemplate::startBtn)
-        .Field("EffectTemplate", &StartSceneTemplate::EffectTemplate);
+        .Field("EffectTemplate", &StartSceneTemplate::EffectTemplate)
+        .Field("title", &StartSceneTemplate::title);
     t.Method("StartBtnClick", &StartSceneTemplate::StartBtnClick)
-        .Method("ToMap", &StartSceneTemplate::ToMap);
+        .Method("ToMap", &StartSceneTemplate::ToMap)
+        .Method("TitleDisplay", &StartSceneTemplate::TitleDisplay);
 }
 
 void StartSceneTemplate::Start() {
+    TitleDisplay();
     if (!startBtn) return;
     auto* button = startBtn->GetGameObject()->GetOrAddComponent<stage::Button>();
     stage::Ref<StartSceneTemplate> self(this);
@@ -42,6 +45,10 @@ void StartSceneTemplate::StartBtnClick() {
         stage::GameObject* copy = stage::Instantiate(effect, startBtn->GetGameObject());
         if (copy) copy->GetTransform()->SetPosition(startBtn->Position());
     }
+}
+
+void StartSceneTemplate::TitleDisplay() {
+    if (title) title->Play();
 }
 
 void StartSceneTemplate::ToMap() {

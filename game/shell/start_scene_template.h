@@ -1,5 +1,6 @@
 #pragma once
-// The start scene: the start button leads to the map.
+// The start scene: the start button leads to the map; the title plays on start.
+#include "game/story/title_display.h"
 #include "stage/core/resources.h"
 #include "stage/core/transform.h"
 
@@ -10,9 +11,12 @@ class StartSceneTemplate : public stage::Component {
 public:
     stage::Ref<stage::Transform> startBtn;
     stage::TemplateRef EffectTemplate;
+    stage::Ref<wl::TitleDisplay> title;
 
     void StartBtnClick();
     void ToMap();
+    // Plays the title again.
+    void TitleDisplay();
 
 protected:
     void Start() override;

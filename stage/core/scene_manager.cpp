@@ -4,12 +4,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "stage/core/content_paths.h"
 #include "stage/core/engine.h"
 #include "stage/core/game_object.h"
 #include "stage/core/lifecycle.h"
 #include "stage/core/log.h"
 #include "stage/core/scene_builder.h"
-#include "stage/platform/paths.h"
 
 namespace stage {
 
@@ -205,8 +205,9 @@ bool SceneManager::Replace(const std::string& name, const std::string& file,
     Engine& engine = Engine::Current();
     // The old scene goes first, wholly (its OnDestroy hooks run).
     for (GameObject* r : active_->RootObjects()) engine.Objects().DestroyNow(r);
+    std::string unloaded = active_->Name();
     active_ = std::make_unique<Scene>(name, BuildIndexOf(name));
-    if (onSceneUnloaded) onSceneUnloaded();
+    if (onSceneUnloaded) onSceneUnloaded(unloaded);
 
     DataContext ctx;
     ctx.file = file;

@@ -18,6 +18,11 @@ class GameObject;
 
 namespace stage {
 
+// Broadcast on the engine's event bus after a scene was replaced (its objects are gone).
+struct SceneUnloaded {
+    std::string name;
+};
+
 class AsyncOperation {
 public:
     // 0..0.9 while loading; 0.9 while waiting for activation; 1 when done.
@@ -71,8 +76,8 @@ public:
 
     // Problems found by the last load (each also logged).
     int LastLoadProblems() const { return lastProblems_; }
-    // Called when a scene was replaced (after its objects are gone).
-    std::function<void()> onSceneUnloaded;
+    // Called when a scene was replaced (after its objects are gone), with its name.
+    std::function<void(const std::string&)> onSceneUnloaded;
     std::function<void(Scene&)> onSceneLoaded;
 
     // Engine hooks.

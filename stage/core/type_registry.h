@@ -6,6 +6,13 @@
 // In a header:        class Foo : public stage::Component { STAGE_COMPONENT(Foo, stage::Component) ... };
 // In its source file: STAGE_REGISTER(Foo) { t.Field("speed", &Foo::speed); t.Method("Go", &Foo::Go); }
 // (STAGE_REGISTER is used inside the namespace of the class.)
+//
+// The build scans each library's sources for STAGE_REGISTER and generates its
+// RegisterTypes() (stage::RegisterTypes, wl::RegisterTypes, demo::RegisterTypes), which calls
+// the StageRegister_<Class>() each use defines: every type is registered even when the
+// library is linked statically and nothing else refers to the type. Use it in a named
+// namespace, outside any anonymous one. Types defined in a program's own sources (tests)
+// also register as the program starts.
 #include <array>
 #include <functional>
 #include <memory>
@@ -476,6 +483,9 @@ public:                     \
         return info;                                                                           \
     }                                                                                          \
     [[maybe_unused]] static const bool stage_registered_##Class = (Class::StaticType(), true); \
+    [[maybe_unused]] void StageRegister_##Class() {                                            \
+        Class::StaticType();                                                                   \
+    }                                                                                          \
     static void StageDescribe_##Class([[maybe_unused]] ::stage::TypeBuilder<Class>& t)
 
 // Names of an enum's values for scene data; use at global scope after the enum:

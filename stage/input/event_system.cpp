@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "stage/core/engine.h"
+#include "stage/core/log.h"
 #include "stage/core/time.h"
 #include "stage/input/execute_events.h"
 #include "stage/input/input.h"
-#include "stage/ui/canvas.h"
-#include "stage/ui/graphic.h"
-#include "stage/ui/screen.h"
+#include "stage/platform/screen.h"
 
 namespace stage {
 
@@ -25,23 +24,28 @@ GameObject* DragHandlerAbove(GameObject* object) {
 }
 }  // namespace
 
-void GraphicRaycaster::Raycast(Vec2 screen, std::vector<RaycastResult>& out) {
-    for (Graphic* g : Graphic::RaycastAll(screen)) {
-        Canvas* canvas = g->GetCanvas();
-        out.push_back(
-            {Ref<GameObject>(g->GetGameObject()), canvas ? canvas->EffectiveSortingOrder() : 0});
-    }
+namespace {
+std::vector<EventSystem::RaycasterFactory>& DefaultRaycasters() {
+    static std::vector<EventSystem::RaycasterFactory> factories;
+    return factories;
 }
+}  // namespace
 
 EventSystem::EventSystem() {
-    raycasters_.push_back(std::make_unique<GraphicRaycaster>());
+    for (RaycasterFactory make : DefaultRaycasters()) AddRaycaster(make());
+    if (raycasters_.empty())
+        Log::Warning(
+            "event system: no raycasters, nothing takes the pointer "
+            "(stage::RegisterTypes() was not called)");
+}
+
+void EventSystem::AddDefaultRaycaster(RaycasterFactory factory) {
+    auto& all = DefaultRaycasters();
+    if (factory && std::find(all.begin(), all.end(), factory) == all.end()) all.push_back(factory);
 }
 
 EventSystem& EventSystem::Get() {
-    Engine& e = Engine::Current();
-    if (auto* m = e.Module<EventSystem>()) return *m;
-    Input::Get();  // input applies its events before the dispatch reads them
-    return static_cast<EventSystem&>(e.AddModule(std::make_unique<EventSystem>()));
+    return Engine::Current().Installed<EventSystem>("UI event system");
 }
 
 EventSystem* EventSystem::TryGet() {

@@ -22,9 +22,9 @@
 // canvas group that is not interactable still take the pointer (controls check their own
 // interactability).
 //
-// Hits come from raycasters, asked in order of priority (highest first); the graphic
-// raycaster (the UI) is installed by default. Other kinds (world objects with colliders)
-// add their own.
+// Hits come from raycasters, asked in order of priority (highest first). Each lives with
+// what it hits: the graphic raycaster in ui (installed in every event system; stage's
+// RegisterTypes makes it a default), the collider raycaster in physics2d.
 #include <memory>
 #include <vector>
 
@@ -50,18 +50,17 @@ public:
     virtual int Priority() const { return 0; }
 };
 
-// Hits on graphics with raycastTarget on, through canvas groups and rectangular masks.
-class GraphicRaycaster final : public Raycaster {
-public:
-    void Raycast(Vec2 screen, std::vector<RaycastResult>& out) override;
-    int Priority() const override { return 100; }
-};
-
 class EventSystem final : public EngineModule {
 public:
-    EventSystem();
+    using RaycasterFactory = std::unique_ptr<Raycaster> (*)();
 
-    // The running engine's event system, added (after Input) on first use.
+    // Starts with one raycaster from each default factory.
+    EventSystem();
+    // Makes every event system created from now on start with a raycaster from `factory`
+    // (once per factory).
+    static void AddDefaultRaycaster(RaycasterFactory factory);
+
+    // The running engine's event system (installed after Input at start-up).
     static EventSystem& Get();
     // Null when the running engine has none.
     static EventSystem* TryGet();
@@ -87,6 +86,7 @@ public:
     GameObject* CurrentHover() const { return data_.pointerEnter.Get(); }
     bool IsDragging() const { return data_.dragging && data_.pointerDrag; }
 
+    ModulePhase Phase() const override { return ModulePhase::Input; }
     void BeginFrame() override;
     void OnSceneUnloaded() override;
 

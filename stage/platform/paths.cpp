@@ -44,11 +44,6 @@ std::string Ensure(std::string dir) {
     if (ec) Log::Warning("paths: cannot create folder '" + dir + "': " + ec.message());
     return dir;
 }
-
-std::string EnvOr(const char* variable, const char* fallback) {
-    std::string value = Env(variable);
-    return value.empty() ? fallback : value;
-}
 }  // namespace
 
 std::string DataDir() {
@@ -62,14 +57,6 @@ std::string CacheDir() {
 
 void SetDataDir(std::string dir) {
     DataOverride() = std::move(dir);
-}
-
-std::string ContentDir() {
-    return EnvOr("WANDLIGHT_CONTENT", WANDLIGHT_CONTENT_DIR);
-}
-
-std::string ArtDir() {
-    return EnvOr("WANDLIGHT_ART", WANDLIGHT_ART_DIR);
 }
 
 }  // namespace stage::Paths

@@ -1,7 +1,9 @@
 #pragma once
-// Where the game keeps its data and finds its content. The data and cache folders are
-// created when asked for.
+// Where the game keeps its data (and, from content_paths.h, finds its content). The data
+// and cache folders are created when asked for.
 #include <string>
+
+#include "stage/core/content_paths.h"
 
 namespace stage::Paths {
 
@@ -11,9 +13,5 @@ std::string DataDir();
 std::string CacheDir();
 // Puts the data folder elsewhere (--data-dir); an empty path restores the default.
 void SetDataDir(std::string dir);
-// The content folder: $WANDLIGHT_CONTENT, else the one the build points at.
-std::string ContentDir();
-// The baked art folder: $WANDLIGHT_ART, else the one the build points at.
-std::string ArtDir();
 
 }  // namespace stage::Paths

@@ -4,17 +4,15 @@
 #include <unordered_map>
 
 #include "stage/core/game_object.h"
+#include "stage/render/canvas_parts.h"
 #include "stage/render/particle_system.h"
 #include "stage/render/sprite_renderer.h"
-#include "stage/ui/canvas.h"
-#include "stage/ui/canvas_group.h"
-#include "stage/ui/graphic.h"
 
 namespace stage {
 namespace {
 
-// What a component is to the renderer, found once per type (dynamic_cast is slow across
-// the shared library boundary and this runs for every component every frame).
+// What a component is to the renderer, found once per type (this runs for every component
+// every frame, too often for dynamic_cast).
 enum class Role : unsigned char { Other, Canvas, Group, Graphic, Sprite, Particles, Mask };
 
 Role RoleOf(const Component* c) {
@@ -23,17 +21,17 @@ Role RoleOf(const Component* c) {
     auto it = roles.find(t);
     if (it != roles.end()) return it->second;
     Role r = Role::Other;
-    if (t->IsA(Canvas::StaticType()))
+    if (t->IsA(CanvasLayer::StaticType()))
         r = Role::Canvas;
-    else if (t->IsA(CanvasGroup::StaticType()))
+    else if (t->IsA(CanvasFade::StaticType()))
         r = Role::Group;
-    else if (t->IsA(Graphic::StaticType()))
+    else if (t->IsA(CanvasDrawable::StaticType()))
         r = Role::Graphic;
     else if (t->IsA(SpriteRenderer::StaticType()))
         r = Role::Sprite;
     else if (t->IsA(ParticleSystem::StaticType()))
         r = Role::Particles;
-    else if (t->IsA(RectMask2D::StaticType()))
+    else if (t->IsA(CanvasClip::StaticType()))
         r = Role::Mask;
     roles.emplace(t, r);
     return r;
@@ -85,17 +83,18 @@ void DrawList::Visit(GameObject* o, DrawLayer* canvasLayer, float alpha, bool bl
         if (!c->IsAlive()) continue;
         Role role = RoleOf(c.get());
         if (role == Role::Canvas) {
-            auto* cv = static_cast<Canvas*>(c.get());
+            auto* cv = static_cast<CanvasLayer*>(c.get());
             if (!cv->Enabled()) return;  // a switched-off canvas hides its subtree
-            if (!canvasLayer || cv->overrideSorting) canvasLayer = NewLayer(cv->sortingOrder, true);
+            if (!canvasLayer || cv->OverridesSorting())
+                canvasLayer = NewLayer(cv->LayerSortingOrder(), true);
         } else if (role == Role::Group && c->Enabled()) {
-            auto* g = static_cast<CanvasGroup*>(c.get());
-            if (g->ignoreParentGroups) {
-                alpha = g->alpha;
-                blocks = g->blocksRaycasts;
+            auto* g = static_cast<CanvasFade*>(c.get());
+            if (g->IgnoresParentFades()) {
+                alpha = g->FadeAlpha();
+                blocks = g->FadeBlocksRaycasts();
             } else {
-                alpha *= g->alpha;
-                blocks = blocks && g->blocksRaycasts;
+                alpha *= g->FadeAlpha();
+                blocks = blocks && g->FadeBlocksRaycasts();
             }
         }
     }
@@ -124,7 +123,7 @@ void DrawList::Visit(GameObject* o, DrawLayer* canvasLayer, float alpha, bool bl
                         ->items.push_back({DrawItem::Kind::Particles, comp, 1.0f, -1, blocks});
                 break;
             case Role::Mask: {
-                Rect r = static_cast<RectMask2D*>(comp)->ScreenRect();
+                Rect r = static_cast<CanvasClip*>(comp)->ScreenRect();
                 if (clip >= 0) r = Intersect(r, clips_[size_t(clip)]);
                 clips_.push_back(r);
                 childClip = int(clips_.size()) - 1;

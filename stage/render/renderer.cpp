@@ -9,15 +9,14 @@
 #include "stage/core/log.h"
 #include "stage/core/scene.h"
 #include "stage/core/transform.h"
-#include "stage/render/camera.h"
+#include "stage/platform/camera.h"
+#include "stage/platform/screen.h"
+#include "stage/render/canvas_parts.h"
 #include "stage/render/draw_list.h"
 #include "stage/render/particle_system.h"
 #include "stage/render/render_backend.h"
 #include "stage/render/sprite_renderer.h"
 #include "stage/render/svg_raster.h"
-#include "stage/ui/canvas.h"
-#include "stage/ui/graphic.h"
-#include "stage/ui/screen.h"
 
 namespace stage {
 namespace {
@@ -115,7 +114,7 @@ void Renderer::Render() {
     int w = 0, h = 0;
     backend_->OutputSize(w, h);
     Screen::SetSize(w, h);
-    Canvas::UpdateAllLayouts();
+    Screen::LayOut();
     stale_ = true;
 }
 
@@ -131,7 +130,7 @@ void Renderer::DrawFrame() {
     int w = 0, h = 0;
     backend_->OutputSize(w, h);
     Screen::SetSize(w, h);
-    Canvas::UpdateAllLayouts();
+    Screen::LayOut();
     list_->Build();
 
     Camera* cam = Camera::Main();
@@ -180,8 +179,8 @@ void Renderer::DrawFrame() {
 
             switch (item.kind) {
                 case DrawItem::Kind::Graphic: {
-                    auto* g = static_cast<Graphic*>(item.component);
-                    if (g->color.a <= kInvisible) break;
+                    auto* g = static_cast<CanvasDrawable*>(item.component);
+                    if (g->DrawAlpha() <= kInvisible) break;
                     s.mesh.Clear();
                     g->PopulateMesh(s.mesh);
                     if (s.mesh.Empty()) break;

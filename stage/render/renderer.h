@@ -85,6 +85,7 @@ public:
     void Shutdown();
 
     // EngineModule
+    ModulePhase Phase() const override { return ModulePhase::Render; }
     void BeginFrame() override;
     void Render() override;
     void EndFrame() override;

@@ -1,5 +1,7 @@
 // The settings store in an SQLite file: one row per key, every write committed (WAL,
 // synchronous=FULL) before the call returns. All rows are read into the cache on open.
+#include "stage/store/sqlite_settings_store.h"
+
 #include <sqlite3.h>
 
 #include <chrono>
@@ -7,7 +9,7 @@
 #include <filesystem>
 
 #include "stage/core/log.h"
-#include "stage/store/memory_settings_store.h"
+#include "stage/core/memory_settings_store.h"
 
 namespace stage {
 namespace {
@@ -177,7 +179,7 @@ std::unique_ptr<SettingsStore> MemoryFallback(const std::string& path) {
 }
 }  // namespace
 
-std::unique_ptr<SettingsStore> SettingsStore::OpenFile(const std::string& path) {
+std::unique_ptr<SettingsStore> OpenSettingsFile(const std::string& path) {
     fs::path parent = fs::path(path).parent_path();
     std::error_code ec;
     if (!parent.empty()) fs::create_directories(parent, ec);

@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "stage/core/game_object.h"
+#include "stage/core/run_state.h"
 #include "stage/core/transform.h"
-#include "stage/ui/screen.h"
+#include "stage/platform/screen.h"
 
 namespace stage {
 
@@ -27,6 +28,9 @@ namespace {
 std::vector<Canvas*>& Registry() {
     static std::vector<Canvas*> canvases;
     return canvases;
+}
+STAGE_RUN_STATE_RESET(Canvases) {
+    Registry().clear();
 }
 
 Canvas* EnabledCanvasOn(const GameObject* o) {
@@ -113,7 +117,24 @@ const std::vector<Canvas*>& Canvas::AllEnabled() {
     return Registry();
 }
 
+Vec2 Canvas::ScreenToCanvasPoint(const Canvas* canvas, Vec2 screen) {
+    Vec2 local;
+    if (!canvas ||
+        !Screen::ScreenPointToLocalPointInRectangle(canvas->GetRectTransform(), screen, local))
+        return {};
+    return local;
+}
+
+Vec3 Canvas::ScreenToCanvasWorldPoint(const Canvas* canvas, Vec2 screen) {
+    Vec3 world;
+    if (!canvas ||
+        !Screen::ScreenPointToWorldPointInRectangle(canvas->GetRectTransform(), screen, world))
+        return Screen::ScreenToWorldPoint(screen);
+    return world;
+}
+
 void Canvas::OnEnable() {
+    Screen::AddLayoutHandler(&Canvas::UpdateAllLayouts);
     Registry().push_back(this);
     UpdateLayout();
 }

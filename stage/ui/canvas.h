@@ -16,13 +16,14 @@
 #include "stage/core/math.h"
 #include "stage/core/transform.h"
 #include "stage/core/type_registry.h"
+#include "stage/render/canvas_parts.h"
 
 namespace stage {
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
-class Canvas : public Component {
-    STAGE_COMPONENT(Canvas, Component)
+class Canvas : public CanvasLayer {
+    STAGE_COMPONENT(Canvas, CanvasLayer)
 public:
     // Both screen-space modes fill the screen; WorldSpace keeps the rect as authored.
     RenderMode renderMode = RenderMode::ScreenSpaceCamera;
@@ -36,6 +37,8 @@ public:
     Canvas* RootCanvas() const;
     // Draws as its own layer (a root, or nested with overrideSorting).
     bool IsLayer() const { return IsRootCanvas() || overrideSorting; }
+    bool OverridesSorting() const override { return overrideSorting; }
+    int LayerSortingOrder() const override { return sortingOrder; }
     // The order its layer sorts by (a nested canvas without override: its layer's order).
     int EffectiveSortingOrder() const;
     // Screen pixels per UI unit (from the root's CanvasScaler; 1 without one).
@@ -52,6 +55,11 @@ public:
     static Canvas* FindRootCanvas(const GameObject* object);
     // Enabled canvases on active objects, in the order they were enabled.
     static const std::vector<Canvas*>& AllEnabled();
+
+    // Local UI point in `canvas`'s rectangle under a screen point ((0, 0) when it fails).
+    static Vec2 ScreenToCanvasPoint(const Canvas* canvas, Vec2 screen);
+    // The world point on `canvas`'s plane under a screen point (on z = 0 without a canvas).
+    static Vec3 ScreenToCanvasWorldPoint(const Canvas* canvas, Vec2 screen);
 
 protected:
     void OnEnable() override;

@@ -4,13 +4,14 @@
 // ignoreParentGroups.
 #include "stage/core/component.h"
 #include "stage/core/type_registry.h"
+#include "stage/render/canvas_parts.h"
 
 namespace stage {
 
 class GameObject;
 
-class CanvasGroup : public Component {
-    STAGE_COMPONENT(CanvasGroup, Component)
+class CanvasGroup : public CanvasFade {
+    STAGE_COMPONENT(CanvasGroup, CanvasFade)
 public:
     float alpha = 1;
     bool interactable = true;
@@ -19,6 +20,9 @@ public:
 
     float GetAlpha() const { return alpha; }
     void SetAlpha(float a) { alpha = a; }
+    float FadeAlpha() const override { return alpha; }
+    bool FadeBlocksRaycasts() const override { return blocksRaycasts; }
+    bool IgnoresParentFades() const override { return ignoreParentGroups; }
 
     // For `object`: the product of the alphas of the enabled groups on it and above it.
     static float EffectiveAlpha(const GameObject* object);

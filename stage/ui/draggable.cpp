@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "stage/physics2d/physics2d.h"
+#include "stage/physics2d/collider_raycaster.h"
+#include "stage/platform/screen.h"
 #include "stage/render/sprite_renderer.h"
-#include "stage/ui/screen.h"
 
 namespace stage {
 
@@ -16,25 +16,31 @@ STAGE_REGISTER(Draggable) {
 }
 
 namespace {
-// The raycaster the running event system holds, if any (cleared when it goes).
-ColliderRaycaster* g_installed = nullptr;
-
 bool HasEnabledDraggable(const GameObject* o) {
     for (; o; o = o->Parent())
         if (auto* d = o->GetComponent<Draggable>(); d && d->IsActiveAndEnabled()) return true;
     return false;
+}
+
+int SpriteOrder(GameObject* o) {
+    auto* sprite = o->GetComponentInChildren<SpriteRenderer>();
+    return sprite ? sprite->sortingOrder : 0;
+}
+
+void InstallColliderRaycaster() {
+    ColliderRaycaster::EnsureInstalled(&HasEnabledDraggable, &SpriteOrder);
 }
 }  // namespace
 
 // ---- Draggable ----
 
 void Draggable::OnEnable() {
-    if (!GetRectTransform()) ColliderRaycaster::EnsureInstalled();
+    if (!GetRectTransform()) InstallColliderRaycaster();
 }
 
 void Draggable::Update() {
     // The event system may have been added after this object woke.
-    if (!g_installed && !GetRectTransform()) ColliderRaycaster::EnsureInstalled();
+    if (!ColliderRaycaster::Installed() && !GetRectTransform()) InstallColliderRaycaster();
 }
 
 void Draggable::OnDisable() {
@@ -112,36 +118,6 @@ void Draggable::OnEndDrag(PointerEventData& e) {
     OnDrag(e);
     dragging_ = false;
     onEndDrag.Invoke();
-}
-
-// ---- ColliderRaycaster ----
-
-ColliderRaycaster::~ColliderRaycaster() {
-    if (g_installed == this) g_installed = nullptr;
-}
-
-void ColliderRaycaster::EnsureInstalled() {
-    if (g_installed) return;
-    EventSystem* events = EventSystem::TryGet();
-    if (!events) return;
-    auto raycaster = std::make_unique<ColliderRaycaster>();
-    g_installed = raycaster.get();
-    events->AddRaycaster(std::move(raycaster));
-}
-
-void ColliderRaycaster::Raycast(Vec2 screen, std::vector<RaycastResult>& out) {
-    size_t first = out.size();
-    for (Collider2D* c : Physics2D::OverlapPointAll(Screen::ScreenToWorldPoint(screen).xy())) {
-        GameObject* o = c->GetGameObject();
-        if (o->GetRectTransform() || !HasEnabledDraggable(o)) continue;
-        auto* sprite = o->GetComponentInChildren<SpriteRenderer>();
-        out.push_back({Ref<GameObject>(o), sprite ? sprite->sortingOrder : 0});
-    }
-    // Colliders come in reverse hierarchy order; the sorting order decides first.
-    std::stable_sort(out.begin() + long(first), out.end(),
-                     [](const RaycastResult& a, const RaycastResult& b) {
-                         return a.sortingOrder > b.sortingOrder;
-                     });
 }
 
 }  // namespace stage

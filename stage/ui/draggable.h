@@ -6,9 +6,9 @@
 // grabbed stays under the pointer whatever the parent's scale or the screen size.
 //
 // UI objects get the pointer through their graphic. World objects get it through their 2D
-// collider: the first Draggable on a world object adds a ColliderRaycaster to the event
-// system, which hits the colliders of world objects that carry a Draggable (on the object
-// or a parent), nearest first by their sprite renderer's sorting order. UI drawn at the
+// collider: the first Draggable on a world object adds a ColliderRaycaster (physics2d) to
+// the event system, which hits the colliders of world objects that carry a Draggable (on the
+// object or a parent), nearest first by their sprite renderer's sorting order. UI drawn at the
 // same sorting order stays in front of them.
 #include <vector>
 
@@ -54,17 +54,6 @@ private:
     bool dragging_ = false;
     Vec2 grabPointer_;
     Vec2 grabPlacement_;
-};
-
-// Hits world objects (no RectTransform) that carry an enabled Draggable, by their enabled
-// 2D colliders under the pointer.
-class ColliderRaycaster final : public Raycaster {
-public:
-    ~ColliderRaycaster() override;
-    // Adds one to the running engine's event system unless it has one already.
-    static void EnsureInstalled();
-    void Raycast(Vec2 screen, std::vector<RaycastResult>& out) override;
-    int Priority() const override { return 0; }
 };
 
 }  // namespace stage

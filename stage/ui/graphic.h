@@ -8,44 +8,17 @@
 #include <memory>
 #include <vector>
 
-#include "stage/core/component.h"
 #include "stage/core/math.h"
 #include "stage/core/transform.h"
-#include "stage/core/type_registry.h"
+#include "stage/render/canvas_parts.h"
 
 namespace stage {
 
 class Canvas;
 class Texture;
 
-// One vertex of a graphic's mesh: local position, colour, texture coordinate (v up).
-struct UIVertex {
-    Vec2 position;
-    Color color;
-    Vec2 uv;
-};
-
-class MeshBuilder {
-public:
-    std::vector<UIVertex> vertices;
-    std::vector<int> indices;
-
-    void Clear() {
-        vertices.clear();
-        indices.clear();
-    }
-    bool Empty() const { return indices.empty(); }
-    int AddVertex(Vec2 position, Color color, Vec2 uv);
-    void AddTriangle(int a, int b, int c);
-    // An axis-aligned rectangle with the uv rectangle mapped onto it.
-    void AddQuad(Rect rect, Color color, Rect uv);
-    // A convex polygon (corners in order) as a fan; uv of each corner by linear mapping
-    // of `rect` onto `uv`.
-    void AddConvexPolygon(const Vec2* corners, int count, Rect rect, Color color, Rect uv);
-};
-
-class Graphic : public Component {
-    STAGE_COMPONENT(Graphic, Component)
+class Graphic : public CanvasDrawable {
+    STAGE_COMPONENT(Graphic, CanvasDrawable)
 public:
     Color color = Color::White();
     // Whether the pointer can hit this graphic (the event system asks).
@@ -56,10 +29,7 @@ public:
     float Alpha() const { return color.a; }
     void SetAlpha(float a) { color.a = a; }
 
-    // The texture the mesh samples; null draws the vertex colours alone.
-    virtual std::shared_ptr<Texture> MainTexture() const = 0;
-    // Fills `mesh` (already cleared) in local rect space.
-    virtual void PopulateMesh(MeshBuilder& mesh) = 0;
+    float DrawAlpha() const override { return color.a; }
     // Whether a screen point (pixels, origin bottom-left) lies on this graphic: inside its
     // rectangle and inside the rectangular masks above it.
     virtual bool HitTest(Vec2 screenPoint) const;
@@ -80,11 +50,11 @@ public:
 
 // Clips the graphics below it (not itself) to its rectangle, in screen space: drawing and
 // hit-testing alike. Masks nest by intersection. A rotated mask clips to its bounding box.
-class RectMask2D : public Component {
-    STAGE_COMPONENT(RectMask2D, Component)
+class RectMask2D : public CanvasClip {
+    STAGE_COMPONENT(RectMask2D, CanvasClip)
 public:
     // The clip rectangle in screen pixels (origin bottom-left).
-    Rect ScreenRect() const;
+    Rect ScreenRect() const override;
 };
 
 }  // namespace stage

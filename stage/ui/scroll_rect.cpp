@@ -4,7 +4,7 @@
 
 #include "stage/core/time.h"
 #include "stage/input/event_system.h"
-#include "stage/ui/screen.h"
+#include "stage/platform/screen.h"
 #include "stage/ui/scrollbar.h"
 
 namespace stage {

@@ -1,6 +1,6 @@
 #include "stage/ui/scrollbar.h"
 
-#include "stage/ui/screen.h"
+#include "stage/platform/screen.h"
 
 namespace stage {
 

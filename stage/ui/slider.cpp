@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "stage/platform/screen.h"
 #include "stage/ui/image.h"
-#include "stage/ui/screen.h"
 
 namespace stage {
 

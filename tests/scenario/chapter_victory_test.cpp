@@ -6,7 +6,7 @@
 #include "game/shell/victory_view.h"
 #include "game/story/plot_dialogue_display_creater.h"
 #include "stage/core/scene.h"
-#include "stage/store/settings_store.h"
+#include "stage/core/settings_store.h"
 #include "stage/ui/canvas_group.h"
 #include "stage/ui/scroll_rect.h"
 #include "tests/support/harness.h"

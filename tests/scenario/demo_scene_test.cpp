@@ -4,14 +4,14 @@
 
 #include <string>
 
+#include "demo/demo_helpers.h"
 #include "stage/core/transform.h"
 #include "stage/input/event_system.h"
+#include "stage/platform/screen.h"
 #include "stage/render/particle_system.h"
 #include "stage/render/renderer.h"
 #include "stage/render/sprite_renderer.h"
-#include "stage/ui/demo_helpers.h"
 #include "stage/ui/image.h"
-#include "stage/ui/screen.h"
 #include "stage/ui/slider.h"
 #include "stage/ui/text.h"
 #include "tests/support/harness.h"
@@ -87,7 +87,7 @@ TEST_F(DemoSceneTest, BallDraggedOntoTheBoxTintsItUntilItIsDraggedAway) {
     Transform* ball = Get("World/Ball")->GetTransform();
     Transform* box = Get("World/Box")->GetTransform();
     auto* boxSprite = Get<SpriteRenderer>("World/Box");
-    auto* tint = Get<DemoOverlapTint>("World/Box");
+    auto* tint = Get<demo::DemoOverlapTint>("World/Box");
     GameObject* glow = Get("World/Box/Glow");
     const Color idle = boxSprite->color;
     const Vec3 ballStart = ball->Position();

@@ -8,9 +8,9 @@
 #include "game/interaction/follow_mouse.h"
 #include "game/interaction/ui_interactive_manager.h"
 #include "stage/core/transform.h"
+#include "stage/platform/screen.h"
 #include "stage/render/particle_system.h"
 #include "stage/ui/canvas_group.h"
-#include "stage/ui/screen.h"
 #include "tests/support/harness.h"
 
 using namespace stage;

@@ -6,7 +6,7 @@
 
 #include "stage/core/scene.h"
 #include "stage/core/transform.h"
-#include "stage/ui/screen.h"
+#include "stage/platform/screen.h"
 #include "tests/support/harness.h"
 
 using namespace stage;

@@ -1,5 +1,6 @@
 #pragma once
-// Test harness: a fresh engine on the fixed-step clock, scenes from content/ or from JSON,
+// Test harness: a fresh engine on the fixed-step clock with every module installed (audio
+// without an output device; a renderer on request), scenes from content/ or from JSON,
 // frames and seconds, and the log.
 #include <functional>
 #include <memory>
@@ -10,6 +11,10 @@
 #include "stage/core/log.h"
 
 namespace stage::testing {
+
+// Registers the types of stage, the game and the demo scenes, as the app does (idempotent;
+// the test programs' main does it first, every Harness again).
+void RegisterAllTypes();
 
 class Harness {
 public:

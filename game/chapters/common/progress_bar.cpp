@@ -144,6 +144,7 @@ stage::Vec3 PointIn(const stage::Transform* frame, const stage::Transform* point
 }  // namespace
 
 void ProgressBar2::ShowWithZero() {
+    if (headImg) stage::TweenManager::Get().KillTarget(headImg.Get());
     if (headImg && headImgStartPos)
         headImg->SetLocalPosition(
             PointIn(headImg->Parent(), headImgStartPos.Get(), GetTransform()));
@@ -162,6 +163,7 @@ void ProgressBar2::UpdateValue(float value, float duration) {
     tweener = display->UpdateValue(value, duration);
     if (headImg && headImgStartPos && headImgEndPos) {
         // The head rides on the straight line from its start to its end position.
+        stage::TweenManager::Get().KillTarget(headImg.Get());
         stage::Vec3 at = PointIn(headImgEndPos.Get(), headImg.Get(), GetTransform());
         headImg->SetParent(headImgEndPos.Get(), false);
         headImg->SetLocalPosition(at);

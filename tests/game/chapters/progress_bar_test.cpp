@@ -125,6 +125,13 @@ TEST_F(ProgressBarTest, FilledBarMovesItsFillAndHeadAndCompletesOnHide) {
     bar->Hide(false);
     EXPECT_NEAR(Fill(), 1.0f, 1e-4f) << "hiding completes the fill";
     EXPECT_FALSE(bar->isShowing);
+
+    h.Seconds(1);
+    bar->ShowWithZero();  // the head starts over, whatever it was doing
+    bar->UpdateValue(0.25f, 0.5f);
+    h.Seconds(2);
+    EXPECT_NEAR(head->Position().x, from.x + (to.x - from.x) * 0.25f, 0.01f);
+    EXPECT_NEAR(Fill(), 0.25f, 0.01f);
 }
 
 }  // namespace

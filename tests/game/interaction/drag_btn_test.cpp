@@ -8,6 +8,9 @@
 #include "game/interaction/drag_steps.h"
 #include "game/interaction/trigger_activation.h"
 #include "game/interaction/ui_drag.h"
+#include "stage/ui/canvas.h"
+#include "stage/ui/canvas_group.h"
+#include "stage/ui/image.h"
 #include "stage/ui/scroll_rect.h"
 #include "tests/game/interaction/pointer_fixture.h"
 
@@ -249,6 +252,114 @@ TEST_F(DragBtnTest, UIDragFsmActivatesTheTargetWhereTheDragEndsAndResets) {
     EXPECT_EQ(arrived, cup.Get());
     EXPECT_NEAR(Pos("Canvas/Cup").x, -5, 0.01f) << "back at rest";
     EXPECT_EQ(cup->SiblingIndex(), order) << "and in its old drawing order";
+}
+
+}  // namespace
+
+namespace {
+
+class DragBtnSwitchTest : public PointerFixture {
+protected:
+    // A start button whose step plays "Hand" (a probe that waits), optionally inside a
+    // vertical list.
+    void LoadSwitch(bool inList) {
+        const std::string button =
+            R"({"name": "Btn", "rect": {"size": [200, 200]}, "components": [{"type": "Image"}]})";
+        const std::string place =
+            inList ? R"({"name": "List", "rect": {"pos": [-400, 0], "size": [300, 600]},
+                         "components": [{"type": "ScrollRect", "content": "Canvas/List/Content",
+                                         "horizontal": false, "vertical": true}],
+                         "children": [{"name": "Content", "rect": {"size": [300, 1200]}, "children": [)" +
+                         button + "]}]}"
+                   : button;
+        btnPath = inList ? "Canvas/List/Content/Btn" : "Canvas/Btn";
+        Load(place + R"(,
+            {"name": "Hand", "rect": {"size": [10, 10]}, "components": [{"type": "UIInteractiveManager", "AutoPlayFirst": false}],
+             "children": [{"name": "Wait", "components": [{"type": "ProbeStep"}]}]},
+            {"name": "StartSeq", "rect": {"size": [10, 10]}, "components": [{"type": "UIInteractiveManager"}],
+             "children": [{"name": "Switch", "components": [{"type": "DragBtnSwitch", "InteractiveItem": ")" +
+             btnPath + R"(", "manager": "Canvas/Hand"}]}]})");
+        h.Frames(1);
+    }
+    float BtnAlpha() { return h.Find(btnPath)->GetComponent<CanvasGroup>()->alpha; }
+    std::string btnPath;
+};
+
+TEST_F(DragBtnSwitchTest, ATouchPlaysTheOtherSequenceAndTheButtonHidesMeanwhile) {
+    LoadSwitch(false);
+    EXPECT_FALSE(Manager("Canvas/Hand")->isPlaying());
+    Press(Pos(btnPath));
+    EXPECT_TRUE(Manager("Canvas/Hand")->isPlaying());
+    h.Frames(1);
+    EXPECT_FLOAT_EQ(BtnAlpha(), 0) << "even while the fade-in of the step's start still runs";
+    h.Seconds(0.3f);
+    EXPECT_FLOAT_EQ(BtnAlpha(), 0);
+    Release();
+    Manager("Canvas/Hand")->PlayNext();  // the hand game ends
+    h.Frames(1);
+    EXPECT_FLOAT_EQ(BtnAlpha(), 1);
+    EXPECT_EQ(Manager("Canvas/StartSeq")->CurrentIndex(), 0) << "never advances by itself";
+    Manager("Canvas/StartSeq")->PlayNext();
+    Press(Pos(btnPath));
+    EXPECT_FALSE(Manager("Canvas/Hand")->isPlaying()) << "a left step hears no touch";
+}
+
+TEST_F(DragBtnSwitchTest, InAVerticalListOnlyASidewaysPullStartsIt) {
+    LoadSwitch(true);
+    Press(Pos(btnPath));
+    EXPECT_FALSE(Manager("Canvas/Hand")->isPlaying()) << "a press alone does not";
+    MoveByPixels({0, 30});
+    EXPECT_FALSE(Manager("Canvas/Hand")->isPlaying()) << "scrolling does not";
+    Release();
+    Press(Pos(btnPath));
+    MoveByPixels({30, 6});
+    EXPECT_TRUE(Manager("Canvas/Hand")->isPlaying());
+    Release();
+}
+
+TEST_F(PointerFixture, UIDragAbilityDragsOnTopWhileTheFingerIsDown) {
+    Load(R"({"name": "Sticker", "rect": {"pos": [-300, 0], "size": [150, 150]},
+             "components": [{"type": "Image"}, {"type": "UIDragAbility"}]})");
+    h.Frames(1);
+    auto* drag = h.Find("Canvas/Sticker")->GetComponent<UIDragAbility>();
+    auto* canvas = h.Find("Canvas/Sticker")->GetComponent<Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    Press(Pos("Canvas/Sticker"));
+    EXPECT_TRUE(drag->isDraging());
+    EXPECT_TRUE(canvas->overrideSorting);
+    EXPECT_EQ(canvas->sortingOrder, UIDragAbility::kDragSortingOrder);
+    Glide({2, 1, 0}, 4);
+    EXPECT_NEAR(Vec3::Distance(Pos("Canvas/Sticker"), {2, 1, 0}), 0, 0.01f);
+    Release();
+    EXPECT_FALSE(drag->isDraging());
+    EXPECT_FALSE(canvas->overrideSorting);
+    drag->SetEnable(false);
+    Press(Pos("Canvas/Sticker"));
+    EXPECT_FALSE(drag->isDraging()) << "switched off";
+    Release();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PointerFixture, AuthoringGivesAListItemATemplateWithItsPicture) {
+    Load(
+        R"({"name": "Item", "rect": {"size": [180, 120]}, "components": [{"type": "Image"}, {"type": "DragBtnCreater"}]})");
+    auto* creater = h.Find("Canvas/Item")->GetComponent<DragBtnCreater>();
+    creater->EditorInit();
+    GameObject* copy = h.Find("Canvas/Item/Template");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(creater->prafeb.Get(), copy);
+    ASSERT_NE(copy->GetComponent<Image>(), nullptr);
+    EXPECT_EQ(copy->GetComponent<Image>()->sprite,
+              h.Find("Canvas/Item")->GetComponent<Image>()->sprite);
+    EXPECT_FLOAT_EQ(copy->GetRectTransform()->Size().x, 180);
+    EXPECT_FLOAT_EQ(copy->GetRectTransform()->Size().y, 120);
+    creater->EditorInit();
+    EXPECT_EQ(h.Find("Canvas/Item")->ChildCount(), 1u) << "run again, nothing more";
+    h.Frames(1);
+    EXPECT_FALSE(copy->ActiveSelf()) << "the template waits, inactive";
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 #include "game/interaction/guide_info.h"
 #include "stage/core/log.h"
 #include "stage/input/input.h"
+#include "stage/platform/screen.h"
 #include "stage/render/particle_system.h"
 #include "stage/ui/canvas_group.h"
-#include "stage/ui/screen.h"
 #include "tests/support/harness.h"
 
 using namespace stage;
@@ -34,7 +34,6 @@ STAGE_REGISTER(HintHolder) {
 class GuideTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Screen::SetSize(1920, 1080);
         ASSERT_TRUE(h.LoadSceneJson(R"({"objects": [
           {"name": "Canvas", "rect": {"size": [1920, 1080]},
            "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}],

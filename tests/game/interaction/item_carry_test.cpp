@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/interaction/item_enters_inventory.h"
+#include "game/interaction/item_watchers.h"
 #include "stage/physics2d/collider2d.h"
 #include "tests/game/interaction/pointer_fixture.h"
 
@@ -106,6 +107,80 @@ TEST_F(ItemCarryTest, DabbingATargetPlaysTheHandRetiresTheTargetAndReports) {
     h.Seconds(0.3f);
     EXPECT_EQ(Ctrl()->pings, 2);
     Release();
+    EXPECT_EQ(Manager("Canvas/Game")->CurrentIndex(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemCarryTest, TheTriggerWatcherCountsRetiredGoodsAndFinishesBothSequences) {
+    Load(
+        R"({"name": "A", "rect": {"size": [100, 100]}, "components": [{"type": "Image"}, {"type": "BoxCollider2D"}]},
+            {"name": "B", "rect": {"size": [100, 100]}, "components": [{"type": "Image"}, {"type": "BoxCollider2D"}]},
+            {"name": "Start", "rect": {"size": [10, 10]}, "components": [{"type": "UIInteractiveManager"}],
+             "children": [{"name": "Wait", "components": [{"type": "ProbeStep"}]}]},
+            {"name": "Watch", "components": [{"type": "ItemDrag2Trigger", "StartBtn": "Canvas/Start",
+              "IsShowProgressBar": false, "GoodsArray": ["Canvas/A", "Canvas/B"],
+              "CompletionChangeEvent": [{"target": "Canvas/Ctrl", "component": "Receiver", "method": "Pong"}],
+              "finMsg": {"TargetGO": "Canvas/Ctrl", "MessageName": "Ping"}}]})");
+    h.Frames(1);
+    auto* watch = h.Find("Canvas/Watch")->GetComponent<ItemDrag2Trigger>();
+    watch->FinishCheck();
+    EXPECT_FLOAT_EQ(watch->completion, 0);
+    DestroyImmediate(h.Find("Canvas/A")->GetComponent<BoxCollider2D>());
+    watch->FinishCheck();
+    EXPECT_FLOAT_EQ(watch->completion, 0.5f);
+    EXPECT_EQ(Ctrl()->pings, 0);
+    Destroy(h.Find("Canvas/B"));
+    h.Frames(1);
+    watch->FinishCheck();
+    EXPECT_FLOAT_EQ(watch->completion, 1) << "gone counts as done";
+    EXPECT_EQ(Ctrl()->pongs, 3);
+    EXPECT_EQ(Ctrl()->pings, 1);
+    EXPECT_TRUE(Manager("Canvas/Start")->isFinish);
+
+    watch->GoodsArray.clear();  // nothing to watch: done, never a division by zero
+    watch->completion = 0;
+    watch->FinishCheck();
+    EXPECT_FLOAT_EQ(watch->completion, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemCarryTest, AClickStartedHandGoesHomeWhenTheFingerLifts) {
+    LoadHandGame(R"({"type": "ItemTrigger", "InteractiveItem": "Canvas/Hand", "animTime": 0.5,
+        "followStartType": "ClickStart",
+        "myTriggerCheck": {"targetTriggers": ["Canvas/Goods/A"], "checkPoint": "Canvas/Hand"},
+        "finishCheckMsg": {"TargetGO": "Canvas/Ctrl", "MessageName": "Ping"}})");
+    Press(Pos("Canvas/Goods/A"));
+    auto* dab = h.Find("Canvas/Game/Step")->GetComponent<ItemTrigger>();
+    ASSERT_EQ(dab->CurrentStep(), 2);
+    h.Seconds(0.6f);
+    EXPECT_EQ(Ctrl()->pings, 1) << "a finished dab counts";
+    MoveTo(Pos("Canvas/Goods/B"));
+    Release();
+    EXPECT_FALSE(dab->Enabled());
+    EXPECT_NEAR(h.Find("Canvas/Hand")->GetRectTransform()->LocalPosition().x, 0, 1e-4f)
+        << "a click-started hand goes home";
+    EXPECT_EQ(Manager("Canvas/Game")->CurrentIndex(), 1);
+    h.Seconds(1);
+    EXPECT_EQ(Ctrl()->pings, 1);
+}
+
+TEST_F(ItemCarryTest, ALiftDuringTheTouchAnimationCancelsTheDab) {
+    LoadHandGame(R"({"type": "ItemTrigger", "InteractiveItem": "Canvas/Hand", "animTime": 0.1,
+        "myTriggerCheck": {"targetTriggers": ["Canvas/Goods/A"], "checkPoint": "Canvas/Hand"},
+        "finishCheckMsg": {"TargetGO": "Canvas/Ctrl", "MessageName": "Ping"}})");
+    Press(Pos("Canvas/Goods/A"));
+    auto* dab = h.Find("Canvas/Game/Step")->GetComponent<ItemTrigger>();
+    ASSERT_EQ(dab->CurrentStep(), 2);
+    dab->Cancel();  // as a lift does, while the touch still animates
+    h.Seconds(0.5f);
+    EXPECT_EQ(Ctrl()->pings, 0) << "the pending dab was dropped";
+    EXPECT_NE(h.Find("Canvas/Goods/A")->GetComponent<BoxCollider2D>(), nullptr) << "still to do";
     EXPECT_EQ(Manager("Canvas/Game")->CurrentIndex(), 1);
 }
 

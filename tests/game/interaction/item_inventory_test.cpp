@@ -202,3 +202,31 @@ TEST_F(ItemEntersInventoryTest, EnterWithinTheVanishingTimeDestroysThePreviousTh
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemInventoryTest, AuthoringGivesTheContainersInventoriesAndTheHandItsCarrier) {
+    Load(
+        R"({"name": "Src", "rect": {"pos": [-400, 0], "size": [100, 100]}, "components": [{"type": "Image"}]},
+            {"name": "Dst", "rect": {"pos": [400, 0], "size": [100, 100]}, "components": [{"type": "Image"}]},
+            {"name": "Hand", "rect": {"size": [80, 80]}, "components": [{"type": "Image"},
+              {"type": "ItemDrag2InventoryType2", "StartInvs": ["Canvas/Src"], "EndInvs": ["Canvas/Dst"],
+               "Hand": "Canvas/Hand"}]})");
+    h.Find("Canvas/Hand")->GetComponent<ItemDrag2InventoryType2>()->EditorInit();
+    EXPECT_NE(Inv("Canvas/Src"), nullptr);
+    EXPECT_NE(Inv("Canvas/Dst"), nullptr);
+    GameObject* point = h.Find("Canvas/Hand/CheckPoint");
+    ASSERT_NE(point, nullptr);
+    auto* carry = h.Find("Canvas/Hand")->GetComponent<ItemCarry2>();
+    ASSERT_NE(carry, nullptr);
+    EXPECT_EQ(carry->followStartType, FollowStartType::ClickStart);
+    EXPECT_EQ(carry->Hand.Get(), h.Find("Canvas/Hand"));
+    ASSERT_EQ(carry->StartingPoint.targetTriggers.size(), 1u);
+    EXPECT_EQ(carry->StartingPoint.targetTriggers[0].Get(), h.Find("Canvas/Src"));
+    EXPECT_EQ(carry->EndPoint.targetTriggers[0].Get(), h.Find("Canvas/Dst"));
+    EXPECT_EQ(carry->EndPoint.checkPoint.Get(), point->GetTransform());
+    h.Find("Canvas/Hand")->GetComponent<ItemDrag2InventoryType2>()->EditorInit();
+    EXPECT_EQ(h.Find("Canvas/Hand")->ChildCount(), 1u) << "run again, it finds its check point";
+}
+
+}  // namespace

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "game/interaction/item_fly_in_out.h"
 #include "game/presentation/my_message.h"
 #include "stage/core/log.h"
 #include "stage/ui/canvas_group.h"
@@ -162,3 +165,23 @@ TEST_F(PouringToolsTest, PiecesWithoutTemplatesAreLoggedAndNothingFlies) {
 }
 
 }  // namespace
+
+// A liquid or a powder held by a fly-in tool keeps the tool in use for its whole pour.
+TEST(PouringToolsInAFlyInTool, TheToolPlaysForThePourTotalTime) {
+    for (const char* pourer : {"DaoYeTi", "DaoLiZi"}) {
+        SCOPED_TRACE(pourer);
+        stage::testing::Harness h;
+        ASSERT_TRUE(h.LoadSceneJson(std::string(R"({"objects": [
+          {"name": "Canvas", "rect": {"size": [1920, 1080]}, "components": [{"type": "Canvas"}],
+           "children": [
+             {"name": "Tool", "components": [{"type": "ItemFlyInOut", "PlayingTime": 5}],
+              "children": [
+                {"name": "Slot", "rect": {"size": [100, 100]}, "children": [
+                  {"name": "Item", "rect": {"size": [100, 100]},
+                   "components": [{"type": ")") +
+                                    pourer + R"(", "pourTotalTime": 2.5}]}]}]}]}
+        ]})"));
+        h.Frames(2);
+        EXPECT_FLOAT_EQ(h.Find("Canvas/Tool")->GetComponent<ItemFlyInOut>()->PlayingTime, 2.5f);
+    }
+}

@@ -5,8 +5,8 @@
 
 #include "stage/core/random.h"
 #include "stage/core/transform.h"
+#include "stage/platform/screen.h"
 #include "stage/ui/canvas_group.h"
-#include "stage/ui/screen.h"
 #include "tests/game/interaction/probe_counts.h"
 #include "tests/support/harness.h"
 

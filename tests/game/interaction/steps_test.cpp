@@ -8,9 +8,9 @@
 #include "game/interaction/simple_steps.h"
 #include "stage/core/log.h"
 #include "stage/core/transform.h"
+#include "stage/platform/screen.h"
 #include "stage/ui/canvas_group.h"
 #include "stage/ui/image.h"
-#include "stage/ui/screen.h"
 #include "tests/game/interaction/sequence_fixture.h"
 
 using namespace stage;

@@ -9,7 +9,7 @@
 #include "game/interaction/target_pos.h"
 #include "game/interaction/trigger_activation.h"
 #include "stage/physics2d/collider2d.h"
-#include "stage/ui/screen.h"
+#include "stage/platform/screen.h"
 #include "tests/support/harness.h"
 
 using namespace stage;

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "stage/store/settings_store.h"
+#include "stage/core/settings_store.h"
 #include "tests/support/harness.h"
 
 using namespace wl;

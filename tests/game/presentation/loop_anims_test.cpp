@@ -11,8 +11,8 @@
 #include "game/presentation/ui_step_anims.h"
 #include "stage/core/log.h"
 #include "stage/core/transform.h"
+#include "stage/platform/screen.h"
 #include "stage/ui/canvas_group.h"
-#include "stage/ui/screen.h"
 #include "tests/support/harness.h"
 
 using namespace stage;

@@ -8,9 +8,9 @@
 
 #include "game/common/destroy_by_time.h"
 #include "stage/core/log.h"
+#include "stage/platform/screen.h"
 #include "stage/render/particle_system.h"
 #include "stage/ui/canvas.h"
-#include "stage/ui/screen.h"
 #include "tests/support/harness.h"
 
 using namespace stage;
@@ -46,7 +46,6 @@ constexpr const char* kScene = R"({"objects": [
 class ParticleManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Screen::SetSize(1920, 1080);
         ASSERT_TRUE(h.LoadSceneJson(kScene));
         h.Frames(1);
     }

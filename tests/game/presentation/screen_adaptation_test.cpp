@@ -9,9 +9,9 @@
 #include "game/presentation/ui_margin.h"
 #include "game/presentation/ui_scale_with_screen.h"
 #include "stage/core/transform.h"
+#include "stage/platform/screen.h"
 #include "stage/ui/canvas.h"
 #include "stage/ui/canvas_group.h"
-#include "stage/ui/screen.h"
 #include "tests/support/harness.h"
 
 using namespace stage;
@@ -21,7 +21,6 @@ namespace {
 
 class ScreenTest : public ::testing::Test {
 protected:
-    ~ScreenTest() override { Screen::SetSize(1920, 1080); }
     // A canvas scene with `children` (JSON objects), on a screen of w x h pixels.
     void Load(int w, int h, const std::string& children) {
         Screen::SetSize(w, h);

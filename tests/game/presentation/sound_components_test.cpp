@@ -9,8 +9,8 @@
 #include "game/presentation/music_btn_script.h"
 #include "stage/audio/audio_module.h"
 #include "stage/core/engine.h"
+#include "stage/core/settings_store.h"
 #include "stage/platform/paths.h"
-#include "stage/store/settings_store.h"
 #include "stage/ui/button.h"
 #include "stage/ui/image.h"
 #include "tests/support/harness.h"
@@ -22,11 +22,7 @@ namespace {
 
 class SoundComponentsTest : public ::testing::Test {
 protected:
-    // The audio module as the app adds it, without an output device.
-    SoundComponentsTest() {
-        h.GetEngine().AddModule(std::make_unique<AudioModule>(
-            h.GetEngine(), Paths::ContentDir() + "/sound", AudioOutput::None));
-    }
+    // The harness installs the audio module without an output device.
     AudioSystem& Audio() { return *AudioModule::Find(); }
     int Played(const std::string& group) {
         const auto& p = Audio().Sounds().PlayedGroups();

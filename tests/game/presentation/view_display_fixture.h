@@ -10,18 +10,16 @@
 #include "stage/core/game_object.h"
 #include "stage/core/time.h"
 #include "stage/core/transform.h"
+#include "stage/platform/screen.h"
 #include "stage/tween/tween_manager.h"
 #include "stage/ui/canvas.h"
 #include "stage/ui/canvas_group.h"
-#include "stage/ui/screen.h"
 #include "tests/support/harness.h"
 
 namespace wl::testing {
 
 class ViewTest : public ::testing::Test {
 protected:
-    ViewTest() { stage::Screen::SetSize(1920, 1080); }
-
     stage::GameObject* Canvas() {
         if (!canvas_) {
             canvas_ = stage::GameObject::Create("Canvas", nullptr, stage::ObjectKind::Rect);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shell/player_save_data.h"
-#include "stage/ui/screen.h"
+#include "stage/platform/screen.h"
 #include "tests/support/harness.h"
 
 using namespace stage;

@@ -6,7 +6,7 @@
 #include "game/shell/scale_controller.h"
 #include "game/shell/start_scene_template.h"
 #include "stage/core/scene.h"
-#include "stage/ui/screen.h"
+#include "stage/platform/screen.h"
 #include "tests/support/harness.h"
 
 using namespace stage;

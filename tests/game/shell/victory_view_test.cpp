@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "game/interaction/item_finish.h"
+#include "game/interaction/trigger_activation.h"
 #include "game/presentation/view_display.h"
 #include "game/shell/step_finish.h"
 #include "stage/physics2d/collider2d.h"
@@ -22,10 +23,7 @@ namespace {
 
 class CompletionTest : public ViewTest {
 protected:
-    CompletionTest() {
-        stage::testing::AddSilentAudio(h);
-        stage::testing::MessageProbe::StaticType();
-    }
+    CompletionTest() { stage::testing::MessageProbe::StaticType(); }
     static int Played(const std::string& group) { return stage::testing::PlayedCount(group); }
 };
 
@@ -100,10 +98,14 @@ TEST_F(CompletionTest, StepFinishWaitsForEveryItemAndEachItemRetiresItsTarget) {
     auto* a = h.Find("Canvas/Step/Shelf/A")->GetComponent<ItemFinish>();
     a->TriggerEvent.AddListener([&] { ++triggered; });
 
-    a->Finish();
+    auto* target = h.Find("Canvas/Step/Shelf/A")->GetComponent<TriggerActivation>();
+    ASSERT_NE(target, nullptr) << "added on start";
+    target->Activation(h.Find("Canvas/Receiver"));  // the dragged thing arrives
+    target->Activation(h.Find("Canvas/Receiver"));  // a second hit in the same frame
     h.Frames(1);
     EXPECT_TRUE(a->isFinish);
-    EXPECT_EQ(triggered, 1);
+    EXPECT_EQ(triggered, 1) << "only the first arrival counts";
+    EXPECT_EQ(h.Find("Canvas/Step/Shelf/A")->GetComponent<TriggerActivation>(), nullptr);
     EXPECT_EQ(h.Find("Canvas/Step/Shelf/A")->GetComponent<Collider2D>(), nullptr)
         << "no longer a target";
     EXPECT_EQ(h.Find("Canvas/Step/Shelf/A")->GetComponent<stage::testing::MessageProbe>()->Count(),

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "stage/core/log.h"
-#include "stage/store/settings_store.h"
+#include "stage/core/settings_store.h"
 #include "tests/stage/audio/signal.h"
 
 namespace stage {

@@ -4,8 +4,8 @@
 
 #include "stage/audio/audio_system.h"
 #include "stage/core/log.h"
+#include "stage/core/settings_store.h"
 #include "stage/platform/paths.h"
-#include "stage/store/settings_store.h"
 #include "tests/stage/audio/signal.h"
 
 namespace stage {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "stage/ui/screen.h"
+#include "stage/platform/screen.h"
 #include "tests/support/harness.h"
 
 using namespace stage;

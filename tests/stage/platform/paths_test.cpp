@@ -71,17 +71,5 @@ TEST_F(PathsTest, ChosenDataDirWinsUntilCleared) {
     EXPECT_EQ(Paths::DataDir(), Under("home/.local/share/wandlight"));
 }
 
-TEST_F(PathsTest, ContentAndArtComeFromTheBuildUnlessTheEnvironmentSaysOtherwise) {
-    env_.Set("WANDLIGHT_CONTENT", nullptr);
-    env_.Set("WANDLIGHT_ART", "");
-    EXPECT_EQ(Paths::ContentDir(), WANDLIGHT_CONTENT_DIR);
-    EXPECT_EQ(Paths::ArtDir(), WANDLIGHT_ART_DIR);
-    env_.Set("WANDLIGHT_CONTENT", "/elsewhere/content");
-    env_.Set("WANDLIGHT_ART", "/elsewhere/art");
-    EXPECT_EQ(Paths::ContentDir(), "/elsewhere/content");
-    EXPECT_EQ(Paths::ArtDir(), "/elsewhere/art");
-    EXPECT_FALSE(fs::exists("/elsewhere"));
-}
-
 }  // namespace
 }  // namespace stage

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "stage/render/camera.h"
+#include "stage/platform/camera.h"
 #include "stage/render/sprite_renderer.h"
 #include "stage/render/texture.h"
 #include "tests/stage/render/render_fixture.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "stage/ui/screen.h"
+#include "stage/platform/screen.h"
 #include "tests/stage/render/render_fixture.h"
 
 using namespace stage;

@@ -7,7 +7,8 @@
 #include <string>
 
 #include "stage/core/log.h"
-#include "stage/store/settings_store.h"
+#include "stage/core/settings_store.h"
+#include "stage/store/sqlite_settings_store.h"
 #include "tests/stage/store/temp_folder.h"
 
 namespace stage {
@@ -28,7 +29,7 @@ bool ReadNumber(int fd, int& out) {
 // each finished i on `fd`, until killed.
 [[noreturn]] void WriteUntilKilled(const std::string& path, const std::string& round, int fd) {
     Log::SetEcho(false);
-    auto store = SettingsStore::OpenFile(path);
+    auto store = OpenSettingsFile(path);
     for (int i = 0;; ++i) {
         store->SetInt(round + "-n" + std::to_string(i), i * 7);
         store->SetString(round + "-s" + std::to_string(i), "value " + std::to_string(i));
@@ -70,7 +71,7 @@ TEST(SettingsCrashTest, EveryReportedWriteSurvivesAKilledWriter) {
     }
 
     Log::Clear();
-    auto store = SettingsStore::OpenFile(path);
+    auto store = OpenSettingsFile(path);
     EXPECT_FALSE(Log::Contains("corrupt"));
     for (int r = 0; r < 3; ++r) {
         std::string round = "r" + std::to_string(r);

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "stage/core/log.h"
-#include "stage/store/settings_store.h"
+#include "stage/core/settings_store.h"
+#include "stage/store/sqlite_settings_store.h"
 #include "tests/stage/store/temp_folder.h"
 
 namespace stage {
@@ -35,7 +36,7 @@ bool WarnedAbout(const std::string& key) {
 TEST(SettingsRowsTest, MalformedStoredValuesWarnWithTheKeyAndReadTheFallback) {
     testing::TempFolder folder;
     std::string path = folder / "settings.db";
-    SettingsStore::OpenFile(path)->SetInt("good", 5);
+    OpenSettingsFile(path)->SetInt("good", 5);
     ASSERT_TRUE(RunSql(path,
                        "INSERT INTO settings VALUES "
                        "('trailing', 'int', '12abc'), ('overflow', 'int', '99999999999'),"
@@ -43,7 +44,7 @@ TEST(SettingsRowsTest, MalformedStoredValuesWarnWithTheKeyAndReadTheFallback) {
                        "('odd', 'blob', 'x')"));
     Log::Clear();
 
-    auto store = SettingsStore::OpenFile(path);
+    auto store = OpenSettingsFile(path);
     EXPECT_EQ(store->GetInt("good"), 5);
     EXPECT_TRUE(Log::Lines().empty());
 
@@ -65,7 +66,7 @@ TEST(SettingsRowsTest, MalformedStoredValuesWarnWithTheKeyAndReadTheFallback) {
     EXPECT_EQ(store->GetString("odd", "fallback"), "fallback");
     // Writing a good value over a bad row repairs it.
     store->SetInt("trailing", 12);
-    EXPECT_EQ(SettingsStore::OpenFile(path)->GetInt("trailing"), 12);
+    EXPECT_EQ(OpenSettingsFile(path)->GetInt("trailing"), 12);
 }
 
 TEST(SettingsRowsTest, ADatabaseWithAnotherLayoutIsMovedAside) {
@@ -74,10 +75,10 @@ TEST(SettingsRowsTest, ADatabaseWithAnotherLayoutIsMovedAside) {
     ASSERT_TRUE(RunSql(path, "CREATE TABLE settings (name TEXT, data BLOB)"));
     Log::Clear();
 
-    auto store = SettingsStore::OpenFile(path);
+    auto store = OpenSettingsFile(path);
     EXPECT_TRUE(Log::Contains("'" + path + "' is corrupt or unreadable"));
     store->SetInt("n", 2);
-    EXPECT_EQ(SettingsStore::OpenFile(path)->GetInt("n"), 2);
+    EXPECT_EQ(OpenSettingsFile(path)->GetInt("n"), 2);
 }
 
 }  // namespace

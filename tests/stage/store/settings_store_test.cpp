@@ -1,4 +1,4 @@
-#include "stage/store/settings_store.h"
+#include "stage/core/settings_store.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "stage/core/log.h"
+#include "stage/store/sqlite_settings_store.h"
 #include "tests/stage/store/temp_folder.h"
 
 namespace stage {
@@ -73,8 +74,7 @@ protected:
     }
     bool OnFile() const { return GetParam(); }
     std::unique_ptr<SettingsStore> Open() {
-        return OnFile() ? SettingsStore::OpenFile(folder_ / "settings.db")
-                        : SettingsStore::InMemory();
+        return OnFile() ? OpenSettingsFile(folder_ / "settings.db") : SettingsStore::InMemory();
     }
     SettingsStore& Reopen() {
         if (OnFile()) {
@@ -178,8 +178,8 @@ std::vector<std::filesystem::path> FilesStartingWith(const std::filesystem::path
 TEST(SettingsFileTest, CreatesMissingFolders) {
     testing::TempFolder folder;
     std::string path = folder / "a/b/c/settings.db";
-    SettingsStore::OpenFile(path)->SetInt("n", 4);
-    EXPECT_EQ(SettingsStore::OpenFile(path)->GetInt("n"), 4);
+    OpenSettingsFile(path)->SetInt("n", 4);
+    EXPECT_EQ(OpenSettingsFile(path)->GetInt("n"), 4);
 }
 
 struct BrokenFile {
@@ -195,7 +195,7 @@ TEST_P(CorruptFileTest, IsLoggedMovedAsideAndReplacedByAFreshStore) {
     WriteFile(path, GetParam().bytes);
     Log::Clear();
 
-    auto store = SettingsStore::OpenFile(path);
+    auto store = OpenSettingsFile(path);
     EXPECT_TRUE(LoggedAt(LogLevel::Error, "'" + path + "' is corrupt or unreadable"));
     auto aside = FilesStartingWith(folder.path(), "settings.db.corrupt-");
     ASSERT_EQ(aside.size(), 1u);
@@ -203,7 +203,7 @@ TEST_P(CorruptFileTest, IsLoggedMovedAsideAndReplacedByAFreshStore) {
 
     store->SetString("name", "Mia");
     store.reset();
-    EXPECT_EQ(SettingsStore::OpenFile(path)->GetString("name"), "Mia");
+    EXPECT_EQ(OpenSettingsFile(path)->GetString("name"), "Mia");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CorruptFileTest,
@@ -217,7 +217,7 @@ TEST(SettingsFileTest, AFolderAtThePathIsMovedAside) {
     testing::TempFolder folder;
     std::string path = folder / "settings.db";
     std::filesystem::create_directories(path);
-    auto store = SettingsStore::OpenFile(path);
+    auto store = OpenSettingsFile(path);
     EXPECT_TRUE(LoggedAt(LogLevel::Error, path));
     store->SetInt("n", 1);
     EXPECT_TRUE(std::filesystem::is_regular_file(path));
@@ -230,7 +230,7 @@ TEST(SettingsFileTest, AnUnusablePlaceFallsBackToMemoryAndSaysSo) {
     std::string path = folder / "blocker/settings.db";
     Log::Clear();
 
-    auto store = SettingsStore::OpenFile(path);
+    auto store = OpenSettingsFile(path);
     ASSERT_NE(store, nullptr);
     EXPECT_TRUE(LoggedAt(LogLevel::Error, "memory only"));
     EXPECT_TRUE(LoggedAt(LogLevel::Error, path));

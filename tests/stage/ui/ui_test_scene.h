@@ -6,9 +6,9 @@
 #include "stage/core/transform.h"
 #include "stage/input/event_system.h"
 #include "stage/input/input.h"
+#include "stage/platform/screen.h"
 #include "stage/ui/canvas.h"
 #include "stage/ui/image.h"
-#include "stage/ui/screen.h"
 #include "stage/ui/scroll_rect.h"
 #include "tests/support/harness.h"
 
@@ -17,8 +17,6 @@ namespace stage::testing {
 class UiTest : public ::testing::Test {
 protected:
     UiTest() {
-        Screen::SetSize(1920, 1080);
-        EventSystem::Get();
         canvas = GameObject::Create("Canvas", nullptr, ObjectKind::Rect);
         canvas->AddComponent<Canvas>();
         canvas->AddComponent<CanvasScaler>();
@@ -43,7 +41,8 @@ protected:
         view->GetRectTransform()->anchorMin = {0, 0};
         view->GetRectTransform()->anchorMax = {1, 1};
         view->AddComponent<RectMask2D>();
-        RectTransform* content = Box("Content", view, {0, 0}, {0, contentHeight}, contentImage)->GetRectTransform();
+        RectTransform* content =
+            Box("Content", view, {0, 0}, {0, contentHeight}, contentImage)->GetRectTransform();
         content->anchorMin = {0, 1};
         content->anchorMax = {1, 1};
         content->pivot = {0.5f, 1};

@@ -1,0 +1,86 @@
+#include "stage/input/desktop_events.h"
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "stage/core/engine.h"
+#include "stage/input/input.h"
+#include "stage/platform/application.h"
+#include "stage/platform/screen.h"
+
+namespace stage {
+
+namespace {
+// Window pixels (origin top left) to screen pixels (origin bottom left).
+Vec2 ToScreen(Uint32 windowId, int x, int y) {
+    int w = 0, h = 0;
+    if (SDL_Window* win = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(win, &w, &h);
+    float sx = w > 0 ? float(Screen::Width()) / float(w) : 1.0f;
+    float sy = h > 0 ? float(Screen::Height()) / float(h) : 1.0f;
+    return {float(x) * sx, float(Screen::Height()) - float(y) * sy};
+}
+Vec2 FingerToScreen(float nx, float ny) {
+    return {nx * float(Screen::Width()), (1.0f - ny) * float(Screen::Height())};
+}
+}  // namespace
+
+void DesktopEvents::BeginFrame() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    Input& input = Input::Get();
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        switch (ev.type) {
+            case SDL_QUIT:
+                Application::Quit();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID)
+                    input.PointerDown(ToScreen(ev.button.windowID, ev.button.x, ev.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID)
+                    input.PointerUp(ToScreen(ev.button.windowID, ev.button.x, ev.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (ev.motion.which != SDL_TOUCH_MOUSEID)
+                    input.PointerMove(ToScreen(ev.motion.windowID, ev.motion.x, ev.motion.y));
+                break;
+            case SDL_FINGERDOWN:
+                input.PointerDown(FingerToScreen(ev.tfinger.x, ev.tfinger.y));
+                break;
+            case SDL_FINGERUP:
+                input.PointerUp(FingerToScreen(ev.tfinger.x, ev.tfinger.y));
+                break;
+            case SDL_FINGERMOTION:
+                input.PointerMove(FingerToScreen(ev.tfinger.x, ev.tfinger.y));
+                break;
+            case SDL_KEYDOWN:
+                if (ev.key.repeat) break;
+                if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK)
+                    input.KeyDown(Key::Back);
+                if (ev.key.keysym.sym == SDLK_F12) input.KeyDown(Key::F12);
+                break;
+            case SDL_KEYUP:
+                if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK)
+                    input.KeyUp(Key::Back);
+                if (ev.key.keysym.sym == SDLK_F12) input.KeyUp(Key::F12);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                Application::NotifyPause(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                Application::NotifyPause(false);
+                break;
+            case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::NotifyPause(true);
+                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                    Application::NotifyPause(false);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+}  // namespace stage

@@ -1,0 +1,16 @@
+#pragma once
+// Desktop back end of input: pumps SDL's events at the start of each frame and turns
+// them into pointer and key input, pause and resume notifications and quit requests.
+// Does nothing while SDL's video subsystem is not running (headless runs).
+#include "stage/core/engine_module.h"
+
+namespace stage {
+
+class DesktopEvents : public EngineModule {
+public:
+    // Installed before Input, so the events of a frame apply in that same frame.
+    ModulePhase Phase() const override { return ModulePhase::Input; }
+    void BeginFrame() override;
+};
+
+}  // namespace stage

@@ -1,0 +1,344 @@
+#include "stage/ui/input_script.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "stage/core/engine.h"
+#include "stage/core/game_object.h"
+#include "stage/core/log.h"
+#include "stage/core/scene.h"
+#include "stage/core/scene_builder.h"
+#include "stage/core/transform.h"
+#include "stage/input/input.h"
+#include "stage/platform/paths.h"
+#include "stage/platform/screen.h"
+#include "stage/ui/canvas_group.h"
+
+namespace stage {
+
+namespace {
+bool ReadTarget(const Json& j, ScriptTarget& out) {
+    if (j.is_string()) {
+        out.path = j.get<std::string>();
+        return true;
+    }
+    if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) {
+        out.point = {j[0].get<float>(), j[1].get<float>()};
+        return true;
+    }
+    return false;
+}
+
+std::string TargetText(const ScriptTarget& t) {
+    if (!t.path.empty()) return t.path;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "[%g, %g]", double(t.point.x), double(t.point.y));
+    return buf;
+}
+}  // namespace
+
+std::string ScriptStep::Describe() const {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", double(seconds));
+    switch (kind) {
+        case Kind::Tap:
+            return "tap " + TargetText(target);
+        case Kind::Press:
+            return "press " + TargetText(target);
+        case Kind::Move:
+            return "move " + TargetText(target);
+        case Kind::Release:
+            return "release " + TargetText(target);
+        case Kind::Drag:
+            if (relative) {
+                char by_[64];
+                std::snprintf(by_, sizeof by_, "by [%g, %g]", double(by.x), double(by.y));
+                return "drag " + TargetText(target) + " " + by_;
+            }
+            return "drag " + TargetText(target) + " -> " + TargetText(to);
+        case Kind::Back:
+            return "back";
+        case Kind::Wait:
+            return std::string("wait ") + buf;
+        case Kind::WaitActive:
+            return "waitActive " + text;
+        case Kind::WaitVisible:
+            return "waitVisible " + text;
+        case Kind::WaitScene:
+            return "waitScene " + text;
+        case Kind::WaitLog:
+            return "waitLog \"" + text + "\"";
+        case Kind::Screenshot:
+            return "screenshot " + text;
+    }
+    return "?";
+}
+
+bool InputScript::Parse(const Json& j, InputScript& out, DataContext& ctx) {
+    int before = ctx.ProblemCount();
+    if (!j.is_object() || !j.contains("steps") || !j["steps"].is_array()) {
+        ctx.Problem("expected {\"steps\": [...]}");
+        return false;
+    }
+    out.scene = j.value("scene", std::string());
+    if (j.contains("timeout") && j["timeout"].is_number()) out.timeout = j["timeout"].get<float>();
+    using K = ScriptStep::Kind;
+    for (size_t i = 0; i < j["steps"].size(); ++i) {
+        const Json& s = j["steps"][i];
+        ctx.field = "steps[" + std::to_string(i) + "]";
+        ScriptStep step;
+        if (!s.is_object() || s.empty()) {
+            ctx.Problem("a step is an object such as {\"tap\": \"path\"}");
+            continue;
+        }
+        if (s.contains("timeout"))
+            step.timeout = s["timeout"].is_number() ? s["timeout"].get<float>() : -1;
+        bool ok = true;
+        if (s.contains("tap")) {
+            step.kind = K::Tap;
+            ok = ReadTarget(s["tap"], step.target);
+        } else if (s.contains("press")) {
+            step.kind = K::Press;
+            ok = ReadTarget(s["press"], step.target);
+        } else if (s.contains("move")) {
+            step.kind = K::Move;
+            ok = ReadTarget(s["move"], step.target);
+        } else if (s.contains("release")) {
+            step.kind = K::Release;
+            ok = ReadTarget(s["release"], step.target);
+        } else if (s.contains("drag")) {
+            step.kind = K::Drag;
+            const Json& d = s["drag"];
+            ok = d.is_object() && d.contains("from") && ReadTarget(d["from"], step.target);
+            if (ok && d.contains("by")) {
+                const Json& by = d["by"];
+                ok = by.is_array() && by.size() == 2 && by[0].is_number() && by[1].is_number();
+                if (ok) {
+                    step.by = {by[0].get<float>(), by[1].get<float>()};
+                    step.relative = true;
+                }
+            } else if (ok) {
+                ok = d.contains("to") && ReadTarget(d["to"], step.to);
+            }
+            step.seconds = d.is_object() ? d.value("seconds", 0.5f) : 0.5f;
+        } else if (s.contains("back"))
+            step.kind = K::Back;
+        else if (s.contains("wait")) {
+            step.kind = K::Wait;
+            ok = s["wait"].is_number();
+            if (ok) step.seconds = s["wait"].get<float>();
+        } else if (s.contains("screenshot")) {
+            step.kind = K::Screenshot;
+            ok = s["screenshot"].is_string() && !s["screenshot"].get<std::string>().empty();
+            if (ok) step.text = s["screenshot"].get<std::string>();
+        } else if (s.contains("waitActive") || s.contains("waitVisible") ||
+                   s.contains("waitScene") || s.contains("waitLog")) {
+            const char* key = s.contains("waitActive")    ? "waitActive"
+                              : s.contains("waitVisible") ? "waitVisible"
+                              : s.contains("waitScene")   ? "waitScene"
+                                                          : "waitLog";
+            step.kind = s.contains("waitActive")    ? K::WaitActive
+                        : s.contains("waitVisible") ? K::WaitVisible
+                        : s.contains("waitScene")   ? K::WaitScene
+                                                    : K::WaitLog;
+            ok = s[key].is_string();
+            if (ok) step.text = s[key].get<std::string>();
+            if (s.contains("alpha") && s["alpha"].is_number()) step.alpha = s["alpha"].get<float>();
+        } else {
+            ctx.Problem("unknown step '" + s.begin().key() + "'");
+            continue;
+        }
+        if (!ok || step.timeout < 0) {
+            ctx.Problem("step '" + s.begin().key() + "' has a value of the wrong type");
+            continue;
+        }
+        out.steps.push_back(step);
+    }
+    ctx.field.clear();
+    return ctx.ProblemCount() == before;
+}
+
+bool InputScript::Load(const std::string& nameOrPath, InputScript& out) {
+    std::string file = nameOrPath;
+    if (!std::filesystem::exists(file))
+        file = Paths::ContentDir() + "/autoplay/" + nameOrPath + ".json";
+    Json j;
+    std::string error;
+    if (!SceneBuilder::ParseFile(file, j, error)) {
+        Log::Error("autoplay: " + file + ": " + error);
+        return false;
+    }
+    DataContext ctx;
+    ctx.file = file;
+    out.name = std::filesystem::path(file).stem().string();
+    return Parse(j, out, ctx);
+}
+
+ScriptRunner& ScriptRunner::Start(InputScript script) {
+    Engine& e = Engine::Current();
+    auto runner = std::make_unique<ScriptRunner>();
+    runner->script_ = std::move(script);
+    if (runner->script_.steps.empty()) runner->state_ = State::Passed;
+    Log::Info("autoplay: " + runner->script_.name + " starts (" +
+              std::to_string(runner->script_.steps.size()) + " steps)");
+    return static_cast<ScriptRunner&>(e.AddModule(std::move(runner)));
+}
+
+GameObject* ScriptRunner::FindPath(const std::string& path) {
+    size_t slash = path.find('/');
+    std::string first = path.substr(0, slash);
+    for (GameObject* root : AllRootObjects()) {
+        if (root->Name() != first) continue;
+        if (slash == std::string::npos) return root;
+        if (GameObject* g = root->FindChild(std::string_view(path).substr(slash + 1))) return g;
+    }
+    return nullptr;
+}
+
+bool ScriptRunner::ScreenPointOf(const std::string& path, Vec2& out) {
+    GameObject* o = FindPath(path);
+    if (!o || !o->ActiveInHierarchy()) return false;
+    Vec3 world;
+    if (auto* rt = o->GetRectTransform()) {
+        Vec3 c[4];
+        rt->GetWorldCorners(c);
+        world = (c[0] + c[2]) * 0.5f;
+    } else {
+        world = o->GetTransform()->Position();
+    }
+    out = Screen::WorldToScreenPoint(world);
+    return true;
+}
+
+float ScriptRunner::VisibleAlpha(GameObject* o) {
+    if (!o || !o->ActiveInHierarchy()) return 0;
+    return CanvasGroup::EffectiveAlpha(o);
+}
+
+bool ScriptRunner::Resolve(const ScriptTarget& t, Vec2& out) {
+    if (t.path.empty()) {
+        out = t.point;
+        return true;
+    }
+    return ScreenPointOf(t.path, out);
+}
+
+void ScriptRunner::Fail(const std::string& why) {
+    state_ = State::Failed;
+    failure_ = "autoplay " + script_.name + ": step " + std::to_string(index_ + 1) + " (" +
+               script_.steps[size_t(index_)].Describe() + ") " + why;
+    Log::Error(failure_);
+}
+
+void ScriptRunner::Next() {
+    ++index_;
+    stepBegun_ = false;
+    if (size_t(index_) >= script_.steps.size()) {
+        state_ = State::Passed;
+        Log::Info("autoplay: " + script_.name + " finished");
+    }
+}
+
+void ScriptRunner::BeginFrame() {
+    if (state_ != State::Running) return;
+    const TimeState& time = Engine::Current().Time();
+    Input& input = Input::Get();
+    const ScriptStep& step = script_.steps[size_t(index_)];
+    if (!stepBegun_) {
+        stepBegun_ = true;
+        stepStart_ = time.time;
+        logMark_ = 0;
+    }
+    double elapsed = time.time - stepStart_;
+    float timeout = step.timeout > 0 ? step.timeout : script_.timeout;
+    using K = ScriptStep::Kind;
+    Vec2 p;
+    switch (step.kind) {
+        case K::Tap:
+        case K::Press:
+        case K::Move:
+        case K::Release:
+            if (!Resolve(step.target, p)) {
+                // The target may appear shortly: wait for it within the timeout.
+                if (elapsed > timeout) Fail("found no active object '" + step.target.path + "'");
+                return;
+            }
+            if (step.kind == K::Tap) input.Tap(p);
+            if (step.kind == K::Press) input.PointerDown(p);
+            if (step.kind == K::Move) input.PointerMove(p);
+            if (step.kind == K::Release) input.PointerUp(p);
+            Log::Info("autoplay: " + step.Describe());
+            Next();
+            return;
+        case K::Drag: {
+            if (!dragging_) {
+                bool found = Resolve(step.target, dragFrom_);
+                if (found && step.relative)
+                    dragTo_ = dragFrom_ + step.by * (float(Screen::Height()) / 1080.0f);
+                else if (found)
+                    found = Resolve(step.to, dragTo_);
+                if (!found) {
+                    if (elapsed > timeout) Fail("found no active object for the drag");
+                    return;
+                }
+                dragging_ = true;
+                dragStart_ = time.time;
+                input.PointerDown(dragFrom_);
+                Log::Info("autoplay: " + step.Describe());
+                return;
+            }
+            double since = time.time - dragStart_;
+            float t = step.seconds > 0 ? float(since / step.seconds) : 1.0f;
+            if (t >= 1) {
+                input.PointerMove(dragTo_);
+                input.PointerUp(dragTo_);
+                dragging_ = false;
+                Next();
+                return;
+            }
+            input.PointerMove(dragFrom_ + (dragTo_ - dragFrom_) * t);
+            return;
+        }
+        case K::Back:
+            input.KeyDown(Key::Back);
+            input.KeyUp(Key::Back);
+            Log::Info("autoplay: back");
+            Next();
+            return;
+        case K::Wait:
+            if (elapsed >= step.seconds - 1e-6) Next();
+            return;
+        case K::Screenshot:
+            Log::Info("autoplay: " + step.Describe());
+            if (onScreenshot) onScreenshot(step.text);
+            Next();
+            return;
+        case K::WaitActive:
+        case K::WaitVisible:
+        case K::WaitScene:
+        case K::WaitLog: {
+            bool done = false;
+            if (step.kind == K::WaitActive) {
+                GameObject* o = FindPath(step.text);
+                done = o && o->ActiveInHierarchy();
+            } else if (step.kind == K::WaitVisible) {
+                done = VisibleAlpha(FindPath(step.text)) > step.alpha;
+            } else if (step.kind == K::WaitScene) {
+                Scene* s = Engine::Current().Scenes().ActiveScene();
+                done = s && s->Name() == step.text;
+            } else {
+                done = Log::Contains(step.text);
+            }
+            if (done) {
+                Next();
+            } else if (elapsed > timeout) {
+                char buf[32];
+                std::snprintf(buf, sizeof buf, "%g", double(timeout));
+                Fail(std::string("timed out after ") + buf + " s");
+            }
+            return;
+        }
+    }
+}
+
+}  // namespace stage

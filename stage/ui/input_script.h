@@ -1,0 +1,112 @@
+#pragma once
+// Input scripts: a declarative list of steps that drive only input and time, never game
+// methods. A chapter that its script finishes is a chapter a child can finish.
+//
+// {"scene": "Start", "timeout": 10, "steps": [
+//   {"tap": "Canvas/StartButton"},            tap an object (centre of its rectangle) or [x, y]
+//   {"press": "Canvas/Knob"}, {"move": [900, 500]}, {"release": [900, 500]},
+//   {"drag": {"from": "A", "to": "B" | [x, y], "seconds": 0.6}},
+//   {"drag": {"from": "A", "by": [0, 300]}},  an offset in pixels of a 1080-high screen
+//   {"back": true},                           press the back key
+//   {"wait": 1.5},                            seconds of game time
+//   {"waitActive": "Canvas/Panel"},           until active in hierarchy
+//   {"waitVisible": "Canvas/Panel", "alpha": 0.9},  active and canvas-group alpha above
+//   {"waitScene": "Map"}, {"waitLog": "Scene loaded: Map"},
+//   {"screenshot": "label"},                  saves the frame when the run saves screenshots
+//   each wait may carry its own "timeout" in seconds]}
+// Positions are screen pixels (origin bottom left). Object paths start at a root object
+// of the loaded scenes.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "stage/core/data_context.h"
+#include "stage/core/engine_module.h"
+#include "stage/core/math.h"
+
+namespace stage {
+
+class GameObject;
+
+struct ScriptTarget {
+    std::string path;  // empty: use `point`
+    Vec2 point;
+};
+
+struct ScriptStep {
+    enum class Kind {
+        Tap,
+        Press,
+        Move,
+        Release,
+        Drag,
+        Back,
+        Wait,
+        WaitActive,
+        WaitVisible,
+        WaitScene,
+        WaitLog,
+        Screenshot
+    };
+    Kind kind = Kind::Wait;
+    ScriptTarget target;  // Tap, Press, Move, Release, Drag (from)
+    ScriptTarget to;      // Drag
+    Vec2 by;              // Drag by an offset in 1080p pixels (scaled to the screen)
+    bool relative = false;
+    float seconds = 0;   // Wait, Drag
+    float alpha = 0.5f;  // WaitVisible
+    float timeout = 0;   // waits; 0 takes the script's
+    std::string text;    // WaitActive/WaitVisible path, WaitScene name, WaitLog fragment, label
+    std::string Describe() const;
+};
+
+struct InputScript {
+    std::string name;
+    std::string scene;  // scene to start in (optional)
+    float timeout = 10;
+    std::vector<ScriptStep> steps;
+
+    // Parses a script; problems are reported through `ctx` (and make the parse fail).
+    static bool Parse(const Json& j, InputScript& out, DataContext& ctx);
+    // content/autoplay/<name>.json, or a path to a file.
+    static bool Load(const std::string& nameOrPath, InputScript& out);
+};
+
+// Plays a script one step at a time, frame by frame.
+class ScriptRunner : public EngineModule {
+public:
+    enum class State { Running, Passed, Failed };
+
+    static ScriptRunner& Start(InputScript script);
+    State GetState() const { return state_; }
+    const std::string& Failure() const { return failure_; }
+    int StepIndex() const { return index_; }
+    // Called by screenshot steps with their label (nothing happens when unset).
+    std::function<void(const std::string&)> onScreenshot;
+    ModulePhase Phase() const override { return ModulePhase::Input; }
+    void BeginFrame() override;
+
+    // Screen point of an object: centre of its rectangle, or its position.
+    static bool ScreenPointOf(const std::string& path, Vec2& out);
+    static GameObject* FindPath(const std::string& path);
+    static float VisibleAlpha(GameObject* o);
+
+private:
+    bool Resolve(const ScriptTarget& t, Vec2& out);
+    void Fail(const std::string& why);
+    void Next();
+
+    InputScript script_;
+    State state_ = State::Running;
+    std::string failure_;
+    int index_ = 0;
+    bool stepBegun_ = false;
+    double stepStart_ = 0;
+    Vec2 dragFrom_, dragTo_;
+    bool dragging_ = false;
+    double dragStart_ = 0;
+    size_t logMark_ = 0;
+};
+
+}  // namespace stage

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix and plays the installed game from an unrelated
+# folder, as a player would after `cmake --install`. Usage: install_test.sh BUILD SOURCE
+set -euo pipefail
+build="$1"
+source="$2"
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+prefix="$tmp/prefix"
+app_id=org.wandlight.Wandlight
+
+fail() {
+  echo "install test: $*" >&2
+  exit 1
+}
+
+cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" || {
+  cat "$tmp/install.log" >&2
+  fail "cmake --install failed"
+}
+
+for f in bin/wandlight share/wandlight/content/scenes/build.json \
+         share/wandlight/content/scenes/Start.scene.json \
+         share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
+         share/icons/hicolor/scalable/apps/$app_id.svg; do
+  [ -e "$prefix/$f" ] || fail "missing $f"
+done
+for size in 16 24 32 48 64 128 256 512; do
+  png="$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+  [ -s "$png" ] || fail "missing the ${size} px icon"
+  # PNG width and height are the big-endian words at bytes 16 and 20.
+  dims="$(od -An -tu1 -j16 -N8 "$png" | awk '{print $3*256+$4 "x" $7*256+$8}')"
+  [ "$dims" = "${size}x${size}" ] || fail "the ${size} px icon is $dims"
+done
+[ -n "$(find "$prefix/share/wandlight/art" -name '*.png' -print -quit)" ] || fail "no baked art"
+[ ! -e "$prefix/share/wandlight/content/scenes/Demo.scene.json" ] || fail "development scenes installed"
+
+desktop-file-validate "$prefix/share/applications/$app_id.desktop"
+grep -qx "Exec=$prefix/bin/wandlight" "$prefix/share/applications/$app_id.desktop" ||
+  fail "the desktop entry does not start $prefix/bin/wandlight"
+appstreamcli validate --no-net --strict "$prefix/share/metainfo/$app_id.metainfo.xml" >"$tmp/appstream.log" || {
+  cat "$tmp/appstream.log" >&2
+  fail "appstreamcli validate failed"
+}
+
+# Nothing in the executable's data names the source tree.
+objcopy --dump-section .rodata="$tmp/rodata" "$prefix/bin/wandlight" "$tmp/copy"
+if grep -qF "$source" "$tmp/rodata"; then fail "the executable names $source"; fi
+
+# From an unrelated folder, with a home of its own and no content override.
+mkdir -p "$tmp/elsewhere" "$tmp/home"
+cd "$tmp/elsewhere"
+run() { env -u WANDLIGHT_CONTENT -u WANDLIGHT_ART HOME="$tmp/home" XDG_DATA_HOME= "$prefix/bin/wandlight" "$@"; }
+run --version | grep -q "^wandlight " || fail "--version"
+run --validate || fail "the installed content does not validate"
+run --headless --scene Map --seconds 2 --screenshots "$tmp/shots" >"$tmp/run.log" 2>&1 || {
+  cat "$tmp/run.log" >&2
+  fail "the headless run failed"
+}
+[ -n "$(find "$tmp/shots" -name '*_Map.png' -size +1k -print -quit)" ] || fail "no screenshot of Map"
+[ -e "$tmp/home/.local/share/wandlight/settings.db" ] || fail "no settings store in the home folder"
+# The executable alone, away from its share folder, says where it looked.
+mkdir -p "$tmp/lonely/bin"
+cp "$prefix/bin/wandlight" "$tmp/lonely/bin/"
+set +e
+env -u WANDLIGHT_CONTENT "$tmp/lonely/bin/wandlight" --headless --seconds 0.1 2>"$tmp/lonely.log"
+rc=$?
+set -e
+[ "$rc" -eq 2 ] && grep -q "no content at '$tmp/lonely/share/wandlight/content'" "$tmp/lonely.log" ||
+  fail "a lone executable did not say where it looked for content (exit $rc)"
+echo "install test: passed ($prefix)"
