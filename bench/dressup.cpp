@@ -6,10 +6,11 @@
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
 #include "stage/core/scene_manager.h"
+#include "stage/engine_modules.h"
 #include "stage/input/event_system.h"
 #include "stage/input/input.h"
-#include "stage/input/input_script.h"
 #include "stage/render/renderer.h"
+#include "stage/ui/input_script.h"
 
 namespace {
 
@@ -19,9 +20,11 @@ constexpr float kStep = 1.0f / 60.0f;
 
 // The screen with the hair list open; null when the scene does not load.
 Renderer* OpenHairList(Engine& engine) {
+    ModuleOptions modules;
+    modules.audioOutput = AudioOutput::None;
+    InstallModules(engine, modules);
     Renderer* renderer = Renderer::CreateOffscreen(engine, 1280, 720);
     renderer->SetDrawEveryFrame(true);
-    EventSystem::Get();
     if (!engine.Scenes().LoadScene("DressUp")) return nullptr;
     engine.StepFrames(90);
     Vec2 hair;

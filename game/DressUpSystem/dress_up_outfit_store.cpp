@@ -5,7 +5,7 @@
 #include "game/presentation/my_ugui.h"
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
-#include "stage/store/settings_store.h"
+#include "stage/core/settings_store.h"
 
 namespace wl {
 

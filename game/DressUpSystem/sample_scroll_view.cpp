@@ -6,11 +6,11 @@
 #include "stage/core/log.h"
 #include "stage/core/time.h"
 #include "stage/input/input.h"
+#include "stage/platform/screen.h"
 #include "stage/tween/shortcuts.h"
 #include "stage/ui/canvas.h"
 #include "stage/ui/canvas_group.h"
 #include "stage/ui/image.h"
-#include "stage/ui/screen.h"
 #include "stage/ui/scroll_rect.h"
 
 namespace wl {

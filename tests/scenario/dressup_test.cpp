@@ -12,7 +12,8 @@
 #include "game/interaction/image_change.h"
 #include "game/presentation/view_item_display.h"
 #include "stage/core/engine.h"
-#include "stage/store/settings_store.h"
+#include "stage/core/settings_store.h"
+#include "stage/store/sqlite_settings_store.h"
 #include "tests/support/harness.h"
 
 using namespace stage;
@@ -61,9 +62,8 @@ TEST(DressUpScenario, PlayedOutfitIsStoredAndWornAgainOnTheNextRun) {
     std::map<std::string, std::set<std::string>> worn;
     std::string saved;
     {
-        EngineOptions options;
-        options.storePath = store.path;
-        stage::testing::Harness h(options);
+        stage::testing::Harness h;
+        h.GetEngine().ReplaceStore(OpenSettingsFile(store.path));
         bool zoomed = false;
         std::string failure;
         ASSERT_TRUE(h.PlayScript("dressup", failure, [&] {
@@ -88,9 +88,8 @@ TEST(DressUpScenario, PlayedOutfitIsStoredAndWornAgainOnTheNextRun) {
         EXPECT_EQ(saved, screen->OutfitText());
         EXPECT_NE(saved.find("{眼影|眼影_1}&"), std::string::npos);
     }
-    EngineOptions options;
-    options.storePath = store.path;
-    stage::testing::Harness h(options);
+    stage::testing::Harness h;
+    h.GetEngine().ReplaceStore(OpenSettingsFile(store.path));
     ASSERT_TRUE(h.LoadScene("DressUp"));
     h.Seconds(1);
     EXPECT_EQ(Worn(Screen(h)), worn) << "the screen wears the stored outfit";

@@ -10,7 +10,7 @@
 #include "game/presentation/view_item_display.h"
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
-#include "stage/store/settings_store.h"
+#include "stage/core/settings_store.h"
 #include "stage/ui/canvas_group.h"
 #include "tests/support/harness.h"
 
