@@ -1,10 +1,12 @@
 #include "game/DressUpSystem/dress_up_system_create.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "game/DressUpSystem/dress_class_lists.h"
 #include "game/DressUpSystem/dress_up_event.h"
 #include "stage/core/log.h"
+#include "stage/platform/paths.h"
 
 namespace wl {
 
@@ -172,10 +174,12 @@ DressDataList DressUpSystemCreate::CreateDataList(DressType type, stage::Transfo
     return list;
 }
 
-void DressUpSystemCreate::BuildAll() {
+bool DressUpSystemCreate::CreateAssets() {
     SetFilePath();
+    dressClass1Data = {};
+    dressClass2Data = {};
     CreateData();
-    if (!dressClass1Data || !dressClass2Data) return;
+    if (!correspondence || !dressClass1Data || !dressClass2Data) return false;
     dressData = {"", std::make_shared<DressData>()};
     for (const auto& package : PackageList) {
         DressDataList list = CreateDataList(
@@ -187,7 +191,26 @@ void DressUpSystemCreate::BuildAll() {
         dressData->AddItem(std::move(list));
     }
     for (const auto& package : typePackageList) dressClass1Data->AddItem({package.dressType, {}});
-    AddUI();
+    return true;
+}
+
+void DressUpSystemCreate::BuildAll() {
+    if (CreateAssets()) AddUI();
+}
+
+int DressUpSystemCreate::WriteAllCatalogues() {
+    int failures = 0;
+    for (auto* builder : stage::FindObjectsOfType<DressUpSystemCreate>(true)) {
+        const std::string folder = stage::Paths::ContentDir() + "/resources/" + builder->path;
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (!builder->CreateAssets() || !builder->WriteAssets(folder)) {
+            ++failures;
+            continue;
+        }
+        stage::Log::Info("DressUpSystemCreate: wrote " + folder);
+    }
+    return failures;
 }
 
 void DressUpSystemCreate::CreateModelManager() {

@@ -69,8 +69,10 @@ public:
     DressDataList CreateDataList(DressType type, stage::Transform* iconPackage,
                                  stage::Transform* entityPackage1, stage::Transform* entityPackage2,
                                  stage::Transform* entityPackage3);
-    // The scan, the three assets filled from it (every kind a category showing all its
-    // items), then the components.
+    // The scan and the three assets filled from it: every kind a category showing all its
+    // items. False when the scan or CreateData stopped.
+    bool CreateAssets();
+    // CreateAssets, then the components (AddUI).
     void BuildAll();
     void CreateModelManager();
     void AddList();
@@ -78,6 +80,9 @@ public:
     void SetDefaultModel();
     // Writes the three assets as JSON into `folder`; false (logged) on a write error.
     bool WriteAssets(const std::string& folder) const;
+    // The authoring command: every builder of the loaded scenes creates its assets and writes
+    // them to content/resources/<path>. Returns the number of failures.
+    static int WriteAllCatalogues();
 
 protected:
     void Start() override;

@@ -7,6 +7,11 @@
 // Every button and entity carries a DressUpDataItem; items are compared by their names
 // only. Entity groups are named prefix + "_" + kind; drag-kind markers prefix + "_" + kind.
 // With isDisplayModel the screen only shows a stored outfit and ignores the pointer.
+//
+// A chapter sends "Play" (the panels open); the finish button appears when a finish rule
+// (dress_up_finish.h) calls ShowFinishBtn; its click runs Finish: panels hidden, the outfit
+// written under DataKey, finMsg sent and finEvent invoked. content/scenes/DressUp.scene.json
+// (written by tools/content/make_dressup_scene.py) wires every field.
 #include <string>
 #include <vector>
 

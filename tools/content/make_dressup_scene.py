@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Writes the dress-up sample: content/scenes/DressUp.scene.json, its art under
-content/art/dressup/ and the catalogue assets of its items (content/resources/DressUpData/)
-with the name table (content/resources/BaseData/). The heroine is a layered model: a base
+content/art/dressup/ the authoring scene of its catalogue (DressUpCatalogue) and the name table
+(content/resources/BaseData/). The heroine is a layered model: a base
 body and one entity group per kind (prefix + "_" + kind name), each item an SVG on the
 body's canvas. Categories sit in a column on the right, the item list beside them; the eye
-shadow is painted on with a brush. A wall mirror shows the stored outfit (display only)."""
+shadow is painted on with a brush. A wall mirror shows the stored outfit (display only).
+The catalogue assets come from the authoring scene DressUpCatalogue through the builder:
+run `build/app/wandlight --dress-catalogue DressUpCatalogue` after this script."""
 import json
 from pathlib import Path
 
@@ -302,14 +304,32 @@ def scene():
                          "children": canvas_children}]}
 
 
-def catalogue():
-    data, class1, class2 = [], [], []
+def catalogue_scene():
+    """The authoring hierarchy of the catalogue: a category icon (Class1_), the item icons
+    (Class2_) and the worn pictures (Entity1_, the back hair Entity2_) of every kind.
+    `wandlight --dress-catalogue DressUpCatalogue` writes content/resources/DressUpData."""
+    groups = []
     for kind, short, count in KINDS:
-        t = DRESS_TYPES[kind]
-        data.append({"type": t, "dressItems": [{"id": i} for i in range(count)]})
-        class1.append({"type": t})
-        class2.append({"type": t, "dressItems": list(range(count))})
-    return data, class1, class2
+        sprite = lambda i: "icon_clear" if i is None else f"icon_{short}_{i}"
+        groups.append({"name": f"Class1_{kind}", "rect": rect((0, 0), (120, 120)),
+                       "components": [image(f"cat_{short}")]})
+        groups.append({"name": f"Class2_{kind}", "rect": rect((0, 0), (300, 200)),
+                       "children": [{"name": f"{kind}_{i}", "rect": rect((0, 0), (230, 150)),
+                                     "components": [image(sprite(i), preserveAspect=True)]}
+                                    for i in range(count)]})
+        worn = "eyeshadow_{}" if short == "eyeshadow" else short + "_{}"
+        groups.append({"name": f"Entity1_{kind}", "rect": rect((0, 0), (500, 1000)),
+                       "children": [{"name": f"{kind}_{i}", "rect": {"stretch": True},
+                                     "components": [image(worn.format(i))]} for i in range(count)]})
+        if short == "hair":
+            groups.append({"name": f"Entity2_{kind}", "rect": rect((0, 0), (500, 1000)),
+                           "children": [{"name": f"{kind}_{i}", "rect": {"stretch": True},
+                                         "components": [image(f"hair_{i}_back")]} for i in range(count)]})
+    return {"objects": [{"name": "Canvas", "rect": {"size": [1920, 1080]},
+                         "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}],
+                         "children": [{"name": "Catalogue", "active": False, "rect": {"stretch": True},
+                                       "components": [{"type": "DressUpSystemCreate", "path": "DressUpData"}],
+                                       "children": groups}]}]}
 
 
 def main():
@@ -318,11 +338,10 @@ def main():
               "// layered model, categories on the right, the item list beside them, a brush for the eye\n"
               "// shadow and a wall mirror that shows the stored outfit.\n")
     write(ROOT / "content/scenes/DressUp.scene.json", header + json.dumps(scene(), ensure_ascii=False, indent=1) + "\n")
-    data, class1, class2 = catalogue()
+    write(ROOT / "content/scenes/DressUpCatalogue.scene.json",
+          "// The dress catalogue's authoring hierarchy, written by tools/content/make_dressup_scene.py.\n"
+          + json.dumps(catalogue_scene(), ensure_ascii=False, indent=1) + "\n")
     res = ROOT / "content/resources"
-    write(res / "DressUpData/DressData.json", json.dumps({"dataList": data}, indent=1) + "\n")
-    write(res / "DressUpData/DressClass1Data.json", json.dumps({"dataList": class1}, indent=1) + "\n")
-    write(res / "DressUpData/DressClass2Data.json", json.dumps({"dataList": class2}, indent=1) + "\n")
     table = [("Coat", "衣服"), ("Earring", "耳环"), ("Eyebrow", "眉毛"), ("Eyelash", "睫毛"), ("EyeShadow", "眼影"),
              ("Hair", "头发"), ("Necklace", "项链"), ("Pants", "裤子"), ("Pupil", "美瞳"), ("Shoe", "鞋"),
              ("Other1", "裙子")]

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "game/DressUpSystem/dress_up_data_item.h"
 #include "game/DressUpSystem/dress_up_event.h"
 #include "game/DressUpSystem/dress_up_system_create.h"
 #include "stage/core/log.h"
+#include "stage/core/scene_builder.h"
 #include "tests/support/harness.h"
 
 using namespace stage;
@@ -156,6 +159,27 @@ TEST(DressUpScan, GroupsAreTypedByTheFirstTableNameInTheirName) {
     auto* model = root->GetComponent<DressModelManager>();
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->entityPaths.size(), 2u);
+
+    // The written assets read back as the same catalogue (templates stay in the scene).
+    const std::string folder =
+        (std::filesystem::temp_directory_path() / "wl_dress_assets").string();
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(builder->WriteAssets(folder));
+    Json json;
+    std::string error;
+    ASSERT_TRUE(SceneBuilder::ParseFile(folder + "/DressData.json", json, error)) << error;
+    DressData read;
+    DataContext ctx;
+    ASSERT_TRUE(FieldTraits<DressData>::Read(json, read, ctx));
+    ASSERT_EQ(read.GetDataCount(), 2);
+    EXPECT_EQ(read.GetItem(0).type, DressType::Hair);
+    EXPECT_EQ(read.GetItem(0).dressItems.size(), 3u);
+    ASSERT_TRUE(SceneBuilder::ParseFile(folder + "/DressClass2Data.json", json, error)) << error;
+    DressClass2Data class2;
+    ASSERT_TRUE(FieldTraits<DressClass2Data>::Read(json, class2, ctx));
+    EXPECT_EQ(class2.GetItem(1).type, DressType::Coat);
+    EXPECT_EQ(ctx.ProblemCount(), 0);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(DressUpScan, TableWithoutTheGroupNamesFindsNothing) {
