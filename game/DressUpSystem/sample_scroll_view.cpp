@@ -15,6 +15,27 @@
 
 namespace wl {
 
+namespace {
+// The content of a scroll view: its content field, else the viewport's first child.
+stage::RectTransform* FindContent(stage::ScrollRect* scroll) {
+    if (!scroll) return nullptr;
+    if (scroll->content) return scroll->content.Get();
+    stage::RectTransform* view = scroll->ViewRect();
+    if (!view || view->GetGameObject()->ChildCount() == 0) return nullptr;
+    return view->GetGameObject()->Child(0)->GetRectTransform();
+}
+
+// The glide from the bottom to the top that ToTop starts, and the scroll view switched back
+// on when the pointer is released (drag buttons switch it off while they drag).
+void GlideAndRelease(stage::ScrollRect* scroll, float startTime, float duration) {
+    if (!scroll) return;
+    const float elapsed = stage::Time::Now() - startTime;
+    if (elapsed >= 0 && elapsed <= duration && duration > 0)
+        scroll->SetVerticalNormalizedPosition(std::clamp(elapsed / duration, 0.0f, 1.0f));
+    if (stage::Input::GetMouseButtonUp(0)) scroll->SetEnabled(true);
+}
+}  // namespace
+
 STAGE_REGISTER(SampleScrollView2) {
     using S = SampleScrollView2;
     t.Field("m_content", &S::m_content)
@@ -34,14 +55,7 @@ stage::ScrollRect* SampleScrollView2::Scroll() const {
 }
 
 stage::RectTransform* SampleScrollView2::Content() {
-    if (m_content) return m_content.Get();
-    stage::ScrollRect* scroll = Scroll();
-    if (scroll && scroll->content) {
-        m_content = scroll->content;
-    } else if (stage::RectTransform* view = scroll ? scroll->ViewRect() : nullptr) {
-        if (view->GetGameObject()->ChildCount() > 0)
-            m_content = view->GetGameObject()->Child(0)->GetRectTransform();
-    }
+    if (!m_content) m_content = FindContent(Scroll());
     return m_content.Get();
 }
 
@@ -60,12 +74,7 @@ void SampleScrollView2::Start() {
 }
 
 void SampleScrollView2::Update() {
-    const float elapsed = stage::Time::Now() - startTime;
-    stage::ScrollRect* scroll = Scroll();
-    if (!scroll) return;
-    if (elapsed >= 0 && elapsed <= Down2TopDuration && Down2TopDuration > 0)
-        scroll->SetVerticalNormalizedPosition(std::clamp(elapsed / Down2TopDuration, 0.0f, 1.0f));
-    if (stage::Input::GetMouseButtonUp(0)) scroll->SetEnabled(true);
+    GlideAndRelease(Scroll(), startTime, Down2TopDuration);
 }
 
 void SampleScrollView2::LateUpdate() {
@@ -113,6 +122,79 @@ void SampleScrollView2::ToBottom() {
 
 void SampleScrollView2::ToCenter(float value) {
     if (stage::ScrollRect* scroll = Scroll()) scroll->SetVerticalNormalizedPosition(value);
+}
+
+// ---- The older list ------------------------------------------------------------------
+
+STAGE_REGISTER(SampleScrollView) {
+    using S = SampleScrollView;
+    t.Field("m_content", &S::m_content)
+        .Field("dataParent", &S::dataParent)
+        .Field("btnWidth", &S::btnWidth)
+        .Field("btnHeight", &S::btnHeight)
+        .Field("duration", &S::duration);
+    t.Method("Init", &S::Init).Method("ToTop", &S::ToTop).Method("ToBottom", &S::ToBottom);
+}
+
+void SampleScrollView::Awake() {
+    GetGameObject()->GetOrAddComponent<stage::CanvasGroup>()->alpha = 0;
+}
+
+stage::RectTransform* SampleScrollView::Content() {
+    if (!m_content) m_content = FindContent(GetGameObject()->GetComponent<stage::ScrollRect>());
+    return m_content.Get();
+}
+
+stage::GameObject* SampleScrollView::NewPack() {
+    stage::GameObject* pack = stage::GameObject::Create("ButtonPack", Content()->GetGameObject(),
+                                                        stage::ObjectKind::Rect);
+    stage::RectTransform* rect = pack->GetRectTransform();
+    rect->SetLocalScale({1, 1, 1});
+    rect->SetLocalPosition({0, 0, 0});
+    rect->SetSizeWithCurrentAnchors(0, btnWidth);
+    rect->SetSizeWithCurrentAnchors(1, btnHeight);
+    return pack;
+}
+
+void SampleScrollView::Init() {
+    if (!Content()) {
+        stage::Log::Warning("SampleScrollView: no content on " + GetGameObject()->Name());
+        return;
+    }
+    if (dataParent) {
+        for (auto* child : Content()->GetGameObject()->Children()) stage::DestroyImmediate(child);
+        for (auto* source : dataParent->Children()) {
+            stage::GameObject* copy = stage::Instantiate(source, NewPack());
+            copy->GetTransform()->SetLocalPosition({0, 0, 0});
+        }
+    }
+    Invoke("ToBottom", 0.01f);
+}
+
+void SampleScrollView::InitWithData(const std::vector<stage::GameObject*>& items) {
+    if (!Content()) return;
+    for (auto* item : items) {
+        if (!item || (item->Parent() && item->Parent()->Name() == "ButtonPack")) continue;
+        item->SetParent(NewPack(), false);
+        item->GetTransform()->SetLocalPosition({0, 0, 0});
+    }
+    ToBottom();
+}
+
+void SampleScrollView::Update() {
+    GlideAndRelease(GetGameObject()->GetComponent<stage::ScrollRect>(), startTime, duration);
+}
+
+void SampleScrollView::ToTop() {
+    if (auto* scroll = GetGameObject()->GetComponent<stage::ScrollRect>())
+        scroll->SetVerticalNormalizedPosition(0);
+    startTime = stage::Time::Now();
+}
+
+void SampleScrollView::ToBottom() {
+    if (auto* scroll = GetGameObject()->GetComponent<stage::ScrollRect>())
+        scroll->SetVerticalNormalizedPosition(0);
+    GetGameObject()->GetOrAddComponent<stage::CanvasGroup>()->alpha = 1;
 }
 
 // ---- Paged panel ------------------------------------------------------------------------

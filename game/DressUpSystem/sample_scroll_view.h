@@ -53,6 +53,33 @@ private:
     std::vector<stage::GameObject*> stacked_;
 };
 
+// The older list: its buttons are copies of dataParent's children, each in a "ButtonPack"
+// of btnWidth x btnHeight; it starts transparent and ToBottom shows it.
+class SampleScrollView : public stage::Component {
+    STAGE_COMPONENT(SampleScrollView, stage::Component)
+public:
+    stage::Ref<stage::RectTransform> m_content;
+    stage::Ref<stage::GameObject> dataParent;
+    float btnWidth = 0;
+    float btnHeight = 70;
+    float startTime = std::numeric_limits<float>::lowest();
+    float duration = 0.5f;
+
+    void Init();
+    void InitWithData(const std::vector<stage::GameObject*>& items);
+    void ToTop();
+    void ToBottom();
+    stage::RectTransform* Content();
+
+protected:
+    void Awake() override;
+    void Start() override { Init(); }
+    void Update() override;
+
+private:
+    stage::GameObject* NewPack();
+};
+
 class ScrollRectTableItem;
 
 class ScrollRectTable : public stage::Component {

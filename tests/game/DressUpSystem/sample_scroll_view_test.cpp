@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "stage/ui/canvas_group.h"
 #include "stage/ui/scroll_rect.h"
 #include "tests/support/harness.h"
 
@@ -109,6 +110,40 @@ TEST(ScrollRectTable, SecondSwipeOnAPageWithinASecondIsIgnored) {
     EXPECT_FALSE(page->isMoving);
     swipeLeft();
     EXPECT_EQ(table->currentIndex, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SampleScrollView, CopiesTheSourceButtonsIntoPacksAndAppears) {
+    stage::testing::Harness h;
+    ASSERT_TRUE(h.LoadSceneJson(R"({"objects": [{"name": "Canvas", "rect": {"size": [1920, 1080]},
+      "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}],
+      "children": [
+        {"name": "Source", "rect": {"size": [10, 10]}, "children": [
+          {"name": "A", "rect": {"pos": [40, 40], "size": [50, 50]}},
+          {"name": "B", "rect": {"size": [50, 50]}}]},
+        {"name": "List", "rect": {"size": [300, 300]},
+         "components": [{"type": "ScrollRect", "content": "Canvas/List/Content", "horizontal": false},
+                        {"type": "SampleScrollView", "dataParent": "Canvas/Source", "btnWidth": 260}],
+         "children": [{"name": "Content", "rect": {"size": [300, 600]},
+                       "children": [{"name": "Old", "rect": {"size": [10, 10]}}]}]}]}]})"));
+    h.Frames(1);
+    GameObject* content = h.Find("Canvas/List/Content");
+    auto* group = h.Find("Canvas/List")->GetComponent<CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    h.Frames(1);
+    ASSERT_EQ(content->ChildCount(), 2u) << "the old children went";
+    for (GameObject* pack : content->Children()) {
+        EXPECT_EQ(pack->Name(), "ButtonPack");
+        EXPECT_EQ(pack->GetRectTransform()->Size(), Vec2(260, 70));
+        ASSERT_EQ(pack->ChildCount(), 1u);
+        EXPECT_EQ(pack->Child(0)->GetRectTransform()->LocalPosition().x, 0);
+    }
+    h.Seconds(0.1f);
+    EXPECT_FLOAT_EQ(group->alpha, 1) << "shown once laid out";
+    EXPECT_EQ(h.Find("Canvas/Source")->ChildCount(), 2u) << "the sources stay";
 }
 
 }  // namespace
