@@ -35,7 +35,7 @@ LAYERS = [("HairBack", "头发"), ("Body", None), ("Entity", "裤子"), ("Entity
           ("Entity", "衣服"), ("Entity", "裙子"), ("Entity", "项链"), ("Entity", "眼影"),
           ("Entity", "头发"), ("Entity", "耳环")]
 ICON_VIEW = {"coat": (120, 330, 260, 300), "dress": (80, 360, 340, 540), "pants": (150, 540, 200, 400),
-             "shoe": (150, 800, 200, 200), "necklace": (190, 370, 120, 110), "earring": (100, 270, 300, 80)}
+             "shoe": (150, 800, 200, 200), "necklace": (200, 382, 100, 90), "earring": (104, 278, 56, 60)}
 DRESS_TYPES = {"头发": "Hair", "衣服": "Coat", "裙子": "Other1", "裤子": "Pants", "鞋": "Shoe",
                "项链": "Necklace", "耳环": "Earring", "眼影": "EyeShadow"}
 
