@@ -172,7 +172,8 @@ int RunApp(const AppOptions& options) {
                          double(kAutoplayLimitSeconds));
             return 1;
         }
-        std::printf("autoplay: %s passed\n", options.autoplay.c_str());
+        std::printf("autoplay: %s passed after %.3f s of game time\n", options.autoplay.c_str(),
+                    double(stage::Time::Now()));
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 // running, and the same frame while the ball is being dragged over the crate.
 #include <benchmark/benchmark.h>
 
+#include "bench/scenes.h"
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
 #include "stage/core/scene_manager.h"
@@ -16,14 +17,10 @@ namespace {
 using namespace stage;
 
 Renderer* LoadDemo(Engine& engine) {
-    ModuleOptions modules;
-    modules.audioOutput = AudioOutput::None;
-    InstallModules(engine, modules);
+    bench::InstallModules(engine);
     Renderer* renderer = Renderer::CreateOffscreen(engine, 1280, 720);
     renderer->SetDrawEveryFrame(true);
-    if (!engine.Scenes().LoadScene("Demo")) return nullptr;
-    engine.StepFrames(60);  // art loaded, texts rendered, the sparkles going
-    return renderer;
+    return bench::LoadDemoScene(engine) ? renderer : nullptr;
 }
 
 void BM_DemoFrame(benchmark::State& state) {
@@ -34,11 +31,12 @@ void BM_DemoFrame(benchmark::State& state) {
         state.SkipWithError("the Demo scene did not load");
         return;
     }
+    renderer->SetRenderThreads(int(state.range(0)));
     for (auto _ : state) engine.Step(1.0f / 60.0f);
     state.counters["drawCalls"] = renderer->Stats().drawCalls;
     state.counters["triangles"] = renderer->Stats().triangles;
 }
-BENCHMARK(BM_DemoFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DemoFrame)->ArgName("threads")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
 // The pointer holds the ball and circles over the crate: raycasts, drag and trigger events
 // every frame.
