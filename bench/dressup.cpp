@@ -3,9 +3,12 @@
 // its buttons are stacked, clipped and hit-tested anew every frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
 #include "stage/core/scene_manager.h"
+#include "stage/core/transform.h"
 #include "stage/engine_modules.h"
 #include "stage/input/event_system.h"
 #include "stage/input/input.h"
@@ -57,14 +60,20 @@ void BM_DressUpFrameScrollingList(benchmark::State& state) {
     }
     Input::Get().PointerDown(list);
     engine.Step(kStep);
+    Transform* content = FindObject("Canvas/DressUp/ItemList/Viewport/Content")->GetTransform();
+    float lowest = content->LocalPosition().y;
+    float highest = lowest;
     int frame = 0;
     for (auto _ : state) {
         // A finger going up and down the list, 240 pixels each way.
         const float t = float(frame++ % 60) / 30.0f;
         Input::Get().PointerMove(list + Vec2{0, 240 * (t < 1 ? t : 2 - t) - 120});
         engine.Step(kStep);
+        lowest = std::min(lowest, content->LocalPosition().y);
+        highest = std::max(highest, content->LocalPosition().y);
     }
     Input::Get().PointerUp(list);
+    state.counters["listTravel"] = highest - lowest;  // UI units the list moved
 }
 BENCHMARK(BM_DressUpFrameScrollingList)->Unit(benchmark::kMillisecond);
 
