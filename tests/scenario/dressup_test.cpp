@@ -134,6 +134,8 @@ TEST(DressUpScenario, BrushDroppedBesideTheModelPaintsNothing) {
     stage::testing::Harness h;
     ASSERT_TRUE(h.LoadScene("DressUp"));
     h.Seconds(1.5f);
+    Vec2 rest;
+    ASSERT_TRUE(h.ScreenPointOf("Canvas/DressUp/Tools/Brush_眼影", rest));
     ASSERT_TRUE(h.Tap("Canvas/DressUp/Class1Panel/Cat_眼影"));
     h.Seconds(0.8f);
     ASSERT_TRUE(h.Tap("Canvas/DressUp/ItemList/Viewport/Content/Item_眼影_2"));
@@ -155,6 +157,10 @@ TEST(DressUpScenario, BrushDroppedBesideTheModelPaintsNothing) {
     EXPECT_FALSE(target->GetComponent<DressUpEntityCtrl>()->IsShowing());
     ExpectOneItemPerKind(screen);
     EXPECT_EQ(screen->OutfitText().find("眼影"), std::string::npos);
+    Vec2 home;
+    ASSERT_TRUE(h.ScreenPointOf("Canvas/DressUp/Tools/Brush_眼影", home));
+    EXPECT_NEAR(home.x, rest.x, 1) << "the brush went back to its place";
+    EXPECT_NEAR(home.y, rest.y, 1);
 }
 
 }  // namespace

@@ -257,6 +257,7 @@ def scene():
          "components": [image("brush"), {"type": "UIInteractiveManager"}],
          "children": [{"name": "Drag", "components": [
              {"type": "FollowMouse", "followStartType": "ClickStart", "NotCancel": True,
+              "positionResetWhenUntouch": True,
               "isTriggerCheck": True}]},
              {"name": "Tip", "rect": rect((0, 118), (10, 10))}]}]}
     canvas_children = [
