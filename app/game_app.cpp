@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "game/DressUpSystem/dress_up_system_create.h"
 #include "stage/core/content_validator.h"
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
@@ -114,6 +115,12 @@ int RunApp(const AppOptions& options) {
     headless = !renderer || !renderer->IsWindow();
     if (renderer && !options.screenshotDir.empty())
         renderer->SetScreenshotFolder(options.screenshotDir, options.screenshotEvery);
+
+    if (!options.dressCatalogue.empty()) {
+        if (!engine.Scenes().LoadScene(options.dressCatalogue)) return 2;
+        engine.StepFrames(1);
+        return DressUpSystemCreate::WriteAllCatalogues() == 0 ? 0 : 1;
+    }
 
     std::string scene = !options.scene.empty()  ? options.scene
                         : !script.scene.empty() ? script.scene
