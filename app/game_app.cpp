@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "game/DressUpSystem/dress_up_system_create.h"
 #include "stage/audio/recipe_check.h"
 #include "stage/core/content_validator.h"
 #include "stage/core/engine.h"
@@ -178,6 +179,12 @@ int RunApp(const AppOptions& options) {
     if (renderer && !options.screenshotDir.empty())
         renderer->SetScreenshotFolder(options.screenshotDir, options.screenshotEvery);
 
+    if (!options.dressCatalogue.empty()) {
+        if (!engine.Scenes().LoadScene(options.dressCatalogue)) return 2;
+        engine.StepFrames(1);
+        return DressUpSystemCreate::WriteAllCatalogues() == 0 ? 0 : 1;
+    }
+
     std::string scene = !options.scene.empty()  ? options.scene
                         : !script.scene.empty() ? script.scene
                                                 : "Start";
@@ -229,7 +236,8 @@ int RunApp(const AppOptions& options) {
                          double(kAutoplayLimitSeconds));
             return 1;
         }
-        std::printf("autoplay: %s passed\n", options.autoplay.c_str());
+        std::printf("autoplay: %s passed after %.3f s of game time\n", options.autoplay.c_str(),
+                    double(stage::Time::Now()));
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 // outside a frame (tests, start-up) at once.
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ private:
     bool done_ = false;
     bool failed_ = false;
     std::shared_ptr<void> data_;  // parsed scene data
+    std::function<bool()> prepared_;
 };
 
 class SceneManager {
@@ -82,6 +84,10 @@ public:
     // Called when a scene was replaced (after its objects are gone), with its name.
     std::function<void(const std::string&)> onSceneUnloaded;
     std::function<void(Scene&)> onSceneLoaded;
+    // Called with a scene's data before it is built, to start work it will need (art decoded
+    // on other threads); returns whether that work is done. An asynchronous load is not
+    // ready to activate before it is; a synchronous one builds at once.
+    std::function<std::function<bool()>(const nlohmann::json& scene)> onScenePrepare;
 
     // Engine hooks.
     void ProcessPending(bool inFrame);  // end of frame

@@ -168,7 +168,8 @@ bool InputScript::Parse(const Json& j, InputScript& out, DataContext& ctx) {
 bool InputScript::Load(const std::string& nameOrPath, InputScript& out) {
     std::string file = nameOrPath;
     std::error_code ec;
-    if (Resources::IsPlainName(nameOrPath) || !std::filesystem::is_regular_file(file, ec))
+    // A name, unless it is a file (a folder called "demo" does not shadow the demo script).
+    if (!std::filesystem::is_regular_file(file, ec))
         file = Paths::ContentDir() + "/autoplay/" + nameOrPath + ".json";
     if (!Resources::IsPlainName(nameOrPath) && !std::filesystem::is_regular_file(file, ec)) {
         Log::Error("autoplay: '" + nameOrPath + "' is neither a script name nor a file");
