@@ -2,6 +2,9 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <string>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/game_app.h"
 #include "demo/register_types.h"
@@ -9,6 +12,11 @@
 #include "stage/register_types.h"
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Art is decoded on worker threads; with glibc's growing mmap threshold those large
+    // buffers end up in arenas that are never returned. A fixed threshold gives them back.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     wl::AppOptions options;
     CLI::App cli{"Wandlight: a children's story-and-makeover game"};
     cli.set_version_flag("--version", "wandlight " WANDLIGHT_VERSION);
