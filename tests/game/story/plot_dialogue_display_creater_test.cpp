@@ -185,6 +185,29 @@ TEST_F(DialogueTest, StopWhileABubbleIsDueShowsNoBubbleAfterTheEnding) {
     EXPECT_EQ(probe->Count(), 1);
 }
 
+// A second Stop, during the ending or after it, must not report the end again; a new Play
+// starts a sequence that reports once more.
+TEST_F(DialogueTest, StopTwiceSendsTheFinishMessageOnce) {
+    auto* d = Load(1, 2);
+    d->Play();
+    h.Seconds(1.5f);
+    d->Stop();
+    h.Seconds(0.3f);
+    d->Stop();
+    h.Seconds(3);
+    EXPECT_EQ(probe->Count(), 1) << "a Stop during the ending";
+    d->Stop();
+    h.Seconds(3);
+    EXPECT_EQ(probe->Count(), 1) << "a Stop after the ending";
+
+    d->Play();
+    h.Seconds(1.5f);
+    d->Stop();
+    d->Stop();
+    h.Seconds(3);
+    EXPECT_EQ(probe->Count(), 2) << "a new Play ends once more";
+}
+
 }  // namespace
 }  // namespace wl::testing
 
