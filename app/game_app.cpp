@@ -11,6 +11,7 @@
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
 #include "stage/core/scene.h"
+#include "stage/core/scene_author.h"
 #include "stage/input/desktop_events.h"
 #include "stage/input/event_system.h"
 #include "stage/input/input.h"
@@ -55,6 +56,15 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 
 // Modules in frame order: platform events, input, the script, the UI event system, sound,
 // then the renderer (tweens and colliders add themselves on first use).
+int Author(const AppOptions& options) {
+    stage::Engine engine;
+    stage::AuthorRequest request{options.author[0], options.author[1], options.author[2],
+                                 options.author[3], options.authorForce};
+    stage::AuthorReport report = stage::AuthorFile(request);
+    for (const std::string& line : report.lines) std::printf("%s\n", line.c_str());
+    return report.ok ? 0 : 1;
+}
+
 stage::Renderer* InstallModules(stage::Engine& engine, const AppOptions& options, int w, int h) {
     stage::Renderer* renderer = nullptr;
     if (!options.headless) {
@@ -86,6 +96,7 @@ int RunApp(const AppOptions& options) {
         return 2;
     }
     if (options.validate) return Validate();
+    if (!options.author.empty()) return Author(options);
     if (!options.dataDir.empty()) stage::Paths::SetDataDir(options.dataDir);
     int width = 1280, height = 720;
     if (!ParseSize(options.size, width, height)) {
