@@ -58,8 +58,8 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 // then the renderer (tweens and colliders add themselves on first use).
 int Author(const AppOptions& options) {
     stage::Engine engine;
-    stage::AuthorRequest request{options.author[0], options.author[1], options.author[2],
-                                 options.author[3], options.authorForce};
+    stage::AuthorRequest request{options.author[0], options.author[1],   options.author[2],
+                                 options.author[3], options.authorForce, options.authorDryRun};
     stage::AuthorReport report = stage::AuthorFile(request);
     for (const std::string& line : report.lines) std::printf("%s\n", line.c_str());
     return report.ok ? 0 : 1;

@@ -19,6 +19,7 @@ struct AppOptions {
     std::string size = "1280x720";
     std::vector<std::string> author;  // file, object path, component, method
     bool authorForce = false;
+    bool authorDryRun = false;
 };
 
 int RunApp(const AppOptions& options);

@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
         ->expected(4);
     cli.add_flag("--force", options.authorForce,
                  "--author: replace values even when they hold comments");
+    cli.add_flag("--dry-run", options.authorDryRun, "--author: report the changes, write nothing");
     CLI11_PARSE(cli, argc, argv);
     stage::RegisterTypes();
     wl::RegisterTypes();

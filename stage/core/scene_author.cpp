@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 
 #include "stage/core/data_context.h"
 #include "stage/core/game_object.h"
@@ -159,7 +160,11 @@ public:
         if (!entry) return false;
 
         const Snapshot before = CaptureAll(roots_);
-        method->call(*component, Value{});
+        try {
+            method->call(*component, Value{});
+        } catch (const std::exception& e) {
+            return Fail(r_.component + "." + r_.method + " failed: " + e.what() + "; not written");
+        }
         const Snapshot after = CaptureAll(roots_);
         const std::string prefix = ComponentKey(*target, *component) + ".";
         std::vector<Edit> edits;
@@ -276,13 +281,21 @@ private:
             return -1;
         };
         const std::string member = Json(f.name).dump() + ": " + dumped;
+        size_t previousEnd = entry.begin + 1;
         for (const JsonSpan::Member& m : entry.members) {
             if (order(m.key) > order(f.name)) {
-                edits.push_back(
-                    {m.keyBegin, 0,
-                     member + (inline_ ? ", " : ",\n" + IndentOfLine(text_, m.keyBegin))});
+                if (inline_) {
+                    edits.push_back({m.keyBegin, 0, member + ", "});
+                    return true;
+                }
+                // At the start of the member's line, before a comment leading it.
+                const std::string indent = IndentOfLine(text_, m.keyBegin);
+                size_t at = text_.rfind('\n', m.keyBegin) + 1 + indent.size();
+                if (at <= previousEnd) at = m.keyBegin;
+                edits.push_back({at, 0, member + ",\n" + indent});
                 return true;
             }
+            previousEnd = m.value.end;
         }
         const size_t end = entry.members.back().value.end;
         edits.push_back({end, 0, (inline_ ? ", " : ",\n" + memberIndent) + member});
