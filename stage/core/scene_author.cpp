@@ -1,6 +1,8 @@
 #include "stage/core/scene_author.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -38,6 +40,13 @@ Json WithPaths(const Json& j, const std::map<uint64_t, std::string>& paths,
         auto it = paths.find(j["$id"].get<uint64_t>());
         refs.push_back(it != paths.end() ? it->second : "");
         return it != paths.end() ? Json(it->second) : Json(nullptr);
+    }
+    if (j.is_number_float()) {
+        // Fields are floats: written the shortest way that reads back the same (0.7, not
+        // 0.699999988079071).
+        char buf[32];
+        auto end = std::to_chars(buf, buf + sizeof buf, j.get<float>()).ptr;
+        return std::strtod(std::string(buf, end).c_str(), nullptr);
     }
     Json out = j;
     if (j.is_object() || j.is_array())

@@ -37,7 +37,7 @@ public:
     void FillAndNudge() {
         Fill();
         if (auto* other = GetGameObject()->Children().front()->GetComponent<AuthorProbe>())
-            other->speed = 9;
+            other->speed = 0.7f;
     }
     void MakeChild() {
         first = GameObject::Create("Made", GetGameObject());
@@ -146,11 +146,11 @@ TEST(SceneAuthor, ChangesOutsideTheComponentAreReportedNotWritten) {
     std::string out;
     AuthorReport r = AuthorText(kFixture, Request("Root", "AuthorProbe", "FillAndNudge"), out);
     ASSERT_TRUE(r.ok);
-    EXPECT_EQ(out.find("\"speed\": 9"), std::string::npos);
+    EXPECT_EQ(out.find("\"speed\": 0.7"), std::string::npos);
     bool reported = false;
     for (const auto& line : r.lines)
         reported |=
-            line.find("not written: Root/A AuthorProbe.speed: 1.0 -> 9.0") != std::string::npos;
+            line.find("not written: Root/A AuthorProbe.speed: 1.0 -> 0.7") != std::string::npos;
     EXPECT_TRUE(reported) << ::testing::PrintToString(r.lines);
 }
 
