@@ -6,12 +6,13 @@
 #include <filesystem>
 #include <thread>
 
-#include "stage/audio/audio_module.h"
+#include "game/DressUpSystem/dress_up_system_create.h"
 #include "stage/core/content_validator.h"
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
 #include "stage/core/scene.h"
 #include "stage/core/scene_author.h"
+#include "stage/engine_modules.h"
 #include "stage/input/desktop_events.h"
 #include "stage/input/event_system.h"
 #include "stage/input/input.h"
@@ -43,6 +44,9 @@ int ValidateScripts() {
 
 int Validate() {
     stage::Engine engine;
+    stage::ModuleOptions modules;
+    modules.audioOutput = stage::AudioOutput::None;
+    stage::InstallModules(engine, modules);
     stage::ValidationReport report = stage::ValidateContent(stage::Paths::ContentDir());
     int problems = report.problems + ValidateScripts();
     std::printf("validate: %d files checked, %d problems\n", report.filesChecked, problems);
@@ -54,8 +58,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
            h <= 8192;
 }
 
-// Modules in frame order: platform events, input, the script, the UI event system, sound,
-// then the renderer (tweens and colliders add themselves on first use).
+// Runs one authoring method on a content file (see stage/core/scene_author.h).
 int Author(const AppOptions& options) {
     stage::Engine engine;
     stage::AuthorRequest request{options.author[0], options.author[1],   options.author[2],
@@ -65,10 +68,10 @@ int Author(const AppOptions& options) {
     return report.ok ? 0 : 1;
 }
 
+// Every module once, then the renderer: a window when there is a display, else offscreen.
 stage::Renderer* InstallModules(stage::Engine& engine, const AppOptions& options, int w, int h) {
     stage::Renderer* renderer = nullptr;
     if (!options.headless) {
-        stage::DesktopEvents::Install();
         stage::WindowOptions window;
         window.width = w;
         window.height = h;
@@ -77,10 +80,9 @@ stage::Renderer* InstallModules(stage::Engine& engine, const AppOptions& options
             stage::Log::Warning("wandlight: no window could be opened; running headless");
         }
     }
-    stage::Input::Get();
-    stage::EventSystem::Get();
-    engine.AddModule(
-        std::make_unique<stage::AudioModule>(engine, stage::Paths::ContentDir() + "/sound"));
+    stage::ModuleOptions modules;
+    modules.desktopEvents = renderer != nullptr;
+    stage::InstallModules(engine, modules);
     if (!renderer) renderer = stage::Renderer::CreateOffscreen(engine, w, h);
     return renderer;
 }
@@ -125,6 +127,12 @@ int RunApp(const AppOptions& options) {
     headless = !renderer || !renderer->IsWindow();
     if (renderer && !options.screenshotDir.empty())
         renderer->SetScreenshotFolder(options.screenshotDir, options.screenshotEvery);
+
+    if (!options.dressCatalogue.empty()) {
+        if (!engine.Scenes().LoadScene(options.dressCatalogue)) return 2;
+        engine.StepFrames(1);
+        return DressUpSystemCreate::WriteAllCatalogues() == 0 ? 0 : 1;
+    }
 
     std::string scene = !options.scene.empty()  ? options.scene
                         : !script.scene.empty() ? script.scene
@@ -176,7 +184,8 @@ int RunApp(const AppOptions& options) {
                          double(kAutoplayLimitSeconds));
             return 1;
         }
-        std::printf("autoplay: %s passed\n", options.autoplay.c_str());
+        std::printf("autoplay: %s passed after %.3f s of game time\n", options.autoplay.c_str(),
+                    double(stage::Time::Now()));
     }
     return 0;
 }

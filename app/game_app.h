@@ -9,6 +9,8 @@ namespace wl {
 struct AppOptions {
     bool headless = false;
     bool validate = false;
+    // Writes the dress catalogues that the builders of this scene make, then exits.
+    std::string dressCatalogue;
     std::string scene;
     float seconds = 0;
     std::string autoplay;

@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
         ->default_val(options.seed);
     cli.add_option("--size", options.size, "Window or offscreen size, WIDTHxHEIGHT")
         ->default_val(options.size);
+    cli.add_option("--dress-catalogue", options.dressCatalogue,
+                   "Authoring: write the dress catalogues built in this scene, then exit");
     cli.add_flag("--validate", options.validate,
                  "Check all content and exit (non-zero on any problem)");
     cli.add_option("--author", options.author,

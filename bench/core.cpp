@@ -38,6 +38,7 @@ BENCHMARK(BM_FrameOf5000ObjectsWithAComponent)->Unit(benchmark::kMicrosecond);
 void BM_FrameOf5000ObjectsWithAComponentAndATween(benchmark::State& state) {
     stage::Log::SetEcho(false);
     stage::Engine engine;
+    engine.AddModule(std::make_unique<stage::TweenManager>());
     stage::GameObject* root = stage::GameObject::Create("Root");
     for (int i = 0; i < 5000; ++i) {
         stage::GameObject* o = stage::GameObject::Create("O", root);
@@ -57,7 +58,7 @@ void BM_10000ScheduledCalls(benchmark::State& state) {
     int runs = 0;
     for (auto _ : state) {
         for (int i = 0; i < 10000; ++i)
-            engine.Delayed().Run(
+            engine.Calls().Run(
                 float(i % 60) / 60.0f, [&runs] { ++runs; }, i % 2 ? "odd" : "");
         engine.StepFrames(61);
     }

@@ -8,6 +8,7 @@
 #include "stage/core/log.h"
 #include "stage/core/transform.h"
 #include "stage/physics2d/collider2d.h"
+#include "stage/physics2d/physics2d_world.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ void Populate(int count) {
 void BM_FrameWithColliders(benchmark::State& state) {
     Log::SetEcho(false);
     Engine engine;
+    engine.AddModule(std::make_unique<Physics2DWorld>());
     Populate(int(state.range(0)));
     for (auto _ : state) engine.StepFrames(1);
 }
@@ -37,6 +39,7 @@ BENCHMARK(BM_FrameWithColliders)->Arg(64)->Arg(256);
 void BM_OverlapPointAll(benchmark::State& state) {
     Log::SetEcho(false);
     Engine engine;
+    engine.AddModule(std::make_unique<Physics2DWorld>());
     Populate(int(state.range(0)));
     engine.StepFrames(1);
     float x = 0;

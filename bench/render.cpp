@@ -2,78 +2,40 @@
 // texts, and the hierarchy walk the pointer does to find its targets.
 #include <benchmark/benchmark.h>
 
-#include <string>
-
+#include "bench/scenes.h"
 #include "stage/core/engine.h"
-#include "stage/core/game_object.h"
 #include "stage/core/log.h"
-#include "stage/core/scene_manager.h"
-#include "stage/core/transform.h"
-#include "stage/render/assets.h"
 #include "stage/render/renderer.h"
-#include "stage/ui/canvas.h"
-#include "stage/ui/canvas_group.h"
-#include "stage/ui/image.h"
-#include "stage/ui/text.h"
+#include "stage/ui/graphic.h"
 
 namespace {
 
 using namespace stage;
-
-// 20 panels of 100 images and 10 texts each, spread over a 1920 x 1080 canvas.
-void BuildScene() {
-    Engine::Current().Scenes().LoadSceneFromJson("Bench", R"({"objects": []})");
-    GameObject* canvas = GameObject::Create("Canvas", nullptr, ObjectKind::Rect);
-    canvas->AddComponent<Canvas>();
-    canvas->AddComponent<CanvasScaler>();
-    auto star = Assets::LoadSprite("common/star");
-    for (int p = 0; p < 20; ++p) {
-        GameObject* panel =
-            GameObject::Create("Panel" + std::to_string(p), canvas, ObjectKind::Rect);
-        panel->GetRectTransform()->SetAnchoredPosition(
-            {-800.0f + float(p % 5) * 400, -400.0f + float(p / 5) * 270});
-        panel->AddComponent<CanvasGroup>()->alpha = 0.9f;
-        for (int i = 0; i < 100; ++i) {
-            GameObject* o = GameObject::Create("Img", panel, ObjectKind::Rect);
-            auto* rt = o->GetRectTransform();
-            rt->sizeDelta = {40, 40};
-            rt->SetAnchoredPosition({float(i % 10) * 36 - 160, float(i / 10) * 24 - 110});
-            auto* img = o->AddComponent<Image>();
-            if (i % 4) img->sprite = star;
-            if (i % 7 == 0) {
-                img->type = ImageType::Filled;
-                img->fillAmount = 0.6f;
-            }
-        }
-        for (int t = 0; t < 10; ++t) {
-            GameObject* o = GameObject::Create("Text", panel, ObjectKind::Rect);
-            o->GetRectTransform()->sizeDelta = {360, 40};
-            o->GetRectTransform()->SetAnchoredPosition({0, float(t) * 26 - 120});
-            auto* text = o->AddComponent<Text>();
-            text->text = "第" + std::to_string(p * 10 + t) + "关 Level " + std::to_string(t);
-            text->fontSize = 24;
-        }
-    }
-}
 
 void BM_UiFrameOffscreen(benchmark::State& state) {
     Log::SetEcho(false);
     Engine engine;
     Renderer* renderer =
         Renderer::CreateOffscreen(engine, int(state.range(0)), int(state.range(1)));
-    BuildScene();
+    bench::BuildUiScene();
     engine.StepFrames(1);  // text rendered and textures uploaded once
     renderer->SetDrawEveryFrame(true);
+    renderer->SetRenderThreads(int(state.range(2)));
     for (auto _ : state) engine.Step(1.0f / 60.0f);
     state.counters["drawCalls"] = renderer->Stats().drawCalls;
     state.counters["triangles"] = renderer->Stats().triangles;
 }
-BENCHMARK(BM_UiFrameOffscreen)->Args({1280, 720})->Args({320, 180})->Unit(benchmark::kMillisecond);
+// Width, height, render threads.
+BENCHMARK(BM_UiFrameOffscreen)
+    ->Args({1280, 720, 1})
+    ->Args({1280, 720, 8})
+    ->Args({320, 180, 1})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_RaycastTargets(benchmark::State& state) {
     Log::SetEcho(false);
     Engine engine;
-    BuildScene();
+    bench::BuildUiScene();
     engine.StepFrames(1);
     for (auto _ : state) benchmark::DoNotOptimize(Graphic::RaycastAll({960, 540}));
 }

@@ -41,6 +41,7 @@ void StartTweens() {
 void BM_TweenManagerUpdate(benchmark::State& state) {
     stage::Log::SetEcho(false);
     stage::Engine engine;
+    engine.AddModule(std::make_unique<stage::TweenManager>());
     StartTweens();
     stage::TweenManager& tweens = stage::TweenManager::Get();
     tweens.Update(kFrame, kFrame);
@@ -52,6 +53,7 @@ BENCHMARK(BM_TweenManagerUpdate);
 void BM_EngineStepWithTweens(benchmark::State& state) {
     stage::Log::SetEcho(false);
     stage::Engine engine;
+    engine.AddModule(std::make_unique<stage::TweenManager>());
     StartTweens();
     engine.Step(kFrame);
     for (auto _ : state) engine.Step(kFrame);

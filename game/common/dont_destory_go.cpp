@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "stage/core/log.h"
+#include "stage/core/run_state.h"
 
 namespace wl {
 
 std::vector<std::string> DontDestoryGO::keyNameList;
+STAGE_RUN_STATE_RESET(KeptKeys) {
+    DontDestoryGO::keyNameList.clear();
+}
 
 STAGE_REGISTER(DontDestoryGO) {
     t.Field("keyName", &DontDestoryGO::keyName);

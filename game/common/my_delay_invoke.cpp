@@ -1,32 +1,30 @@
 #include "game/common/my_delay_invoke.h"
 
 #include <exception>
-#include <memory>
 
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
+#include "stage/core/run_state.h"
 
 namespace wl {
 
 namespace {
-// Cancels pending calls at scene changes unless they are to survive them.
-class DelayInvokeHost : public stage::EngineModule {
-public:
+// Whether pending calls survive scene changes, and whether the scene-change hook is set.
+struct HostState {
     bool keepAcrossScenes = true;
-    void OnSceneUnloaded() override {
-        if (!keepAcrossScenes) stage::Engine::Current().Delayed().KillAll();
-    }
+    bool hooked = false;
 };
-
-DelayInvokeHost& Host() {
-    stage::Engine& e = stage::Engine::Current();
-    if (auto* h = e.Module<DelayInvokeHost>()) return *h;
-    return static_cast<DelayInvokeHost&>(e.AddModule(std::make_unique<DelayInvokeHost>()));
+HostState g_host;
+STAGE_RUN_STATE_RESET(DelayInvokeHost) {
+    g_host = HostState();
 }
 
-stage::Scheduler& Scheduler() {
-    Host();  // sets itself up on first use
-    return stage::Engine::Current().Delayed();
+stage::Scheduler& Calls() {
+    return stage::Engine::Current().Calls();
+}
+
+stage::Scheduler::Options Options(stage::Channel channel, std::string tag = {}) {
+    return {channel, std::move(tag), stage::CallGroup::Game};
 }
 }  // namespace
 
@@ -43,27 +41,38 @@ MyDelayInvoke::Action MyDelayInvoke::Guard(Action action) {
 }
 
 void MyDelayInvoke::Run(float delay, Action action) {
-    Scheduler().Run(delay, Guard(std::move(action)));
+    Calls().Schedule(delay, Guard(std::move(action)), stage::Owner::Current(),
+                     Options(stage::Channel::GameTime));
 }
 
 void MyDelayInvoke::Run(float delay, const std::string& tag, Action action) {
-    Scheduler().Run(delay, Guard(std::move(action)), tag);
+    Calls().Schedule(delay, Guard(std::move(action)), stage::Owner::Current(),
+                     Options(stage::Channel::GameTime, tag));
 }
 
 void MyDelayInvoke::Kill(const std::vector<std::string>& tags) {
-    for (const auto& tag : tags) Scheduler().KillTag(tag);
+    for (const auto& tag : tags) Calls().KillTag(tag, stage::CallGroup::Game);
 }
 
 void MyDelayInvoke::KillAll() {
-    Scheduler().KillAll();
+    Calls().KillGroup(stage::CallGroup::Game);
 }
 
 void MyDelayInvoke::SkipFrame(Action action) {
-    Scheduler().NextFrame(Guard(std::move(action)));
+    Calls().Schedule(0, Guard(std::move(action)), stage::Owner::Current(),
+                     Options(stage::Channel::NextFrame));
 }
 
 void MyDelayInvoke::Init(bool keepAcrossScenes) {
-    Host().keepAcrossScenes = keepAcrossScenes;
+    g_host.keepAcrossScenes = keepAcrossScenes;
+    if (g_host.hooked) return;
+    g_host.hooked = true;
+    // The host lives as long as the engine; it drops the calls at scene changes unless kept.
+    stage::Engine::Current().Bus().Subscribe<stage::SceneUnloaded>(
+        [](stage::SceneUnloaded&) {
+            if (!g_host.keepAcrossScenes) KillAll();
+        },
+        stage::Owner());
 }
 
 }  // namespace wl

@@ -1,7 +1,12 @@
 #pragma once
-// The game's front of the delayed-call scheduler: callbacks after a delay in seconds of
-// game time, optionally under a tag. A callback that fails is logged with the prefix
+// The game's front of the engine's scheduler: callbacks after a delay in seconds of game
+// time, optionally under a tag. A callback that fails is logged with the prefix
 // "MyDelayInvoke:" and goes no further; the other callbacks still run.
+//
+// A call belongs to the code that scheduled it (stage/core/owner.h): scheduled by a
+// component, it is dropped when that component is destroyed, so what a scene schedules dies
+// with the scene and what a kept object schedules survives scene changes. Tags, Kill and
+// KillAll touch only the calls made through this front.
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,8 +23,9 @@ public:
     static void Kill(const std::vector<std::string>& tags);
     static void KillAll();
     static void SkipFrame(Action action);
-    // Sets up the scheduler; with `keepAcrossScenes` pending calls survive scene changes,
-    // without it a scene change cancels them. Until called, calls survive.
+    // Sets up the scheduler; with `keepAcrossScenes` pending calls survive scene changes
+    // (as far as their owners do), without it a scene change cancels them all. Until called,
+    // calls survive.
     static void Init(bool keepAcrossScenes);
 
 private:

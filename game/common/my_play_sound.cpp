@@ -1,21 +1,16 @@
 #include "game/common/my_play_sound.h"
 
-#include <memory>
-
 #include "stage/audio/audio_module.h"
-#include "stage/core/engine.h"
-#include "stage/platform/paths.h"
+#include "stage/core/log.h"
 
 namespace wl {
 
 namespace {
-// The engine's audio; set up here on first use when the app has not added it.
-stage::AudioSystem& Audio() {
-    if (stage::AudioSystem* a = stage::AudioModule::Find()) return *a;
-    stage::Engine& e = stage::Engine::Current();
-    auto& m = static_cast<stage::AudioModule&>(e.AddModule(
-        std::make_unique<stage::AudioModule>(e, stage::Paths::ContentDir() + "/sound")));
-    return m.Audio();
+// The engine's audio (null, logged, when it has none).
+stage::AudioSystem* Audio() {
+    if (stage::AudioSystem* a = stage::AudioModule::Find()) return a;
+    stage::Log::Warning("MyPlaySound: no audio module runs; no sound");
+    return nullptr;
 }
 }  // namespace
 
@@ -41,7 +36,7 @@ std::string MyPlaySound::GroupOf(SoundName soundName) {
 
 void MyPlaySound::Play(const std::string& musicName, float delay) {
     if (musicName.empty()) return;
-    Audio().Sounds().Play(musicName, delay, 1.0f);
+    if (stage::AudioSystem* audio = Audio()) audio->Sounds().Play(musicName, delay, 1.0f);
 }
 
 void MyPlaySound::PlayDef(SoundName soundName, float delay) {
@@ -49,7 +44,7 @@ void MyPlaySound::PlayDef(SoundName soundName, float delay) {
 }
 
 void MyPlaySound::Stop(const std::string& musicName) {
-    Audio().Sounds().Stop(musicName);
+    if (stage::AudioSystem* audio = Audio()) audio->Sounds().Stop(musicName);
 }
 
 }  // namespace wl

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "stage/core/game_object.h"
+#include "stage/core/run_state.h"
 #include "stage/core/type_registry.h"
 
 namespace wl {
@@ -17,6 +18,7 @@ public:
     static stage::TypeInfo& StaticType() { return stage::Component::StaticType(); }
 
     static T* Instance() {
+        RegisterReset();
         if (T* t = instance_.Get()) return t;
         if (T* found = stage::FindObjectOfType<T>()) {
             instance_ = found;
@@ -31,9 +33,17 @@ public:
 protected:
     // Derived types record themselves as they are created.
     void Record(T* self) {
+        RegisterReset();
         if (!instance_) instance_ = self;
     }
     static inline stage::Ref<T> instance_;
+
+private:
+    // The record belongs to one run of the engine.
+    static void RegisterReset() {
+        static const bool registered = stage::RunState::Register([] { instance_ = nullptr; });
+        (void)registered;
+    }
 };
 
 }  // namespace wl

@@ -6,6 +6,7 @@
 #include "game/presentation/coordinate_conversion.h"
 #include "stage/core/game_object.h"
 #include "stage/core/log.h"
+#include "stage/core/run_state.h"
 #include "stage/input/input.h"
 #include "stage/platform/screen.h"
 #include "stage/render/particle_system.h"
@@ -58,6 +59,8 @@ bool Present(const stage::Transform* t, const char* what) {
 }  // namespace
 
 void Guide::Awake() {
+    static const bool resets = stage::RunState::Register([] { instance_ = nullptr; });
+    (void)resets;
     instance_ = this;
     SetActive(hand.Get(), false);
     SetActive(circle.Get(), false);

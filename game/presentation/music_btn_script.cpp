@@ -1,13 +1,9 @@
 #include "game/presentation/music_btn_script.h"
 
-#include <memory>
-
 #include "game/common/my_play_sound.h"
 #include "stage/audio/audio_module.h"
-#include "stage/core/engine.h"
 #include "stage/core/game_object.h"
 #include "stage/core/log.h"
-#include "stage/platform/paths.h"
 #include "stage/ui/button.h"
 #include "stage/ui/image.h"
 
@@ -29,17 +25,11 @@ STAGE_REGISTER(PlayBGMusic) {
 
 namespace {
 
-// The audio manager of the running engine, set up on first use like the sound library's.
+// The audio manager of the running engine (null, logged, when it has no audio).
 stage::MusicManager* Music(const char* who) {
     if (stage::AudioSystem* audio = stage::AudioModule::Find()) return &audio->Music();
-    stage::Engine* engine = stage::Engine::TryCurrent();
-    if (!engine) {
-        stage::Log::Warning(std::string(who) + ": no engine for the music");
-        return nullptr;
-    }
-    auto& module = static_cast<stage::AudioModule&>(engine->AddModule(
-        std::make_unique<stage::AudioModule>(*engine, stage::Paths::ContentDir() + "/sound")));
-    return &module.Audio().Music();
+    stage::Log::Warning(std::string(who) + ": no audio module runs; no music");
+    return nullptr;
 }
 
 }  // namespace

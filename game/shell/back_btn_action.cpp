@@ -5,11 +5,15 @@
 #include "game/shell/my_scene_loader.h"
 #include "stage/core/game_object.h"
 #include "stage/core/log.h"
+#include "stage/core/run_state.h"
 #include "stage/input/input.h"
 
 namespace wl {
 
 bool GameSceneRunManager::IsFirstClickExitBtn = true;
+STAGE_RUN_STATE_RESET(FirstExitClick) {
+    GameSceneRunManager::IsFirstClickExitBtn = true;
+}
 
 STAGE_REGISTER(BackBtnAction) {
     t.Field("backActionType", &BackBtnAction::backActionType);

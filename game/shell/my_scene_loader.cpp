@@ -1,9 +1,9 @@
 #include "game/shell/my_scene_loader.h"
 
-#include "game/common/my_delay_invoke.h"
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
 #include "stage/core/resources.h"
+#include "stage/core/run_state.h"
 #include "stage/core/scene.h"
 #include "stage/core/time.h"
 #include "stage/core/transform.h"
@@ -12,6 +12,9 @@
 namespace wl {
 
 stage::Ref<MySceneLoader> MySceneLoader::SceneLoaderInstance;
+STAGE_RUN_STATE_RESET(SceneLoaderInstance) {
+    MySceneLoader::SceneLoaderInstance = nullptr;
+}
 
 STAGE_REGISTER(MySceneLoader) {
     t.Field("LoadingScreen", &MySceneLoader::LoadingScreen)
@@ -34,13 +37,13 @@ STAGE_REGISTER(MySceneLoader) {
              static_cast<void (MySceneLoader::*)(const std::string&)>(&MySceneLoader::Load));
 }
 
+// What a scene scheduled dies with it (its objects and the scene own it); what kept objects
+// scheduled goes on.
 void MySceneLoader::LoadScene(const std::string& name) {
-    MyDelayInvoke::KillAll();
     if (MySceneLoader* loader = Instance()) loader->Load(name);
 }
 
 void MySceneLoader::LoadScene(int buildIndex) {
-    MyDelayInvoke::KillAll();
     if (MySceneLoader* loader = Instance()) loader->Load(buildIndex);
 }
 

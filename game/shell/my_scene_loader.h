@@ -37,7 +37,8 @@ public:
     stage::Color FadeClearColor{0, 0, 0, 0};
     bool Loading = false;
 
-    // The only way the game changes scenes: cancels every pending delayed call, then loads.
+    // The only way the game changes scenes. Pending calls of the scene being left die with
+    // it when it unloads; those of kept objects survive.
     static void LoadScene(const std::string& name);
     static void LoadScene(int buildIndex);
     static MySceneLoader* Instance();

@@ -8,7 +8,7 @@ AudioModule::AudioModule(Engine& engine, std::string soundDir, AudioOutput outpu
     : engine_(engine),
       audio_(std::make_unique<AudioSystem>(engine.Store(), std::move(soundDir), output)) {}
 
-void AudioModule::AfterUpdate() {
+void AudioModule::AfterLateUpdate() {
     audio_->Update(engine_.Time().deltaTime);
 }
 

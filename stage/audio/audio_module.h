@@ -1,6 +1,6 @@
 #pragma once
 // The audio system as an engine module: it advances delayed plays and fades after the
-// frame's updates, by the frame's game-time delta. Add it once the engine's settings store
+// frame's late updates, by the frame's game-time delta. Add it once the engine's settings store
 // is final (the music manager keeps a reference to that store).
 #include <memory>
 #include <string>
@@ -17,7 +17,8 @@ public:
     AudioModule(Engine& engine, std::string soundDir, AudioOutput output = AudioOutput::Device);
 
     AudioSystem& Audio() { return *audio_; }
-    void AfterUpdate() override;
+    ModulePhase Phase() const override { return ModulePhase::Audio; }
+    void AfterLateUpdate() override;
 
     // The audio of the running engine; null without an engine or without the module.
     static AudioSystem* Find();

@@ -38,6 +38,9 @@ int MusicManager::LoadJson(const nlohmann::json& pieces, const std::string& sour
         Log::Error("music: " + source + " must map piece names to loop recipes");
         return 0;
     }
+    std::vector<const nlohmann::json*> all;
+    for (const auto& [name, recipe] : pieces.items()) all.push_back(&recipe);
+    PrepareClips(all, mixer_.Rate(), true);
     int added = 0;
     for (const auto& [name, recipe] : pieces.items()) {
         std::string error;

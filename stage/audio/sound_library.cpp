@@ -37,6 +37,13 @@ int SoundLibrary::LoadJson(const nlohmann::json& groups, const std::string& sour
         Log::Error("sound: " + source + " must map group names to clip recipes");
         return 0;
     }
+    std::vector<const nlohmann::json*> all;
+    for (const auto& [name, value] : groups.items()) {
+        if (!value.is_array()) all.push_back(&value);
+        if (value.is_array())
+            for (const auto& r : value) all.push_back(&r);
+    }
+    PrepareClips(all, mixer_.Rate(), false);
     int added = 0;
     for (const auto& [name, value] : groups.items()) {
         const nlohmann::json* recipes = &value;

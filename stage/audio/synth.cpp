@@ -1,6 +1,7 @@
 #include "stage/audio/synth.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -9,6 +10,9 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <thread>
+
+#include "stage/audio/clip_cache.h"
 
 namespace stage {
 namespace {
@@ -495,11 +499,13 @@ std::shared_ptr<const PcmClip> SynthesizeLoop(const json& recipe, int rate, std:
     return clip;
 }
 
-std::shared_ptr<const PcmClip> SynthesizeCached(const json& recipe, int rate, bool loop,
-                                                std::string* error) {
+namespace {
+
+std::shared_ptr<const PcmClip> SynthesizeCachedIn(const std::string& folder, const json& recipe,
+                                                  int rate, bool loop, std::string* error) {
     static std::mutex mutex;
     static std::map<std::string, std::shared_ptr<const PcmClip>> cache;
-    std::string key = std::to_string(rate) + (loop ? "L" : "C") + recipe.dump();
+    std::string key = ClipKey(recipe, rate, loop);
     {
         std::lock_guard lock(mutex);
         if (auto it = cache.find(key); it != cache.end()) {
@@ -507,12 +513,53 @@ std::shared_ptr<const PcmClip> SynthesizeCached(const json& recipe, int rate, bo
             return it->second;
         }
     }
-    auto clip = loop ? SynthesizeLoop(recipe, rate, error) : SynthesizeClip(recipe, rate, error);
+    std::shared_ptr<const PcmClip> clip = ClipCache::Read(folder, key);
+    if (clip) {
+        error->clear();
+    } else {
+        clip = loop ? SynthesizeLoop(recipe, rate, error) : SynthesizeClip(recipe, rate, error);
+        if (clip) ClipCache::Write(folder, key, *clip);
+    }
     if (clip) {
         std::lock_guard lock(mutex);
         cache.emplace(std::move(key), clip);
     }
     return clip;
+}
+
+}  // namespace
+
+// The build stamp keeps clips rendered by another version of this file out.
+constexpr const char* kVersion = "synth " __DATE__ " " __TIME__;
+
+std::string ClipKey(const json& recipe, int rate, bool loop) {
+    return std::string(kVersion) + " " + std::to_string(rate) + (loop ? "L" : "C") + recipe.dump();
+}
+
+std::string ClipFolder() {
+    return ClipCache::Folder(kVersion);
+}
+
+std::shared_ptr<const PcmClip> SynthesizeCached(const json& recipe, int rate, bool loop,
+                                                std::string* error) {
+    return SynthesizeCachedIn(ClipFolder(), recipe, rate, loop, error);
+}
+
+void PrepareClips(const std::vector<const json*>& recipes, int rate, bool loop) {
+    const size_t threads = std::min<size_t>(
+        recipes.size(), std::max(1u, std::min(8u, std::thread::hardware_concurrency())));
+    if (threads <= 1) return;
+    const std::string folder = ClipFolder();
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        std::string error;
+        for (size_t i = next++; i < recipes.size(); i = next++)
+            SynthesizeCachedIn(folder, *recipes[i], rate, loop, &error);
+    };
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
 }
 
 }  // namespace stage

@@ -30,9 +30,17 @@ std::shared_ptr<const PcmClip> SynthesizeLoop(const nlohmann::json& recipe, int 
                                               std::string* error);
 
 // As above, but a recipe already rendered at this rate during this run is shared rather than
-// rendered again.
+// rendered again, and one rendered by an earlier run of this build is read from the cache
+// folder.
 std::shared_ptr<const PcmClip> SynthesizeCached(const nlohmann::json& recipe, int rate, bool loop,
                                                 std::string* error);
+// The key SynthesizeCached files a recipe under (this build, rate, kind and recipe).
+std::string ClipKey(const nlohmann::json& recipe, int rate, bool loop);
+// The folder SynthesizeCached keeps this build's clips in.
+std::string ClipFolder();
+// Renders (or reads) the recipes on several threads into SynthesizeCached's cache, so the
+// calls that follow find them ready. Broken recipes are left for those calls to report.
+void PrepareClips(const std::vector<const nlohmann::json*>& recipes, int rate, bool loop);
 
 // Frequency in Hz of a note name ("A4" = 440, "C#5", "Eb3") or of a number ("880");
 // 0 for a rest ("-") or a noise hit ("x"); a negative value when the text is neither.

@@ -1,5 +1,6 @@
 #include "stage/core/component.h"
 
+#include "stage/core/dispatch.h"
 #include "stage/core/engine.h"
 #include "stage/core/lifecycle.h"
 #include "stage/core/log.h"
@@ -50,25 +51,21 @@ void Component::Invoke(const std::string& method, float delay) {
                    "')");
         return;
     }
-    Ref<Component> self(this);
-    Engine::Current().Deferred().Run(
-        delay,
-        [self, method] {
-            if (Component* c = self.Get()) c->CallMethod(method);
-        },
-        method, this);
+    // Owned by this component: its death drops the call.
+    Engine::Current().Calls().Schedule(delay, [this, method] { CallMethod(method); }, Owner(this),
+                                       {Channel::GameTime, method, CallGroup::Invoke});
 }
 
 void Component::CancelInvoke() {
-    Engine::Current().Deferred().KillOwner(this);
+    Engine::Current().Calls().KillOwner(this, CallGroup::Invoke);
 }
 
 void Component::CancelInvoke(const std::string& method) {
-    Engine::Current().Deferred().KillOwner(this, &method);
+    Engine::Current().Calls().KillOwner(this, CallGroup::Invoke, &method);
 }
 
 bool Component::IsInvoking(const std::string& method) const {
-    return Engine::Current().Deferred().HasOwnerTag(this, method);
+    return Engine::Current().Calls().HasOwnerTag(this, method, CallGroup::Invoke);
 }
 
 bool Component::CallMethod(const std::string& method, const Value& argument) {
@@ -77,7 +74,9 @@ bool Component::CallMethod(const std::string& method, const Value& argument) {
         Log::Error(Type().name + " has no method '" + method + "' (on '" + Name() + "')");
         return false;
     }
-    if (!m->call(*this, argument)) {
+    bool fits = true;
+    Dispatch(method.c_str(), this, [&] { fits = m->call(*this, argument); });
+    if (!fits) {
         Log::Error(Type().name + "." + method + ": argument " + Describe(argument) +
                    " does not fit its " +
                    (m->parameter.empty() ? std::string("empty") : m->parameter) + " parameter");

@@ -10,6 +10,9 @@
 //   LateUpdate() every frame after all Updates
 //   OnDisable()  each time it stops being enabled and active
 //   OnDestroy()  once, when it or its object is destroyed (only if it was awoken)
+// A hook that throws is logged with the object's path and the component's type, and the
+// frame goes on (dispatch.h). What a hook schedules, tweens or subscribes to belongs to the
+// component and dies with it (owner.h).
 #include <string>
 
 #include "stage/core/object.h"

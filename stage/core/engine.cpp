@@ -1,28 +1,44 @@
 #include "stage/core/engine.h"
 
-#include <cassert>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
+#include "stage/core/dispatch.h"
 #include "stage/core/game_object.h"
 #include "stage/core/lifecycle.h"
 #include "stage/core/log.h"
 #include "stage/core/random.h"
 #include "stage/core/routine_runner.h"
+#include "stage/core/run_state.h"
 #include "stage/core/settings_store.h"
 
 namespace stage {
 namespace {
 Engine* g_current = nullptr;
+
+[[noreturn]] void Fail(const char* message) {
+    std::fprintf(stderr, "stage: %s\n", message);
+    std::fflush(stderr);
+    std::abort();
 }
+}  // namespace
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
-    assert(!g_current && "only one Engine at a time");
+    if (g_current) Fail("a second Engine was created while one runs; only one Engine at a time");
     g_current = this;
+    RunState::ResetAll();
     store_ = SettingsStore::InMemory();
     lifecycle_ = std::make_unique<Lifecycle>();
     routines_ = std::make_unique<RoutineRunner>();
     Random::Seed(options_.seed);
     scenes_.LoadBuildList();
-    scenes_.onSceneUnloaded = [this] { ForEachModule(&EngineModule::OnSceneUnloaded); };
+    scenes_.onSceneUnloaded = [this](const std::string& name) {
+        calls_.DropDead();
+        ForEachModule(&EngineModule::OnSceneUnloaded, "OnSceneUnloaded");
+        SceneUnloaded event{name};
+        bus_.Broadcast(event);
+    };
 }
 
 Engine::~Engine() {
@@ -30,15 +46,14 @@ Engine::~Engine() {
     scenes_.DestroyAll();
     lifecycle_->EmptyGraveyard();
     routines_.reset();
-    delayed_.KillAll();
-    deferred_.KillAll();
+    calls_.KillAll();
     while (!modules_.empty()) modules_.pop_back();
     bus_.Clear();
     g_current = nullptr;
 }
 
 Engine& Engine::Current() {
-    assert(g_current && "no Engine is running");
+    if (!g_current) Fail("Engine::Current() called while no Engine is running");
     return *g_current;
 }
 
@@ -46,35 +61,45 @@ Engine* Engine::TryCurrent() {
     return g_current;
 }
 
+void Engine::FailNotInstalled(const char* name) {
+    std::string message = std::string("the ") + name +
+                          " module is not installed; install the engine modules at start-up";
+    Fail(message.c_str());
+}
+
 void Engine::ReplaceStore(std::unique_ptr<SettingsStore> store) {
     if (store) store_ = std::move(store);
 }
 
 EngineModule& Engine::AddModule(std::unique_ptr<EngineModule> module) {
-    modules_.push_back(std::move(module));
-    return *modules_.back();
+    ModulePhase phase = module->Phase();
+    auto at = std::upper_bound(modules_.begin(), modules_.end(), phase,
+                               [](ModulePhase p, const auto& m) { return p < m->Phase(); });
+    return **modules_.insert(at, std::move(module));
 }
 
-void Engine::ForEachModule(void (EngineModule::*hook)()) {
-    // By index: a hook may add a module (modules are created on first use); it joins at once.
-    for (size_t i = 0; i < modules_.size(); ++i) (modules_[i].get()->*hook)();
+void Engine::ForEachModule(void (EngineModule::*hook)(), const char* name) {
+    // By index: a hook may install a module (an input script starting); it joins at once.
+    // A module that throws is logged; the others and the frame go on.
+    for (size_t i = 0; i < modules_.size(); ++i)
+        Dispatch(name, nullptr, [&] { (modules_[i].get()->*hook)(); });
 }
 
 void Engine::Step(float unscaledDt) {
     inFrame_ = true;
     time_.Advance(unscaledDt < 0 ? 0 : unscaledDt);
-    ForEachModule(&EngineModule::BeginFrame);
+    ForEachModule(&EngineModule::BeginFrame, "BeginFrame");
     lifecycle_->RunStarts();
     lifecycle_->RunUpdates(false);
-    delayed_.RunDue(time_.time, time_.frameCount);
-    deferred_.RunDue(time_.time, time_.frameCount);
+    calls_.RunDue(time_.time, time_.unscaledTime, time_.frameCount);
     routines_->Tick(false);
-    ForEachModule(&EngineModule::AfterUpdate);
+    ForEachModule(&EngineModule::AfterUpdate, "AfterUpdate");
     lifecycle_->RunUpdates(true);
-    ForEachModule(&EngineModule::AfterLateUpdate);
-    ForEachModule(&EngineModule::Render);
+    ForEachModule(&EngineModule::AfterLateUpdate, "AfterLateUpdate");
+    ForEachModule(&EngineModule::Render, "Render");
+    calls_.RunEndOfFrame();
     routines_->Tick(true);
-    ForEachModule(&EngineModule::EndFrame);
+    ForEachModule(&EngineModule::EndFrame, "EndFrame");
     lifecycle_->ProcessDestroys();
     scenes_.AdvanceAsync();
     scenes_.ProcessPending(true);

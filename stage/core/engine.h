@@ -1,7 +1,8 @@
 #pragma once
-// The running engine: clock, lifecycle, scheduler, deferred calls, routines, event bus,
-// scenes, settings store and the modules (input, tweens, colliders, sound, rendering) that
-// hook into its frame. One engine exists at a time; Engine::Current() reaches it.
+// The running engine: clock, lifecycle, scheduler, routines, event bus, scenes, settings
+// store and the modules (input, tweens, colliders, sound, rendering) that hook into its
+// frame. One engine exists at a time; Engine::Current() reaches it. Each Engine starts from
+// the same run state (see run_state.h).
 //
 // The frame order is written down in engine_module.h.
 #include <memory>
@@ -33,14 +34,16 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // The running engine; without one the process stops with a message saying so.
     static Engine& Current();
     static Engine* TryCurrent();
 
     TimeState& Time() { return time_; }
-    // The delayed-call scheduler (game time).
-    Scheduler& Delayed() { return delayed_; }
-    // Deferred calls of components' own methods by name.
-    Scheduler& Deferred() { return deferred_; }
+    // Every delayed, unscaled, next-frame and end-of-frame call.
+    Scheduler& Calls() { return calls_; }
+    // Older names of the same scheduler.
+    Scheduler& Delayed() { return calls_; }
+    Scheduler& Deferred() { return calls_; }
     EventBus& Bus() { return bus_; }
     SceneManager& Scenes() { return scenes_; }
     // In memory until ReplaceStore installs another (the app opens the settings file).
@@ -50,13 +53,21 @@ public:
     RoutineRunner& Routines() { return *routines_; }
     const EngineOptions& Options() const { return options_; }
 
-    // Modules run in the order they were added.
+    // Installs a module; modules run sorted by their phase, in the order they were added
+    // within a phase.
     EngineModule& AddModule(std::unique_ptr<EngineModule> module);
     template <class M>
     M* Module() const {
         for (const auto& m : modules_)
             if (auto* t = dynamic_cast<M*>(m.get())) return t;
         return nullptr;
+    }
+    // The installed module M; stops the process with a message naming `name` when it was
+    // never installed (a set-up mistake, never a state of the game).
+    template <class M>
+    M& Installed(const char* name) const {
+        if (M* m = Module<M>()) return *m;
+        FailNotInstalled(name);
     }
 
     // One frame of `unscaledDt` seconds.
@@ -70,12 +81,12 @@ public:
     bool QuitRequested() const { return quit_; }
 
 private:
-    void ForEachModule(void (EngineModule::*hook)());
+    [[noreturn]] static void FailNotInstalled(const char* name);
+    void ForEachModule(void (EngineModule::*hook)(), const char* name);
 
     EngineOptions options_;
     TimeState time_;
-    Scheduler delayed_{Scheduler::Clock::Game};
-    Scheduler deferred_{Scheduler::Clock::Game};
+    Scheduler calls_;
     EventBus bus_;
     std::unique_ptr<SettingsStore> store_;
     std::unique_ptr<Lifecycle> lifecycle_;

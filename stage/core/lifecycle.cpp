@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "stage/core/dispatch.h"
 #include "stage/core/engine.h"
 #include "stage/core/game_object.h"
 #include "stage/core/log.h"
@@ -29,20 +30,20 @@ void Lifecycle::OnAttached(Component& c) {
 void Lifecycle::Wake(Component& c) {
     if (c.awoken_) return;
     c.awoken_ = true;
-    c.Awake();
+    Dispatch("Awake", &c, [&] { c.Awake(); });
 }
 
 void Lifecycle::SetLive(Component& c, bool live) {
     if (c.live_ == live) return;
     c.live_ = live;
     if (live) {
-        c.OnEnable();
+        Dispatch("OnEnable", &c, [&] { c.OnEnable(); });
         if (!c.started_ && !c.startQueued_ && c.IsAlive()) {
             c.startQueued_ = true;
             pendingStarts_.emplace_back(&c);
         }
     } else {
-        c.OnDisable();
+        Dispatch("OnDisable", &c, [&] { c.OnDisable(); });
     }
 }
 
@@ -88,10 +89,9 @@ void Lifecycle::OnEnabledChanged(Component& c) {
 void Lifecycle::DestroyLater(Object* object, float delay) {
     if (!object || !object->IsAlive()) return;
     if (delay > 0) {
-        Ref<Object> ref(object);
-        Engine::Current().Deferred().Run(delay, [this, ref] {
-            if (ref) DestroyNow(ref.Get());
-        });
+        // Owned by the object: nothing to do once it is gone.
+        Engine::Current().Calls().Run(
+            delay, [this, object] { DestroyNow(object); }, {}, Owner(object));
         return;
     }
     pendingDestroys_.emplace_back(object);
@@ -155,7 +155,7 @@ void Lifecycle::DestroyComponent(Component& c) {
     c.destroying_ = true;
     if (c.live_) SetLive(c, false);
     if (Engine* e = Engine::TryCurrent()) e->Routines().StopOwner(&c);
-    if (c.awoken_) c.OnDestroy();
+    if (c.awoken_) Dispatch("OnDestroy", &c, [&] { c.OnDestroy(); });
     c.Kill();
 }
 
@@ -175,7 +175,7 @@ void Lifecycle::RunStarts() {
         c->startQueued_ = false;
         if (c->started_ || !c->IsActiveAndEnabled()) continue;
         c->started_ = true;
-        c->Start();
+        Dispatch("Start", c, [c] { c->Start(); });
     }
 }
 
@@ -193,9 +193,9 @@ void Lifecycle::RunUpdates(bool late) {
         Component* c = ref.Get();
         if (!c || !c->live_) continue;
         if (late)
-            c->LateUpdate();
+            Dispatch("LateUpdate", c, [c] { c->LateUpdate(); });
         else
-            c->Update();
+            Dispatch("Update", c, [c] { c->Update(); });
     }
     frameTargets_.clear();
 }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "stage/core/run_state.h"
+
 namespace stage::Log {
 namespace {
 constexpr size_t kMaxKept = 20000;
@@ -11,6 +13,11 @@ std::vector<LogLine>& Kept() {
 }
 LogLevel g_minimum = LogLevel::Debug;
 bool g_echo = true;
+
+// The lines belong to one run; the level and the echo are the process's settings.
+STAGE_RUN_STATE_RESET(LogLines) {
+    Kept().clear();
+}
 
 const char* Prefix(LogLevel level) {
     switch (level) {

@@ -2,12 +2,20 @@
 
 #include <unordered_map>
 
+#include "stage/core/run_state.h"
+
 namespace stage {
 namespace {
 uint64_t g_nextId = 1;
 std::unordered_map<uint64_t, Object*>& Live() {
     static std::unordered_map<uint64_t, Object*> live;
     return live;
+}
+
+// Each run numbers its objects from 1 (objects left over from an earlier run keep theirs
+// unique: the count then goes on).
+STAGE_RUN_STATE_RESET(ObjectIds) {
+    if (Live().empty()) g_nextId = 1;
 }
 }  // namespace
 

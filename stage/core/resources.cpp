@@ -8,6 +8,7 @@
 #include "stage/core/game_object.h"
 #include "stage/core/lifecycle.h"
 #include "stage/core/log.h"
+#include "stage/core/run_state.h"
 #include "stage/core/scene_builder.h"
 
 namespace stage {
@@ -16,6 +17,9 @@ namespace {
 std::vector<std::string>& ExtraRoots() {
     static std::vector<std::string> roots;
     return roots;
+}
+STAGE_RUN_STATE_RESET(ResourceRoots) {
+    ExtraRoots().clear();
 }
 }  // namespace
 

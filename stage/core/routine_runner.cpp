@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "stage/core/dispatch.h"
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
 
@@ -21,13 +22,9 @@ void BeginWait(RoutineWait& wait, WaitKind kind, double seconds) {
 }  // namespace detail
 
 void Routine::promise_type::unhandled_exception() {
-    try {
-        throw;
-    } catch (const std::exception& ex) {
-        Log::Error(std::string("routine failed: ") + ex.what());
-    } catch (...) {
-        Log::Error("routine failed");
-    }
+    // The runner resumes a routine as its component's code: the failure names it.
+    const auto* top = detail::DispatchScope::Top();
+    detail::ReportFailure("routine", top ? top->GetObject() : nullptr);
 }
 
 bool Routine::promise_type::ChildAwaiter::await_suspend(std::coroutine_handle<>) {
@@ -68,7 +65,10 @@ RoutineId RoutineRunner::Start(Component& owner, Routine routine) {
     bool outerStop = stopRunning_;
     running_ = h;
     stopRunning_ = false;
-    h.resume();
+    {
+        detail::DispatchScope scope(&owner);
+        h.resume();
+    }
     bool stopped = stopRunning_;
     running_ = outer;
     stopRunning_ = outerStop;
@@ -150,7 +150,9 @@ void RoutineRunner::Tick(bool endOfFrame) {
         Handle h = e.handle;
         running_ = h;
         stopRunning_ = false;
-        bool finished = Advance(h, endOfFrame);
+        // A wait's condition that throws ends its routine, logged like a throw in its body.
+        bool finished = true;
+        Dispatch("routine", e.ownerPtr, [&] { finished = Advance(h, endOfFrame); });
         bool stopped = stopRunning_;
         running_ = {};
         stopRunning_ = false;

@@ -8,7 +8,9 @@ namespace stage {
 
 Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
 
-Scene::~Scene() = default;
+Scene::~Scene() {
+    life_->alive = false;
+}
 
 std::vector<GameObject*> Scene::RootObjects() const {
     std::vector<GameObject*> out;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "stage/core/object.h"
+
 namespace stage {
 
 class GameObject;
@@ -20,6 +22,8 @@ public:
     size_t RootCount() const { return roots_.size(); }
     // A dormant scene holds prototypes (loaded templates): its objects never run.
     bool Dormant() const { return dormant_; }
+    // Reads dead once the scene is unloaded: what it owns is dropped then.
+    const std::shared_ptr<detail::Life>& LifeToken() const { return life_; }
 
     // Engine internals: move root objects in and out (no hooks run here).
     void AddRoot(std::unique_ptr<GameObject> object, int index = -1);
@@ -35,6 +39,7 @@ private:
     std::string name_;
     int buildIndex_;
     bool dormant_ = false;
+    std::shared_ptr<detail::Life> life_ = std::make_shared<detail::Life>();
     std::vector<std::unique_ptr<GameObject>> roots_;
 };
 

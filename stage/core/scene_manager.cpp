@@ -142,7 +142,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
 }
 
 void SceneManager::AdvanceAsync() {
-    // One step per frame: read the file, parse it, then wait for activation.
+    // One step per frame: read the file, parse it, wait for its preparation, then wait for
+    // activation.
     for (auto& op : async_) {
         auto* parsed = static_cast<ParsedScene*>(op->data_.get());
         if (op->step_ == 0) {
@@ -158,6 +159,10 @@ void SceneManager::AdvanceAsync() {
             std::string error;
             parsed->parsed = SceneBuilder::Parse(parsed->text, parsed->data, error);
             if (!parsed->parsed) Log::Error(parsed->file + ": " + error);
+            if (parsed->parsed && onScenePrepare) op->prepared_ = onScenePrepare(parsed->data);
+            op->progress_ = 0.6f;
+            op->step_ = 3;
+        } else if (op->step_ == 3 && (!op->prepared_ || op->prepared_())) {
             op->progress_ = 0.9f;
             op->step_ = 2;
         }
@@ -202,11 +207,13 @@ bool SceneManager::Replace(const std::string& name, const std::string& file,
         Log::Error(file + ": " + error);
         return false;
     }
+    if (onScenePrepare) onScenePrepare(data);
     Engine& engine = Engine::Current();
     // The old scene goes first, wholly (its OnDestroy hooks run).
     for (GameObject* r : active_->RootObjects()) engine.Objects().DestroyNow(r);
+    std::string unloaded = active_->Name();
     active_ = std::make_unique<Scene>(name, BuildIndexOf(name));
-    if (onSceneUnloaded) onSceneUnloaded();
+    if (onSceneUnloaded) onSceneUnloaded(unloaded);
 
     DataContext ctx;
     ctx.file = file;

@@ -7,6 +7,7 @@
 // outside a frame (tests, start-up) at once.
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ class GameObject;
 }
 
 namespace stage {
+
+// Broadcast on the engine's event bus after a scene was replaced (its objects are gone).
+struct SceneUnloaded {
+    std::string name;
+};
 
 class AsyncOperation {
 public:
@@ -36,6 +42,7 @@ private:
     bool done_ = false;
     bool failed_ = false;
     std::shared_ptr<void> data_;  // parsed scene data
+    std::function<bool()> prepared_;
 };
 
 class SceneManager {
@@ -71,9 +78,13 @@ public:
 
     // Problems found by the last load (each also logged).
     int LastLoadProblems() const { return lastProblems_; }
-    // Called when a scene was replaced (after its objects are gone).
-    std::function<void()> onSceneUnloaded;
+    // Called when a scene was replaced (after its objects are gone), with its name.
+    std::function<void(const std::string&)> onSceneUnloaded;
     std::function<void(Scene&)> onSceneLoaded;
+    // Called with a scene's data before it is built, to start work it will need (art decoded
+    // on other threads); returns whether that work is done. An asynchronous load is not
+    // ready to activate before it is; a synchronous one builds at once.
+    std::function<std::function<bool()>(const nlohmann::json& scene)> onScenePrepare;
 
     // Engine hooks.
     void ProcessPending(bool inFrame);  // end of frame

@@ -11,12 +11,6 @@
 
 namespace stage {
 
-DesktopEvents& DesktopEvents::Install() {
-    Engine& e = Engine::Current();
-    if (auto* m = e.Module<DesktopEvents>()) return *m;
-    return static_cast<DesktopEvents&>(e.AddModule(std::make_unique<DesktopEvents>()));
-}
-
 namespace {
 // Window pixels (origin top left) to screen pixels (origin bottom left).
 Vec2 ToScreen(Uint32 windowId, int x, int y) {

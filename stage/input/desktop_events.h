@@ -8,9 +8,8 @@ namespace stage {
 
 class DesktopEvents : public EngineModule {
 public:
-    // Adds the module to the running engine (once). Install it before Input so the events
-    // of a frame apply in that same frame.
-    static DesktopEvents& Install();
+    // Installed before Input, so the events of a frame apply in that same frame.
+    ModulePhase Phase() const override { return ModulePhase::Input; }
     void BeginFrame() override;
 };
 

@@ -45,10 +45,7 @@ void EventSystem::AddDefaultRaycaster(RaycasterFactory factory) {
 }
 
 EventSystem& EventSystem::Get() {
-    Engine& e = Engine::Current();
-    if (auto* m = e.Module<EventSystem>()) return *m;
-    Input::Get();  // input applies its events before the dispatch reads them
-    return static_cast<EventSystem&>(e.AddModule(std::make_unique<EventSystem>()));
+    return Engine::Current().Installed<EventSystem>("UI event system");
 }
 
 EventSystem* EventSystem::TryGet() {

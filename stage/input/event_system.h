@@ -60,7 +60,7 @@ public:
     // (once per factory).
     static void AddDefaultRaycaster(RaycasterFactory factory);
 
-    // The running engine's event system, added (after Input) on first use.
+    // The running engine's event system (installed after Input at start-up).
     static EventSystem& Get();
     // Null when the running engine has none.
     static EventSystem* TryGet();
@@ -86,6 +86,7 @@ public:
     GameObject* CurrentHover() const { return data_.pointerEnter.Get(); }
     bool IsDragging() const { return data_.dragging && data_.pointerDrag; }
 
+    ModulePhase Phase() const override { return ModulePhase::Input; }
     void BeginFrame() override;
     void OnSceneUnloaded() override;
 

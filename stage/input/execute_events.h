@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "stage/core/dispatch.h"
 #include "stage/core/game_object.h"
 #include "stage/input/pointer_events.h"
 
@@ -33,7 +34,7 @@ bool Execute(GameObject* object, const std::function<void(H&)>& fn) {
     for (const Ref<Component>& r : targets) {
         Component* c = r.Get();
         if (!c || !c->IsActiveAndEnabled()) continue;
-        fn(*dynamic_cast<H*>(c));
+        Dispatch("pointer handler", c, [&] { fn(*dynamic_cast<H*>(c)); });
         any = true;
     }
     return any;

@@ -8,9 +8,7 @@
 namespace stage {
 
 Input& Input::Get() {
-    Engine& e = Engine::Current();
-    if (auto* m = e.Module<Input>()) return *m;
-    return static_cast<Input&>(e.AddModule(std::make_unique<Input>()));
+    return Engine::Current().Installed<Input>("input");
 }
 
 namespace {

@@ -26,7 +26,7 @@ enum class Key { Back, Space, Enter, Left, Right, Up, Down, F12 };
 
 class Input : public EngineModule {
 public:
-    // The running engine's input (added on first use).
+    // The running engine's input (installed at start-up; see engine_module.h).
     static Input& Get();
 
     // ---- What components read ----
@@ -54,6 +54,7 @@ public:
         PointerUp(screen);
     }
 
+    ModulePhase Phase() const override { return ModulePhase::Input; }
     void BeginFrame() override;
 
 private:

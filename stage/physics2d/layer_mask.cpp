@@ -3,6 +3,7 @@
 #include <array>
 
 #include "stage/core/log.h"
+#include "stage/core/run_state.h"
 
 namespace stage {
 namespace {
@@ -16,6 +17,10 @@ struct LayerNames {
 LayerNames& Layers() {
     static LayerNames layers;
     return layers;
+}
+// Layers are numbered in the order a run first names them.
+STAGE_RUN_STATE_RESET(LayerNames) {
+    Layers() = LayerNames();
 }
 
 }  // namespace

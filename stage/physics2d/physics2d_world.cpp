@@ -6,6 +6,7 @@
 #include <exception>
 #include <map>
 
+#include "stage/core/dispatch.h"
 #include "stage/core/engine.h"
 #include "stage/core/game_object.h"
 #include "stage/core/log.h"
@@ -221,22 +222,17 @@ void Physics2DWorld::Impl::Send(TriggerKind kind, const Ref<GameObject>& object,
                 receivers.emplace_back(c.get(), h);
     for (auto& [ref, handler] : receivers) {
         if (!ref || !object || !o->ActiveInHierarchy()) continue;
-        try {
-            switch (kind) {
-                case TriggerKind::Enter:
-                    handler->OnTriggerEnter2D(other);
-                    break;
-                case TriggerKind::Stay:
-                    handler->OnTriggerStay2D(other);
-                    break;
-                case TriggerKind::Exit:
-                    handler->OnTriggerExit2D(other);
-                    break;
-            }
-        } catch (const std::exception& ex) {
-            Log::Error("Physics2D: trigger handler on '" + o->Path() + "' failed: " + ex.what());
-        } catch (...) {
-            Log::Error("Physics2D: trigger handler on '" + o->Path() + "' failed");
+        TriggerHandler2D* h = handler;
+        switch (kind) {
+            case TriggerKind::Enter:
+                Dispatch("OnTriggerEnter2D", ref.Get(), [&] { h->OnTriggerEnter2D(other); });
+                break;
+            case TriggerKind::Stay:
+                Dispatch("OnTriggerStay2D", ref.Get(), [&] { h->OnTriggerStay2D(other); });
+                break;
+            case TriggerKind::Exit:
+                Dispatch("OnTriggerExit2D", ref.Get(), [&] { h->OnTriggerExit2D(other); });
+                break;
         }
     }
 }
@@ -247,9 +243,7 @@ Physics2DWorld::Physics2DWorld() : impl_(std::make_unique<Impl>()) {}
 Physics2DWorld::~Physics2DWorld() = default;
 
 Physics2DWorld& Physics2DWorld::Get() {
-    Engine& engine = Engine::Current();
-    if (auto* world = engine.Module<Physics2DWorld>()) return *world;
-    return static_cast<Physics2DWorld&>(engine.AddModule(std::make_unique<Physics2DWorld>()));
+    return Engine::Current().Installed<Physics2DWorld>("2D physics");
 }
 
 Physics2DWorld* Physics2DWorld::Find() {

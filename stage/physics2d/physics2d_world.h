@@ -44,11 +44,12 @@ public:
     Physics2DWorld();
     ~Physics2DWorld() override;
 
-    // The world of the current engine, added to it on first use.
+    // The world of the current engine (installed at start-up; see engine_module.h).
     static Physics2DWorld& Get();
     // The world of the current engine when it has one.
     static Physics2DWorld* Find();
 
+    ModulePhase Phase() const override { return ModulePhase::Colliders; }
     void AfterUpdate() override;
 
     // Places every shape where its object stands now.

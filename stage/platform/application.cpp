@@ -5,6 +5,7 @@
 
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
+#include "stage/core/run_state.h"
 #include "stage/platform/paths.h"
 #include "stage/platform/screen.h"
 #include "stage/platform/system_language.h"
@@ -14,6 +15,12 @@ namespace {
 bool g_headless = true;
 bool g_paused = false;
 std::vector<std::string> g_opened;
+
+// Whether there is a display is the process's; pausing and opened addresses are the run's.
+STAGE_RUN_STATE_RESET(ApplicationState) {
+    g_paused = false;
+    g_opened.clear();
+}
 
 bool SafeAddress(const std::string& a) {
     // Only web and store addresses are handed to the system; never anything that could be

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "stage/core/run_state.h"
+
 namespace stage {
 
 STAGE_REGISTER(Camera) {
@@ -14,6 +16,9 @@ namespace {
 std::vector<Camera*>& CameraList() {
     static std::vector<Camera*> cameras;
     return cameras;
+}
+STAGE_RUN_STATE_RESET(Cameras) {
+    CameraList().clear();
 }
 }  // namespace
 

@@ -8,11 +8,13 @@
 namespace stage {
 
 PluginChannel& PluginChannel::Get() {
-    Engine& e = Engine::Current();
-    if (auto* m = e.Module<PluginChannel>()) return *m;
+    return Engine::Current().Installed<PluginChannel>("plug-in channel");
+}
+
+std::unique_ptr<PluginChannel> PluginChannel::WithSimulator() {
     auto channel = std::make_unique<PluginChannel>();
     channel->SetBackend(std::make_unique<PluginSimulator>());
-    return static_cast<PluginChannel&>(e.AddModule(std::move(channel)));
+    return channel;
 }
 
 PluginChannel* PluginChannel::TryGet() {

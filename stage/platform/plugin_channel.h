@@ -50,8 +50,10 @@ public:
 
 class PluginChannel : public EngineModule {
 public:
-    // The running engine's channel, added on first use with a PluginSimulator back end.
+    // The running engine's channel (installed at start-up; see engine_module.h).
     static PluginChannel& Get();
+    // A channel whose back end is a PluginSimulator (the desktop's stand-in for the phone).
+    static std::unique_ptr<PluginChannel> WithSimulator();
     // The running engine's channel if it has one (no engine or none yet: null).
     static PluginChannel* TryGet();
 
@@ -80,6 +82,7 @@ public:
         return dynamic_cast<B*>(backend_.get());
     }
 
+    ModulePhase Phase() const override { return ModulePhase::Input; }
     void BeginFrame() override;
 
 private:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "stage/core/game_object.h"
+#include "stage/core/run_state.h"
 #include "stage/core/transform.h"
 #include "stage/platform/camera.h"
 
@@ -12,6 +13,11 @@ namespace stage {
 namespace {
 int g_width = 1920;
 int g_height = 1080;
+
+STAGE_RUN_STATE_RESET(ScreenSize) {
+    g_width = 1920;
+    g_height = 1080;
+}
 
 std::vector<void (*)()>& LayoutHandlers() {
     static std::vector<void (*)()> handlers;

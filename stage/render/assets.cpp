@@ -1,12 +1,19 @@
 #include "stage/render/assets.h"
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <set>
+#include <thread>
 #include <unordered_map>
 
 #include "stage/core/log.h"
 #include "stage/platform/paths.h"
+#include "stage/render/png_codec.h"
 #include "stage/render/svg_raster.h"
 
 namespace stage::Assets {
@@ -14,8 +21,62 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A decode running on a worker thread.
+struct Pending {
+    std::string png;
+    RasterImage image;
+    bool ok = false;
+    std::atomic<bool> done{false};
+    std::mutex mutex;
+    std::condition_variable finished;
+    void Wait() {
+        std::unique_lock lock(mutex);
+        finished.wait(lock, [&] { return done.load(); });
+    }
+};
+
+// Threads that decode PNGs for Prefetch(); they live as long as the cache.
+class Decoders {
+public:
+    void Add(std::shared_ptr<Pending> job) {
+        std::lock_guard lock(mutex_);
+        if (threads_ == 0) {
+            threads_ = std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 6);
+            for (int i = 0; i < threads_; ++i) std::thread([this] { Work(); }).detach();
+        }
+        jobs_.push_back(std::move(job));
+        wake_.notify_one();
+    }
+
+private:
+    void Work() {
+        for (;;) {
+            std::shared_ptr<Pending> job;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [&] { return !jobs_.empty(); });
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            std::string error;  // the frame thread decodes again to report it
+            job->ok = DecodePngFile(job->png, job->image, error);
+            {
+                std::lock_guard lock(job->mutex);
+                job->done = true;
+            }
+            job->finished.notify_all();
+        }
+    }
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::shared_ptr<Pending>> jobs_;
+    int threads_ = 0;
+};
+
 struct Cache {
     std::mutex mutex;
+    std::unordered_map<std::string, std::shared_ptr<Pending>> pending;
+    Decoders decoders;
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures;
     std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites;
     std::set<std::string> reported;
@@ -50,16 +111,20 @@ bool IsFile(const fs::path& p) {
     return fs::is_regular_file(p, ec);
 }
 
+// The baked PNG exists and is not older than its SVG.
+bool FreshPng(const std::string& path) {
+    fs::path png = PngPath(path), svg = SvgPath(path);
+    if (!IsFile(png)) return false;
+    std::error_code e1, e2;
+    auto tp = fs::last_write_time(png, e1), ts = fs::last_write_time(svg, e2);
+    return e2 || e1 || tp >= ts;  // no SVG, or a stale bake
+}
+
 // Reads the baked PNG, or the SVG when the PNG is missing or older. Null when neither works.
 std::shared_ptr<Texture> Decode(const std::string& path) {
     if (path.empty()) return nullptr;
     fs::path png = PngPath(path), svg = SvgPath(path);
-    bool havePng = IsFile(png), haveSvg = IsFile(svg);
-    if (havePng && haveSvg) {
-        std::error_code e1, e2;
-        auto tp = fs::last_write_time(png, e1), ts = fs::last_write_time(svg, e2);
-        if (!e1 && !e2 && tp < ts) havePng = false;  // stale bake: use the SVG
-    }
+    bool havePng = FreshPng(path), haveSvg = IsFile(svg);
     RasterImage img;
     if (havePng && ReadPng(png.string(), img)) return Texture::FromImage(std::move(img), path);
     if (haveSvg && RasterizeSvgFile(svg.string(), 1.0f, img))
@@ -87,7 +152,14 @@ void ReportMissing(Cache& c, const std::string& path) {
 std::shared_ptr<Texture> FindTexture(Cache& c, const std::string& path) {
     auto it = c.textures.find(path);
     if (it != c.textures.end()) return it->second;
-    auto t = Decode(path);
+    std::shared_ptr<Texture> t;
+    if (auto p = c.pending.find(path); p != c.pending.end()) {
+        auto job = p->second;
+        c.pending.erase(p);
+        job->Wait();
+        if (job->ok) t = Texture::FromImage(std::move(job->image), path);
+    }
+    if (!t) t = Decode(path);
     if (t) c.textures[path] = t;
     return t;
 }
@@ -161,9 +233,57 @@ bool IsPlaceholder(const Texture* texture) {
 void ClearCache() {
     Cache& c = TheCache();
     std::lock_guard lock(c.mutex);
+    c.pending.clear();
     c.textures.clear();
     c.sprites.clear();
     c.reported.clear();
+}
+
+std::function<bool()> Prefetch(const std::vector<std::string>& paths, bool waitInPoll) {
+    Cache& c = TheCache();
+    std::vector<std::shared_ptr<Pending>> batch;
+    std::set<std::string> wanted;
+    for (const std::string& raw : paths) wanted.insert(Normalize(raw));
+    std::lock_guard lock(c.mutex);
+    // Finished decodes that nobody asked for, and that this batch does not want, are dropped.
+    for (auto it = c.pending.begin(); it != c.pending.end();)
+        it = it->second->done && !wanted.count(it->first) ? c.pending.erase(it) : std::next(it);
+    for (const std::string& p : wanted) {
+        if (p.empty() || c.textures.count(p) || !FreshPng(p)) continue;
+        if (auto it = c.pending.find(p); it != c.pending.end()) {
+            batch.push_back(it->second);
+            continue;
+        }
+        auto job = std::make_shared<Pending>();
+        job->png = PngPath(p).string();
+        c.pending[p] = job;
+        c.decoders.Add(job);
+        batch.push_back(std::move(job));
+    }
+    return [batch = std::move(batch), waitInPoll] {
+        if (waitInPoll)
+            for (const auto& j : batch) j->Wait();
+        return std::all_of(batch.begin(), batch.end(),
+                           [](const auto& j) { return j->done.load(); });
+    };
+}
+
+std::function<bool()> PrefetchArtOf(const nlohmann::json& data, bool waitInPoll) {
+    std::vector<std::string> paths;
+    std::vector<const nlohmann::json*> stack = {&data};
+    while (!stack.empty()) {
+        const nlohmann::json* j = stack.back();
+        stack.pop_back();
+        if (j->is_string()) {
+            const auto& s = j->get_ref<const std::string&>();
+            if (s.size() < 200 && s.find('/') != std::string::npos &&
+                s.find(' ') == std::string::npos)
+                paths.push_back(s);
+        } else if (j->is_structured()) {
+            for (const auto& child : *j) stack.push_back(&child);
+        }
+    }
+    return Prefetch(paths, waitInPoll);
 }
 
 }  // namespace stage::Assets

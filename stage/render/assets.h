@@ -5,8 +5,11 @@
 //
 // Missing art is logged once and stands in as a magenta placeholder, so a scene still
 // draws and never crashes on it.
+#include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <vector>
 
 #include "stage/render/sprite.h"
 #include "stage/render/texture.h"
@@ -27,5 +30,12 @@ std::shared_ptr<Texture> Placeholder();
 bool IsPlaceholder(const Texture* texture);
 // Forgets the cache (textures in use stay alive with their users).
 void ClearCache();
+
+// Starts decoding the baked art among `paths` on worker threads; a later load of one waits
+// for its decode instead of decoding again. Returns a poll of whether all are decoded; with
+// `waitInPoll` the poll waits for them (runs on the fixed-step clock then stay frame-exact).
+std::function<bool()> Prefetch(const std::vector<std::string>& paths, bool waitInPoll = false);
+// Prefetch() of every string in scene data that names baked art ("common/star").
+std::function<bool()> PrefetchArtOf(const nlohmann::json& data, bool waitInPoll = false);
 
 }  // namespace stage::Assets

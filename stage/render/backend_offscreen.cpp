@@ -1,11 +1,15 @@
 // Offscreen back end: draws with the software rasterizer into memory. Needs neither a display
 // nor SDL's video subsystem, so headless runs and tests draw real frames.
+#include <algorithm>
+#include <thread>
 #include <unordered_map>
 
 #include "stage/core/log.h"
+#include "stage/render/band_workers.h"
 #include "stage/render/render_backend.h"
 #include "stage/render/renderer.h"
 #include "stage/render/soft_raster.h"
+#include "stage/render/soft_texture.h"
 #include "stage/render/svg_raster.h"
 #include "stage/render/texture.h"
 
@@ -14,7 +18,10 @@ namespace {
 
 class OffscreenBackend final : public RenderBackend {
 public:
-    OffscreenBackend(int width, int height) { raster_.Resize(width, height); }
+    OffscreenBackend(int width, int height) {
+        raster_.Resize(width, height);
+        SetThreads(int(std::min(8u, std::thread::hardware_concurrency())));
+    }
 
     bool IsWindow() const override { return false; }
     void OutputSize(int& width, int& height) const override {
@@ -23,6 +30,7 @@ public:
     }
 
     void Begin(const Color& clear) override {
+        Flush();
         drawCalls = triangles = uploads = 0;
         raster_.SetClip(nullptr);
         Color32 c = Color32::FromColor(clear);
@@ -37,18 +45,56 @@ public:
         if (vertexCount <= 0 || indexCount <= 0) return;
         SoftImage img;
         if (texture) {
-            const Entry* e = Upload(texture);
+            Entry* e = Upload(texture);
             if (!e) return;
-            img = {e->texels.data(), e->width, e->height};
+            img = e->texture.ViewFor(vertices, indices, indexCount, SizeClass());
+            if (!img.texels) {  // level 0 was let go; this draw needs it
+                e->texture.Restore(texture->Bytes());
+                img = e->texture.ViewFor(vertices, indices, indexCount, SizeClass());
+            }
         }
-        raster_.DrawTriangles(img, vertices, indices, indexCount);
         ++drawCalls;
         triangles += indexCount / 3;
+        if (!workers_) {
+            raster_.DrawTriangles(img, vertices, indices, indexCount);
+            return;
+        }
+        calls_.push_back({img, raster_.ClipBox(), vertices_.size(), indices_.size(), indexCount});
+        vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+        indices_.insert(indices_.end(), indices, indices + indexCount);
     }
 
-    void Flush() override {}
+    // Draws the calls kept since the last flush, one band of rows per job.
+    void Flush() override {
+        if (calls_.empty()) return;
+        const int h = raster_.Height();
+        const int bands = std::clamp(h / 16, 1, workers_->Threads() * 3);
+        workers_->Run(bands, [&](int band) {
+            const int y0 = band * h / bands, y1 = (band + 1) * h / bands;
+            for (const Call& c : calls_)
+                raster_.DrawTriangleRows(c.image, &vertices_[c.vertex], &indices_[c.index],
+                                         c.indexCount, c.clip, y0, y1);
+        });
+        calls_.clear();
+        vertices_.clear();
+        indices_.clear();
+    }
+
+    void TrimTextures() override {
+        Flush();
+        cache_.clear();
+    }
+
+    void SetThreads(int threads) override {
+        Flush();
+        if (threads <= 1)
+            workers_.reset();
+        else if (!workers_ || workers_->Threads() != threads)
+            workers_ = std::make_unique<BandWorkers>(threads);
+    }
 
     bool ReadPixels(RasterImage& out) override {
+        Flush();
         raster_.CopyTo(out);
         return !out.Empty();
     }
@@ -56,28 +102,30 @@ public:
     bool ReadPixel(int x, int yFromTop, uint8_t rgba[4]) override {
         if (x < 0 || yFromTop < 0 || x >= raster_.Width() || yFromTop >= raster_.Height())
             return false;
+        Flush();
         raster_.Pixel(x, yFromTop, rgba);
         return true;
     }
 
 private:
+    // Canvas art is authored for 1080 rows: how much a frame of this height shrinks it.
+    double SizeClass() const { return raster_.Height() > 0 ? 1080.0 / raster_.Height() : 1; }
+
     // A texture's pixels as of its last Apply(), premultiplied.
     struct Entry {
         uint64_t version = 0;
-        int width = 0, height = 0;
-        std::vector<uint32_t> texels;
+        SoftTexture texture;
         std::weak_ptr<Texture> owner;
     };
 
-    const Entry* Upload(const std::shared_ptr<Texture>& texture) {
+    Entry* Upload(const std::shared_ptr<Texture>& texture) {
         int w = texture->Width(), h = texture->Height();
         if (w <= 0 || h <= 0) return nullptr;
         Entry& e = cache_[texture->Id()];
-        if (e.version == texture->AppliedVersion() && e.width == w && e.height == h) return &e;
-        SoftRaster::Premultiply(texture->Bytes(), e.texels);
+        if (e.version == texture->AppliedVersion() && e.texture.width == w && e.texture.height == h)
+            return &e;
+        e.texture.Load(texture->Bytes(), w, h);
         e.version = texture->AppliedVersion();
-        e.width = w;
-        e.height = h;
         e.owner = texture;
         ++uploads;
         return &e;
@@ -88,8 +136,19 @@ private:
             it = it->second.owner.expired() ? cache_.erase(it) : std::next(it);
     }
 
+    struct Call {
+        SoftImage image;
+        SoftRaster::Box clip;
+        size_t vertex, index;
+        int indexCount;
+    };
+
     SoftRaster raster_;
-    std::unordered_map<uint64_t, Entry> cache_;
+    std::unordered_map<uint64_t, Entry> cache_;  // entries stay put while the map grows
+    std::unique_ptr<BandWorkers> workers_;
+    std::vector<Call> calls_;
+    std::vector<RenderVertex> vertices_;
+    std::vector<int> indices_;
     int frames_ = 0;
 };
 

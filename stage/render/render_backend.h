@@ -39,6 +39,12 @@ public:
     virtual void Submit(const std::shared_ptr<Texture>& texture, const RenderVertex* vertices,
                         int vertexCount, const int* indices, int indexCount) = 0;
     virtual void Flush() = 0;
+    // Threads that draw bands of the frame at Flush() (1: all on the calling thread).
+    // Back ends that cannot ignore it.
+    virtual void SetThreads(int /*threads*/) {}
+    // Lets go of copies of textures kept for drawing (a scene was unloaded); those still in
+    // use are made again when next drawn.
+    virtual void TrimTextures() {}
     virtual void Present() {}
     // The frame as straight RGBA, rows top to bottom.
     virtual bool ReadPixels(RasterImage& out) = 0;

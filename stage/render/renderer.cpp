@@ -3,18 +3,22 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "stage/core/engine.h"
 #include "stage/core/game_object.h"
 #include "stage/core/log.h"
 #include "stage/core/scene.h"
+#include "stage/core/scene_manager.h"
 #include "stage/core/transform.h"
 #include "stage/platform/camera.h"
 #include "stage/platform/screen.h"
+#include "stage/render/assets.h"
 #include "stage/render/canvas_parts.h"
 #include "stage/render/draw_list.h"
 #include "stage/render/particle_system.h"
 #include "stage/render/render_backend.h"
+#include "stage/render/screenshot_writer.h"
 #include "stage/render/sprite_renderer.h"
 #include "stage/render/svg_raster.h"
 
@@ -51,7 +55,8 @@ struct Renderer::Scratch {
 Renderer::Renderer(std::unique_ptr<RenderBackend> backend)
     : backend_(std::move(backend)),
       list_(std::make_unique<DrawList>()),
-      scratch_(std::make_unique<Scratch>()) {
+      scratch_(std::make_unique<Scratch>()),
+      writer_(std::make_unique<ScreenshotWriter>()) {
     g_renderer = this;
     everyFrame_ = backend_->IsWindow();
     int w = 0, h = 0;
@@ -64,18 +69,22 @@ Renderer::~Renderer() {
 }
 
 Renderer* Renderer::CreateWindow(Engine& engine, const WindowOptions& options) {
-    auto backend = CreateWindowBackend(options);
-    if (!backend) return nullptr;
-    auto* r = new Renderer(std::move(backend));
-    engine.AddModule(std::unique_ptr<EngineModule>(r));
-    return r;
+    return CreateWithBackend(engine, CreateWindowBackend(options));
 }
 
 Renderer* Renderer::CreateOffscreen(Engine& engine, int width, int height) {
-    auto backend = CreateOffscreenBackend(width, height);
+    return CreateWithBackend(engine, CreateOffscreenBackend(width, height));
+}
+
+Renderer* Renderer::CreateWithBackend(Engine& engine, std::unique_ptr<RenderBackend> backend) {
     if (!backend) return nullptr;
     auto* r = new Renderer(std::move(backend));
     engine.AddModule(std::unique_ptr<EngineModule>(r));
+    // Art of the scene being loaded is decoded on other threads meanwhile. A window waits
+    // for it frame by frame; offscreen runs (fixed-step, frame-exact) wait at the poll.
+    engine.Scenes().onScenePrepare = [offscreen = !r->IsWindow()](const nlohmann::json& data) {
+        return Assets::PrefetchArtOf(data, offscreen);
+    };
     return r;
 }
 
@@ -97,6 +106,10 @@ int Renderer::Height() const {
     int w = 0, h = 0;
     backend_->OutputSize(w, h);
     return h;
+}
+
+void Renderer::SetRenderThreads(int threads) {
+    backend_->SetThreads(threads);
 }
 
 void Renderer::BeginFrame() {
@@ -258,15 +271,21 @@ void Renderer::DrawFrame() {
 }
 
 void Renderer::EndFrame() {
+    CollectWritten();
     if (!folder_.empty() && interval_ > 0) {
         double now = Engine::Current().Time().time;
         if (now + 1e-6 >= nextShot_) {
-            SaveScreenshot(ScreenshotPath());
+            RasterImage img;
+            if (ReadFrame(img)) writer_->Queue(ScreenshotPath(), std::move(img));
             while (nextShot_ <= now + 1e-6) nextShot_ += interval_;
         }
     }
     backend_->Present();
     if (backend_->IsWindow()) fresh_ = false;
+}
+
+void Renderer::OnSceneUnloaded() {
+    backend_->TrimTextures();
 }
 
 // ---- Capture ----
@@ -292,6 +311,21 @@ bool Renderer::SaveScreenshot(const std::string& path) {
     }
     saved_.push_back(path);
     return true;
+}
+
+void Renderer::CollectWritten() const {
+    for (auto& r : writer_->TakeResults()) {
+        if (r.error.empty())
+            saved_.push_back(std::move(r.path));
+        else
+            Log::Error("Renderer: cannot write the screenshot " + r.path + ": " + r.error);
+    }
+}
+
+const std::vector<std::string>& Renderer::SavedScreenshots() const {
+    writer_->Drain();
+    CollectWritten();
+    return saved_;
 }
 
 std::shared_ptr<Texture> Renderer::CaptureFrame() {
@@ -348,6 +382,8 @@ bool Renderer::SaveLabelledScreenshot(const std::string& label) {
     if (folder_.empty()) return false;
     std::string path = ScreenshotPath();
     path.insert(path.size() - 4, "_" + label);
+    writer_->Drain();  // the queued ones first, so the list stays in order
+    CollectWritten();
     return SaveScreenshot(path);
 }
 

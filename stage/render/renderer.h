@@ -22,6 +22,7 @@ namespace stage {
 class Engine;
 class RenderBackend;
 class DrawList;
+class ScreenshotWriter;
 
 struct WindowOptions {
     std::string title = "Wandlight";
@@ -45,6 +46,9 @@ public:
     static Renderer* CreateWindow(Engine& engine, const WindowOptions& options = {});
     // Adds a renderer module drawing into an offscreen surface of width x height pixels.
     static Renderer* CreateOffscreen(Engine& engine, int width, int height);
+    // Adds a renderer module drawing through a back end of stage's own (render_backend.h);
+    // null when `backend` is null.
+    static Renderer* CreateWithBackend(Engine& engine, std::unique_ptr<RenderBackend> backend);
     // The renderer of the running engine; null when it has none.
     static Renderer* Get();
 
@@ -64,6 +68,9 @@ public:
     void SetDrawEveryFrame(bool on) { everyFrame_ = on; }
     bool DrawsEveryFrame() const { return everyFrame_; }
     const RenderStats& Stats() const { return stats_; }
+    // Threads that draw bands of an offscreen frame (1: the frame thread alone). The bits
+    // drawn are the same for any count. Offscreen renderers start with one per core, up to 8.
+    void SetRenderThreads(int threads);
 
     // ---- Capture ----
     // The last frame as a PNG file; false (logged) when it cannot be written.
@@ -76,8 +83,9 @@ public:
     // missing), named <frame>_<scene>.png; an interval <= 0 saves none periodically.
     // Shutdown() saves a last one.
     void SetScreenshotFolder(const std::string& folder, float intervalSeconds);
-    // Names of the screenshots saved so far (full paths).
-    const std::vector<std::string>& SavedScreenshots() const { return saved_; }
+    // Names of the screenshots saved so far (full paths). Periodic screenshots are encoded
+    // and written on a thread of their own; this waits for those queued.
+    const std::vector<std::string>& SavedScreenshots() const;
     // Saves the last frame into that folder as <frame>_<scene>_<label>.png; false when no
     // folder is set or it cannot be written.
     bool SaveLabelledScreenshot(const std::string& label);
@@ -85,9 +93,11 @@ public:
     void Shutdown();
 
     // EngineModule
+    ModulePhase Phase() const override { return ModulePhase::Render; }
     void BeginFrame() override;
     void Render() override;
     void EndFrame() override;
+    void OnSceneUnloaded() override;
 
 private:
     explicit Renderer(std::unique_ptr<RenderBackend> backend);
@@ -110,7 +120,9 @@ private:
     std::string folder_;
     float interval_ = 0;
     double nextShot_ = 0;
-    std::vector<std::string> saved_;
+    void CollectWritten() const;
+    std::unique_ptr<ScreenshotWriter> writer_;
+    mutable std::vector<std::string> saved_;
 };
 
 }  // namespace stage

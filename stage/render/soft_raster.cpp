@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
+#include "stage/render/soft_spans.h"
 #include "stage/render/svg_raster.h"
 
 namespace stage {
@@ -10,70 +13,77 @@ namespace {
 
 constexpr int kSub = 16;  // sub-pixel steps per pixel
 
+// Rounded half away from zero, as llround does, without the library call.
+int64_t RoundToInt(double t) {
+    return int64_t(t < 0 ? t - 0.5 : t + 0.5);
+}
+
 int64_t Snap(float v) {
     v = std::clamp(v, -1.0e6f, 1.0e6f);
-    return std::llround(double(v) * kSub);
+    return RoundToInt(double(v) * kSub);
 }
 
 uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
     return r | (g << 8) | (b << 16) | (a << 24);
 }
 
-// a + (b - a) * w / 256 on all four channels at once.
-inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w) {
-    uint32_t rb = (((a & 0x00ff00ffu) * (256 - w) + (b & 0x00ff00ffu) * w) >> 8) & 0x00ff00ffu;
-    uint32_t ga =
-        (((a >> 8) & 0x00ff00ffu) * (256 - w) + ((b >> 8) & 0x00ff00ffu) * w) & 0xff00ff00u;
-    return rb | ga;
+// One row of a flat-tinted textured triangle: 1:1 spans copy, the rest filter, and only
+// the samples whose neighbourhood leaves the image pay for clamping.
+void TexturedSpan(uint32_t* dst, int count, const spans::Source& src, spans::Walk w,
+                  const spans::Tint& tint) {
+    // Steps a hair off one texel count as one texel, samples a hair off the texel centres
+    // as on them: art drawn at its own resolution copies or filters with fixed weights
+    // (at most half a texel of drift over the span).
+    if (std::abs(w.du - 0x10000) * count <= 0x8000 && std::abs(w.dv) * count <= 0x8000) {
+        w.du = 0x10000;
+        w.dv = 0;
+    }
+    const bool unit = w.du == 0x10000 && w.dv == 0;
+    bool exact = false;
+    if (unit) {
+        for (int64_t* c : {&w.u, &w.v}) {
+            int64_t f = *c & 0xffff;
+            *c += f < 64 ? -f : f > 0x10000 - 64 ? 0x10000 - f : 0;
+        }
+        exact = ((w.u | w.v) & 0xff00) == 0;  // zero filter weights
+    }
+    int first = 0, last = -1;
+    spans::SpanInterior(w, count, src, exact, first, last);
+    if (first > last) {
+        spans::BlendClamped(dst, count, src, w, tint);
+        return;
+    }
+    auto at = [&](int i) { return spans::Walk{w.u + w.du * i, w.v + w.dv * i, w.du, w.dv}; };
+    if (first > 0) spans::BlendClamped(dst, first, src, w, tint);
+    const spans::Walk in = at(first);
+    const int n = last - first + 1;
+    if (exact) {
+        const size_t offset = size_t(in.v >> 16) * size_t(src.width) + size_t(in.u >> 16);
+        if (src.coverage)
+            spans::BlendMaskCopy(dst + first, src.coverage + offset, n, tint);
+        else
+            spans::BlendCopy(dst + first, src.texels + offset, n, tint);
+    } else if (unit) {
+        spans::BlendUnitStep(dst + first, n, src, in, tint);
+    } else {
+        spans::BlendInside(dst + first, n, src, in, tint);
+    }
+    if (last + 1 < count)
+        spans::BlendClamped(dst + last + 1, count - last - 1, src, at(last + 1), tint);
 }
 
-// Channels times f / 256 (f in 0..256).
-inline uint32_t Scale(uint32_t c, uint32_t f) {
-    uint32_t rb = (((c & 0x00ff00ffu) * f) >> 8) & 0x00ff00ffu;
-    uint32_t ga = (((c >> 8) & 0x00ff00ffu) * f) & 0xff00ff00u;
-    return rb | ga;
-}
-
-// Premultiplied source over premultiplied destination.
-inline uint32_t Over(uint32_t src, uint32_t dst) {
-    uint32_t sa = src >> 24;
-    if (sa == 255) return src;
-    return src + Scale(dst, 256 - (sa + (sa >> 7)));
-}
-
-// Channel-wise product with a premultiplied tint given as 0..256 factors.
-inline uint32_t Tint(uint32_t c, const uint32_t t[4]) {
-    return Pack(((c & 0xff) * t[0]) >> 8, (((c >> 8) & 0xff) * t[1]) >> 8,
-                (((c >> 16) & 0xff) * t[2]) >> 8, ((c >> 24) * t[3]) >> 8);
-}
-
-inline uint32_t Bilinear(const SoftImage& img, float tx, float ty) {
-    // tx, ty are texel coordinates of the sample with texel centres at whole numbers.
-    // Fixed point 24.8 from a positive offset: truncation is then floor (no libm call).
-    tx = std::min(std::max(tx, -4095.0f), 8.0e6f);
-    ty = std::min(std::max(ty, -4095.0f), 8.0e6f);
-    int fx = int((tx + 4096.0f) * 256.0f) - 4096 * 256,
-        fy = int((ty + 4096.0f) * 256.0f) - 4096 * 256;
-    int x0 = fx >> 8, y0 = fy >> 8;
-    uint32_t wx = uint32_t(fx & 255), wy = uint32_t(fy & 255);
-    int x1 = x0 + 1, y1 = y0 + 1;
-    const int w = img.width, h = img.height;
-    x0 = x0 < 0 ? 0 : x0 >= w ? w - 1 : x0;
-    x1 = x1 < 0 ? 0 : x1 >= w ? w - 1 : x1;
-    y0 = y0 < 0 ? 0 : y0 >= h ? h - 1 : y0;
-    y1 = y1 < 0 ? 0 : y1 >= h ? h - 1 : y1;
-    const uint32_t* r0 = img.texels + size_t(y0) * w;
-    const uint32_t* r1 = img.texels + size_t(y1) * w;
-    return Lerp(Lerp(r0[x0], r0[x1], wx), Lerp(r1[x0], r1[x1], wx), wy);
+// Texels to 16.16, rounded to nearest.
+int64_t Fixed(double texels) {
+    return RoundToInt(std::clamp(texels, -1.0e9, 1.0e9) * 65536.0);
 }
 
 // Smallest x >= 0 with w + step * x >= 0 (step > 0).
 int64_t FirstInside(int64_t w, int64_t step) {
-    return w >= 0 ? 0 : (-w + step - 1) / step;
+    return w >= 0 ? 0 : -spans::FloorDiv(w, step);
 }
 // Largest x with w + step * x >= 0 (step < 0); negative when none.
 int64_t LastInside(int64_t w, int64_t step) {
-    return w < 0 ? -1 : w / -step;
+    return w < 0 ? -1 : spans::FloorDiv(w, -step);
 }
 
 }  // namespace
@@ -91,25 +101,28 @@ void SoftRaster::Clear(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
 }
 
 void SoftRaster::SetClip(const PixelRect* clip) {
-    clipX0_ = 0;
-    clipY0_ = 0;
-    clipX1_ = width_;
-    clipY1_ = height_;
+    clip_ = {0, 0, width_, height_};
     if (!clip) return;
-    clipX0_ = std::clamp(clip->x, 0, width_);
-    clipY0_ = std::clamp(clip->y, 0, height_);
-    clipX1_ = std::clamp(clip->x + clip->width, clipX0_, width_);
-    clipY1_ = std::clamp(clip->y + clip->height, clipY0_, height_);
+    clip_.x0 = std::clamp(clip->x, 0, width_);
+    clip_.y0 = std::clamp(clip->y, 0, height_);
+    clip_.x1 = std::clamp(clip->x + clip->width, clip_.x0, width_);
+    clip_.y1 = std::clamp(clip->y + clip->height, clip_.y0, height_);
 }
 
 void SoftRaster::DrawTriangles(const SoftImage& image, const RenderVertex* v, const int* indices,
                                int indexCount) {
+    DrawTriangleRows(image, v, indices, indexCount, clip_, clip_.y0, clip_.y1);
+}
+
+void SoftRaster::DrawTriangleRows(const SoftImage& image, const RenderVertex* v, const int* indices,
+                                  int indexCount, const Box& clip, int rowBegin, int rowEnd) {
     for (int i = 0; i + 2 < indexCount; i += 3)
-        DrawTriangle(image, v[indices[i]], v[indices[i + 1]], v[indices[i + 2]]);
+        DrawTriangle(image, v[indices[i]], v[indices[i + 1]], v[indices[i + 2]], clip, rowBegin,
+                     rowEnd);
 }
 
 void SoftRaster::DrawTriangle(const SoftImage& img, const RenderVertex& va, const RenderVertex& vb0,
-                              const RenderVertex& vc0) {
+                              const RenderVertex& vc0, const Box& clip, int rowBegin, int rowEnd) {
     const RenderVertex* vb = &vb0;
     const RenderVertex* vc = &vc0;
     int64_t ax = Snap(va.x), ay = Snap(va.y);
@@ -127,11 +140,14 @@ void SoftRaster::DrawTriangle(const SoftImage& img, const RenderVertex& va, cons
     int maxX = int(std::ceil(double(std::max({ax, bx, cx})) / kSub));
     int minY = int(std::floor(double(std::min({ay, by, cy})) / kSub));
     int maxY = int(std::ceil(double(std::max({ay, by, cy})) / kSub));
-    minX = std::max(minX, clipX0_);
-    minY = std::max(minY, clipY0_);
-    maxX = std::min(maxX, clipX1_ - 1);
-    maxY = std::min(maxY, clipY1_ - 1);
-    if (minX > maxX || minY > maxY) return;
+    minX = std::max(minX, clip.x0);
+    minY = std::max(minY, clip.y0);
+    maxX = std::min(maxX, clip.x1 - 1);
+    maxY = std::min(maxY, clip.y1 - 1);
+    // Rows outside [rowBegin, rowEnd) are skipped; everything is set up from minY as for the
+    // whole triangle, so the drawn rows get the same bits.
+    const int firstRow = std::max(minY, rowBegin), lastRow = std::min(maxY, rowEnd - 1);
+    if (minX > maxX || firstRow > lastRow) return;
 
     // Edge P->Q, positive inside. A point exactly on an edge belongs to the triangle on one
     // side only, chosen by the edge's direction, so shared edges are drawn once.
@@ -172,33 +188,78 @@ void SoftRaster::DrawTriangle(const SoftImage& img, const RenderVertex& va, cons
     const bool flat = va.r == vb->r && va.r == vc->r && va.g == vb->g && va.g == vc->g &&
                       va.b == vb->b && va.b == vc->b && va.a == vb->a && va.a == vc->a;
     double col[4][3];  // premultiplied tint planes (0..256) when the colours vary
-    uint32_t tint[4] = {256, 256, 256, 256};  // premultiplied tint factors when flat
+    spans::Tint tint;  // premultiplied tint factors when flat
     auto pm = [](const RenderVertex& v, int k) {
         const uint8_t c[4] = {v.r, v.g, v.b, v.a};
         return k == 3 ? v.a * 256.0 / 255.0 : c[k] * double(v.a) * 256.0 / (255.0 * 255.0);
     };
     if (flat) {
-        for (int k = 0; k < 4; ++k) tint[k] = uint32_t(std::lround(pm(va, k)));
-        if (tint[3] == 0) return;
+        for (int k = 0; k < 4; ++k) tint.f[k] = uint32_t(RoundToInt(pm(va, k)));
+        if (tint.f[3] == 0) return;
     } else {
         for (int k = 0; k < 4; ++k)
             plane(pm(va, k), pm(*vb, k), pm(*vc, k), col[k][0], col[k][1], col[k][2]);
     }
-    const bool white = flat && tint[0] == 256 && tint[1] == 256 && tint[2] == 256 && tint[3] == 256;
-    const uint32_t solid = flat ? Pack(std::min(255u, tint[0]), std::min(255u, tint[1]),
-                                       std::min(255u, tint[2]), std::min(255u, tint[3]))
+    const uint32_t solid = flat ? Pack(std::min(255u, tint.f[0]), std::min(255u, tint.f[1]),
+                                       std::min(255u, tint.f[2]), std::min(255u, tint.f[3]))
                                 : 0;
+    const spans::Source src{img.texels, img.coverage, img.width, img.height};
 
-    for (int y = minY; y <= maxY; ++y) {
+    for (int i = 0; i < 3; ++i) row[i] += stepY[i] * (firstRow - minY);
+    // An edge that is the same on every row (a vertical one) bounds every span alike.
+    int64_t rowLo = 0, rowHi = maxX - minX;
+    int moving[3], movingCount = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (stepY[i] != 0) {
+            moving[movingCount++] = i;
+        } else if (stepX[i] > 0) {
+            rowLo = std::max(rowLo, FirstInside(row[i], stepX[i]));
+        } else if (stepX[i] < 0) {
+            rowHi = std::min(rowHi, LastInside(row[i], stepX[i]));
+        } else if (row[i] < 0) {
+            return;
+        }
+    }
+    // The other edges bound a row at floor(row / |stepX|), walked down the rows exactly:
+    // quotient and remainder step by those of stepY.
+    struct Walker {
+        int64_t q, r, d, sq, sr;
+        bool low;  // bounds the span's start (else its end)
+    } walkers[3];
+    int walking = 0;
+    for (int k = 0; k < movingCount; ++k) {
+        const int i = moving[k];
+        if (stepX[i] == 0) {
+            if (row[i] < 0 && stepY[i] < 0) return;  // never inside below this row either
+            continue;
+        }
+        Walker& w = walkers[walking++];
+        w.d = std::abs(stepX[i]);
+        w.q = spans::FloorDiv(row[i], w.d);
+        w.r = row[i] - w.q * w.d;
+        w.sq = spans::FloorDiv(stepY[i], w.d);
+        w.sr = stepY[i] - w.sq * w.d;
+        w.low = stepX[i] > 0;
+    }
+    for (int y = firstRow; y <= lastRow; ++y) {
         // The span of this row inside all three edges.
-        int64_t lo = 0, hi = maxX - minX;
-        for (int i = 0; i < 3 && lo <= hi; ++i) {
-            if (stepX[i] > 0)
-                lo = std::max(lo, FirstInside(row[i], stepX[i]));
-            else if (stepX[i] < 0)
-                hi = std::min(hi, LastInside(row[i], stepX[i]));
-            else if (row[i] < 0)
-                hi = -1;
+        int64_t lo = rowLo, hi = rowHi;
+        for (int k = 0; k < movingCount; ++k) {
+            const int i = moving[k];
+            if (stepX[i] == 0 && row[i] < 0) hi = -1;  // a horizontal edge not yet reached
+        }
+        for (int k = 0; k < walking; ++k) {
+            Walker& w = walkers[k];
+            if (w.low)
+                lo = std::max(lo, -w.q);
+            else
+                hi = std::min(hi, w.q);
+            w.q += w.sq;
+            w.r += w.sr;
+            if (w.r >= w.d) {
+                w.r -= w.d;
+                ++w.q;
+            }
         }
         for (int i = 0; i < 3; ++i) row[i] += stepY[i];
         if (lo > hi) continue;
@@ -207,17 +268,13 @@ void SoftRaster::DrawTriangle(const SoftImage& img, const RenderVertex& va, cons
         const int count = int(hi - lo + 1);
         const double fx = double(lo);
         if (!textured && flat) {
-            for (int i = 0; i < count; ++i) dst[i] = Over(solid, dst[i]);
+            spans::BlendSolid(dst, count, solid);
             continue;
         }
-        float tx = float(u0 + udx * fx + udy * dy), ty = float(v0 + vdx * fx + vdy * dy);
-        const float stx = float(udx), sty = float(vdx);
+        const spans::Walk walk{Fixed(u0 + udx * fx + udy * dy), Fixed(v0 + vdx * fx + vdy * dy),
+                               Fixed(udx), Fixed(vdx)};
         if (flat) {
-            for (int i = 0; i < count; ++i, tx += stx, ty += sty) {
-                uint32_t c = Bilinear(img, tx, ty);
-                if ((c >> 24) == 0) continue;
-                dst[i] = Over(white ? c : Tint(c, tint), dst[i]);
-            }
+            TexturedSpan(dst, count, src, walk, tint);
             continue;
         }
         double t[4], tdx[4];
@@ -225,14 +282,16 @@ void SoftRaster::DrawTriangle(const SoftImage& img, const RenderVertex& va, cons
             t[k] = col[k][0] + col[k][1] * fx + col[k][2] * dy;
             tdx[k] = col[k][1];
         }
-        for (int i = 0; i < count; ++i, tx += stx, ty += sty) {
-            uint32_t f[4];
-            for (int k = 0; k < 4; ++k) f[k] = uint32_t(std::clamp(t[k] + tdx[k] * i, 0.0, 256.0));
-            uint32_t c = textured ? Tint(Bilinear(img, tx, ty), f)
-                                  : Pack(std::min(255u, f[0]), std::min(255u, f[1]),
-                                         std::min(255u, f[2]), std::min(255u, f[3]));
+        spans::Walk at = walk;
+        for (int i = 0; i < count; ++i, at.u += at.du, at.v += at.dv) {
+            spans::Tint f;
+            for (int k = 0; k < 4; ++k)
+                f.f[k] = uint32_t(std::clamp(t[k] + tdx[k] * i, 0.0, 256.0));
+            uint32_t c = textured ? spans::Tinted(spans::SampleClamped(src, at.u, at.v), f)
+                                  : Pack(std::min(255u, f.f[0]), std::min(255u, f.f[1]),
+                                         std::min(255u, f.f[2]), std::min(255u, f.f[3]));
             if ((c >> 24) == 0) continue;
-            dst[i] = Over(c, dst[i]);
+            dst[i] = spans::Over(c, dst[i]);
         }
     }
 }
@@ -251,16 +310,13 @@ void SoftRaster::CopyTo(RasterImage& out) const {
     out.width = width_;
     out.height = height_;
     out.rgba.resize(pixels_.size() * 4);
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) Pixel(x, y, &out.rgba[(size_t(y) * width_ + x) * 4]);
-}
-
-void SoftRaster::Premultiply(const std::vector<uint8_t>& straight, std::vector<uint32_t>& out) {
-    out.resize(straight.size() / 4);
-    for (size_t i = 0; i < out.size(); ++i) {
-        const uint8_t* p = &straight[i * 4];
-        uint32_t a = p[3];
-        out[i] = Pack((p[0] * a + 127) / 255, (p[1] * a + 127) / 255, (p[2] * a + 127) / 255, a);
+    uint8_t* dst = out.rgba.data();
+    for (size_t i = 0; i < pixels_.size(); ++i, dst += 4) {
+        const uint32_t p = pixels_[i];
+        if ((p >> 24) == 255)  // opaque: the bytes as they are
+            std::memcpy(dst, &p, 4);
+        else
+            Pixel(int(i % size_t(width_)), int(i / size_t(width_)), dst);
     }
 }
 

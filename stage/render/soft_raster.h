@@ -17,6 +17,7 @@ struct SoftImage {
     const uint32_t* texels = nullptr;  // null: plain white
     int width = 0;
     int height = 0;
+    const uint8_t* coverage = nullptr;  // masks (every texel r = g = b = a): alpha bytes
 };
 
 class SoftRaster {
@@ -29,20 +30,27 @@ public:
     void SetClip(const PixelRect* clip);
     void DrawTriangles(const SoftImage& image, const RenderVertex* vertices, const int* indices,
                        int indexCount);
+
+    // A clip in pixels, half-open.
+    struct Box {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    Box ClipBox() const { return clip_; }
+    // Draws only rows [rowBegin, rowEnd) of what DrawTriangles would draw under `clip`, with
+    // the same bits. Calls on disjoint rows may run at the same time.
+    void DrawTriangleRows(const SoftImage& image, const RenderVertex* vertices, const int* indices,
+                          int indexCount, const Box& clip, int rowBegin, int rowEnd);
     // Straight RGBA of one pixel (origin top-left).
     void Pixel(int x, int y, uint8_t out[4]) const;
     void CopyTo(RasterImage& out) const;
 
-    // Straight RGBA8 bytes to premultiplied words.
-    static void Premultiply(const std::vector<uint8_t>& straight, std::vector<uint32_t>& out);
-
 private:
     void DrawTriangle(const SoftImage& image, const RenderVertex& a, const RenderVertex& b,
-                      const RenderVertex& c);
+                      const RenderVertex& c, const Box& clip, int rowBegin, int rowEnd);
 
     int width_ = 0, height_ = 0;
-    int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // half-open
-    std::vector<uint32_t> pixels_;                           // premultiplied RGBA
+    Box clip_;
+    std::vector<uint32_t> pixels_;  // premultiplied RGBA
 };
 
 }  // namespace stage

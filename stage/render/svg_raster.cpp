@@ -1,7 +1,5 @@
 #include "stage/render/svg_raster.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
@@ -11,6 +9,7 @@
 #include <cstring>
 
 #include "stage/core/log.h"
+#include "stage/render/png_codec.h"
 
 namespace stage {
 namespace {
@@ -162,48 +161,16 @@ bool RasterizeSvgFile(const std::string& path, int width, int height, RasterImag
 }
 
 bool WritePng(const std::string& path, const RasterImage& image) {
-    if (image.Empty() || image.rgba.size() != size_t(image.width) * image.height * 4) {
-        Fail("cannot write PNG", path, "image is empty or its pixel buffer has the wrong size");
-        return false;
-    }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint8_t*>(image.rgba.data()), image.width, image.height, 32, image.width * 4,
-        SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        Fail("cannot write PNG", path, SDL_GetError());
-        return false;
-    }
-    const bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) Fail("cannot write PNG", path, IMG_GetError());
-    SDL_FreeSurface(surface);
-    return ok;
+    const std::string error = WritePngFile(path, image);
+    if (!error.empty()) Fail("cannot write PNG", path, error);
+    return error.empty();
 }
 
 bool ReadPng(const std::string& path, RasterImage& out) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        Fail("cannot read PNG", path, IMG_GetError());
-        return false;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        Fail("cannot convert PNG", path, SDL_GetError());
-        return false;
-    }
-    bool ok = SizeOk(path, rgba->w, rgba->h);
-    if (ok) {
-        SDL_LockSurface(rgba);
-        out.width = rgba->w;
-        out.height = rgba->h;
-        out.rgba.resize(size_t(out.width) * out.height * 4);
-        const auto* src = static_cast<const uint8_t*>(rgba->pixels);
-        for (int y = 0; y < out.height; ++y)
-            std::memcpy(out.Pixel(0, y), src + size_t(y) * rgba->pitch, size_t(out.width) * 4);
-        SDL_UnlockSurface(rgba);
-    }
-    SDL_FreeSurface(rgba);
-    return ok;
+    std::string error;
+    if (DecodePngFile(path, out, error)) return true;
+    Log::Error("svg_raster: " + error + " '" + path + "'");
+    return false;
 }
 
 }  // namespace stage

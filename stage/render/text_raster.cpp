@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -28,24 +29,29 @@ bool IsFile(const std::string& p) {
     return !p.empty() && std::filesystem::is_regular_file(p, ec);
 }
 
-std::string RunFcMatch() {
-    std::string cmd =
-        std::string("fc-match -f '%{file}\\n%{family}\\n' '") + kFamily + "' 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return {};
-    std::string out;
-    char buf[512];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-    pclose(p);
-    return out;
+// The file and family fontconfig matches for kFamily ("" when none).
+void MatchFont(std::string& file, std::string& family) {
+    if (!FcInit()) return;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(kFamily));
+    if (!pattern) return;
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+        FcChar8* value = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &value) == FcResultMatch)
+            file = reinterpret_cast<const char*>(value);
+        if (FcPatternGetString(match, FC_FAMILY, 0, &value) == FcResultMatch)
+            family = reinterpret_cast<const char*>(value);
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
 }
 
 std::string FindFontFile() {
     if (const char* env = std::getenv("WANDLIGHT_FONT"); env && IsFile(env)) return env;
-    std::string out = RunFcMatch();
-    size_t nl = out.find('\n');
-    std::string file = out.substr(0, nl);
-    std::string family = nl == std::string::npos ? "" : out.substr(nl + 1);
+    std::string file, family;
+    MatchFont(file, family);
     if (family.find("WenQuanYi") != std::string::npos && IsFile(file)) return file;
     if (IsFile(kFallbackPath)) return kFallbackPath;
     if (IsFile(file)) {

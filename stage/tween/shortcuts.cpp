@@ -17,6 +17,8 @@ Tween StartTween(std::shared_ptr<TweenNode> node, const Object* target) {
         return Tween(std::move(node));
     }
     node->SetTarget(target);
+    // A tween on a target belongs to it; one without belongs to the code that made it.
+    if (!target) node->SetOwner(Owner::Current());
     return manager->Add(std::move(node));
 }
 

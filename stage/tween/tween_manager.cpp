@@ -13,13 +13,12 @@ bool Live(const TweenNode& n) {
 }  // namespace
 
 TweenManager& TweenManager::Get() {
-    Engine& engine = Engine::Current();
-    if (auto* m = engine.Module<TweenManager>()) return *m;
-    return static_cast<TweenManager&>(engine.AddModule(std::make_unique<TweenManager>()));
+    return Engine::Current().Installed<TweenManager>("tween");
 }
 
 TweenManager* TweenManager::TryGet() {
-    return Engine::TryCurrent() ? &Get() : nullptr;
+    Engine* engine = Engine::TryCurrent();
+    return engine ? engine->Module<TweenManager>() : nullptr;
 }
 
 Tween TweenManager::Add(std::shared_ptr<TweenNode> node) {

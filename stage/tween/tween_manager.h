@@ -16,9 +16,9 @@ class Object;
 
 class TweenManager final : public EngineModule {
 public:
-    // The running engine's manager, added to it on first use.
+    // The running engine's manager (installed at start-up; see engine_module.h).
     static TweenManager& Get();
-    // Null when no engine runs.
+    // Null when no engine runs or it has no tween manager.
     static TweenManager* TryGet();
 
     // Takes a new tween; it is first advanced in the next tween update.
@@ -35,6 +35,7 @@ public:
 
     // Advances every tween by one frame.
     void Update(float deltaTime, float unscaledDeltaTime);
+    ModulePhase Phase() const override { return ModulePhase::Tweens; }
     void AfterUpdate() override;
 
 private:

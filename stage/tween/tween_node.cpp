@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "stage/core/dispatch.h"
 #include "stage/core/log.h"
 #include "stage/tween/animation_curve.h"
 
@@ -37,16 +38,15 @@ float TweenNode::EaseProgress(float t) const {
     return Easing::Evaluate(ease, t, overshoot);
 }
 
-void TweenNode::Fire(const std::shared_ptr<const TweenCallback>& callback) {
+void TweenNode::Fire(const std::shared_ptr<const TweenCallback>& callback) const {
     if (!callback) return;
     std::shared_ptr<const TweenCallback> keep = callback;
-    try {
-        (*keep)();
-    } catch (const std::exception& e) {
-        Log::Error(std::string("Tween: a callback threw: ") + e.what());
-    } catch (...) {
-        Log::Error("Tween: a callback threw");
+    if (hasTarget_) {
+        Dispatch("tween callback", target_, [&] { (*keep)(); });
+        return;
     }
+    Owner owner = owner_;  // the callback may end this tween
+    Dispatch("tween callback", owner, [&] { (*keep)(); });
 }
 
 void TweenNode::Goto(double position, bool fire) {

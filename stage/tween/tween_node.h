@@ -12,7 +12,7 @@
 #include <limits>
 #include <memory>
 
-#include "stage/core/object.h"
+#include "stage/core/owner.h"
 #include "stage/tween/easing.h"
 
 namespace stage {
@@ -53,7 +53,12 @@ public:
     // Null when there is none or it was destroyed.
     const Object* Target() const;
     bool HasTarget() const { return hasTarget_; }
-    bool TargetAlive() const { return !hasTarget_ || (targetLife_ && targetLife_->alive); }
+    // The owner of a tween without a target: its death (or its scene's unloading) ends the
+    // tween quietly. Set when the tween is made: the code running then. A tween with a target
+    // belongs to it. Callbacks run as the owner's (or the target's) code.
+    void SetOwner(Owner owner) { owner_ = std::move(owner); }
+    // True while the target lives (or, without a target, the owner).
+    bool TargetAlive() const { return hasTarget_ ? targetLife_->alive : owner_.Alive(); }
 
     // Makes the tween run from `end` to the current value; applies the start value at once.
     // False when the kind has no such form.
@@ -101,8 +106,8 @@ protected:
 
     bool IncrementalLoops() const { return loopType == LoopType::Incremental; }
     float EaseProgress(float t) const;
-    // Runs a callback safely (it may replace itself, kill this tween or throw).
-    static void Fire(const std::shared_ptr<const TweenCallback>& callback);
+    // Runs a callback as the owner's code (it may replace itself, kill this tween or throw).
+    void Fire(const std::shared_ptr<const TweenCallback>& callback) const;
 
 private:
     void ReleaseCallbacks();
@@ -110,6 +115,7 @@ private:
     const Object* target_ = nullptr;
     std::shared_ptr<detail::Life> targetLife_;
     bool hasTarget_ = false;
+    Owner owner_;
 
     double position_ = 0;
     int loop_ = 0;

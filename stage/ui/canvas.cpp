@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "stage/core/game_object.h"
+#include "stage/core/run_state.h"
 #include "stage/core/transform.h"
 #include "stage/platform/screen.h"
 
@@ -27,6 +28,9 @@ namespace {
 std::vector<Canvas*>& Registry() {
     static std::vector<Canvas*> canvases;
     return canvases;
+}
+STAGE_RUN_STATE_RESET(Canvases) {
+    Registry().clear();
 }
 
 Canvas* EnabledCanvasOn(const GameObject* o) {

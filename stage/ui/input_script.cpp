@@ -160,7 +160,9 @@ bool InputScript::Parse(const Json& j, InputScript& out, DataContext& ctx) {
 
 bool InputScript::Load(const std::string& nameOrPath, InputScript& out) {
     std::string file = nameOrPath;
-    if (!std::filesystem::exists(file))
+    std::error_code ec;
+    // A name, unless it is a file (a folder called "demo" does not shadow the demo script).
+    if (!std::filesystem::is_regular_file(file, ec))
         file = Paths::ContentDir() + "/autoplay/" + nameOrPath + ".json";
     Json j;
     std::string error;
@@ -176,7 +178,6 @@ bool InputScript::Load(const std::string& nameOrPath, InputScript& out) {
 
 ScriptRunner& ScriptRunner::Start(InputScript script) {
     Engine& e = Engine::Current();
-    Input::Get();
     auto runner = std::make_unique<ScriptRunner>();
     runner->script_ = std::move(script);
     if (runner->script_.steps.empty()) runner->state_ = State::Passed;

@@ -84,6 +84,7 @@ public:
     int StepIndex() const { return index_; }
     // Called by screenshot steps with their label (nothing happens when unset).
     std::function<void(const std::string&)> onScreenshot;
+    ModulePhase Phase() const override { return ModulePhase::Input; }
     void BeginFrame() override;
 
     // Screen point of an object: centre of its rectangle, or its position.

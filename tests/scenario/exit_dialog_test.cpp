@@ -1,7 +1,6 @@
 // The back key on the start screen by input: the exit dialog asks before the app quits.
 #include <gtest/gtest.h>
 
-#include "game/shell/back_btn_action.h"
 #include "stage/core/settings_store.h"
 #include "stage/ui/text.h"
 #include "tests/support/harness.h"
@@ -13,7 +12,6 @@ namespace {
 TEST(ExitDialogScenario, TheExitDialogAsksAndOnlyLeaveQuits) {
     for (int language : {0, 1}) {
         SCOPED_TRACE(language == 0 ? "English" : "Chinese");
-        wl::GameSceneRunManager::IsFirstClickExitBtn = true;
         stage::testing::Harness h;
         h.GetEngine().Store().SetInt("MyAppLanguage", language);
         std::string title;

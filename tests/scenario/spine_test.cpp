@@ -3,8 +3,6 @@
 
 #include <functional>
 
-#include "game/common/dont_destory_go.h"
-#include "game/shell/back_btn_action.h"
 #include "stage/core/scene.h"
 #include "stage/core/settings_store.h"
 #include "stage/input/event_system.h"
@@ -33,9 +31,6 @@ TEST(SpineScenario, StartToMapToChapterThreeAndBackByTheBackKey) {
 // The same seed and the same input give the same run, frame for frame.
 TEST(SpineScenario, HeadlessRunsRepeatExactly) {
     auto run = [] {
-        // Static game state lives for a whole process run; each run here starts afresh.
-        wl::DontDestoryGO::keyNameList.clear();
-        wl::GameSceneRunManager::IsFirstClickExitBtn = true;
         stage::testing::Harness h;
         std::string failure;
         std::vector<uint32_t> pixels;

@@ -4,6 +4,7 @@
 #include "game/register_types.h"
 #include "stage/core/resources.h"
 #include "stage/core/scene.h"
+#include "stage/engine_modules.h"
 #include "stage/input/event_system.h"
 #include "stage/input/input.h"
 #include "stage/register_types.h"
@@ -20,9 +21,11 @@ void RegisterAllTypes() {
 
 Harness::Harness(EngineOptions options) {
     RegisterAllTypes();
-    Log::Clear();
-    Resources::AddSearchRoot(WANDLIGHT_TEST_CONTENT_DIR);
     engine_ = std::make_unique<Engine>(std::move(options));
+    ModuleOptions modules;
+    modules.audioOutput = AudioOutput::None;
+    InstallModules(*engine_, modules);
+    Resources::AddSearchRoot(WANDLIGHT_TEST_CONTENT_DIR);
 }
 
 Harness::~Harness() {
@@ -53,7 +56,6 @@ bool Harness::ScreenPointOf(const std::string& path, Vec2& out) const {
 }
 
 void Harness::PointerDown(Vec2 screen) {
-    EventSystem::Get();
     Input::Get().PointerDown(screen);
 }
 void Harness::PointerMove(Vec2 screen) {
@@ -85,7 +87,6 @@ bool Harness::PlayScript(const std::string& script, std::string& failure,
         failure = "script '" + script + "' did not load";
         return false;
     }
-    EventSystem::Get();
     AddOffscreenRenderer(640, 360);
     if (!s.scene.empty() && !LoadScene(s.scene)) {
         failure = "no scene " + s.scene;

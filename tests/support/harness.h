@@ -1,5 +1,6 @@
 #pragma once
-// Test harness: a fresh engine on the fixed-step clock, scenes from content/ or from JSON,
+// Test harness: a fresh engine on the fixed-step clock with every module installed (audio
+// without an output device; a renderer on request), scenes from content/ or from JSON,
 // frames and seconds, and the log.
 #include <functional>
 #include <memory>

@@ -31,7 +31,6 @@ std::string Strip(const std::string& name, const std::string& extra = "") {
 
 class ScoreTest : public ViewTest {
 protected:
-    ScoreTest() { stage::testing::AddSilentAudio(h); }
     static int Played(const std::string& group) { return stage::testing::PlayedCount(group); }
     // Steps until `done` holds; the game time then, or -1 after `limit` seconds.
     float TimeUntil(const std::function<bool()>& done, float limit) {

@@ -10,6 +10,7 @@
 #include "game/common/my_play_sound.h"
 #include "game/common/singleton.h"
 #include "stage/audio/audio_module.h"
+#include "stage/core/dispatch.h"
 #include "tests/support/harness.h"
 
 using namespace stage;
@@ -24,7 +25,6 @@ STAGE_REGISTER(Lonely) {}
 
 class FoundationsTest : public ::testing::Test {
 protected:
-    void SetUp() override { DontDestoryGO::keyNameList.clear(); }
     stage::testing::Harness h;
 };
 
@@ -57,14 +57,17 @@ TEST_F(FoundationsTest, DelayedCallsByTagSkipFrameAndKillAll) {
 }
 
 TEST_F(FoundationsTest, InitWithoutKeepingCancelsCallsAtSceneChanges) {
+    // Calls of a kept object survive scene changes only while the host is kept.
+    GameObject* kept = GameObject::Create("Kept");
+    DontDestroyOnLoad(kept);
     int ran = 0;
     MyDelayInvoke::Init(false);
-    MyDelayInvoke::Run(0.5f, [&] { ++ran; });
+    Dispatch("test", kept, [&] { MyDelayInvoke::Run(0.5f, [&] { ++ran; }); });
     h.LoadSceneJson(R"({"objects": []})");
     h.Seconds(1);
     EXPECT_EQ(ran, 0);
     MyDelayInvoke::Init(true);
-    MyDelayInvoke::Run(0.5f, [&] { ++ran; });
+    Dispatch("test", kept, [&] { MyDelayInvoke::Run(0.5f, [&] { ++ran; }); });
     h.LoadSceneJson(R"({"objects": []})");
     h.Seconds(1);
     EXPECT_EQ(ran, 1);

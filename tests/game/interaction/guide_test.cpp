@@ -34,7 +34,6 @@ STAGE_REGISTER(HintHolder) {
 class GuideTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Screen::SetSize(1920, 1080);
         ASSERT_TRUE(h.LoadSceneJson(R"({"objects": [
           {"name": "Canvas", "rect": {"size": [1920, 1080]},
            "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}],

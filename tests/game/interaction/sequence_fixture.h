@@ -47,12 +47,7 @@ public:
 
 class SequenceFixture : public ::testing::Test {
 protected:
-    SequenceFixture() {
-        stage::Screen::SetSize(1920, 1080);
-        h.GetEngine().AddModule(std::make_unique<stage::AudioModule>(
-            h.GetEngine(), stage::Paths::ContentDir() + "/sound", stage::AudioOutput::None));
-        StepEvents().clear();
-    }
+    SequenceFixture() { StepEvents().clear(); }
     // Loads a canvas whose children are `children` (a JSON list body) plus a Receiver
     // object "Canvas/Ctrl", and further top-level objects `roots` (", {...}"); runs no frame.
     void Load(const std::string& children, const std::string& roots = "") {

@@ -46,7 +46,6 @@ constexpr const char* kScene = R"({"objects": [
 class ParticleManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Screen::SetSize(1920, 1080);
         ASSERT_TRUE(h.LoadSceneJson(kScene));
         h.Frames(1);
     }

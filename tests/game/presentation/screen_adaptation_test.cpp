@@ -21,7 +21,6 @@ namespace {
 
 class ScreenTest : public ::testing::Test {
 protected:
-    ~ScreenTest() override { Screen::SetSize(1920, 1080); }
     // A canvas scene with `children` (JSON objects), on a screen of w x h pixels.
     void Load(int w, int h, const std::string& children) {
         Screen::SetSize(w, h);

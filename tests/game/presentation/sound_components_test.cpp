@@ -22,11 +22,7 @@ namespace {
 
 class SoundComponentsTest : public ::testing::Test {
 protected:
-    // The audio module as the app adds it, without an output device.
-    SoundComponentsTest() {
-        h.GetEngine().AddModule(std::make_unique<AudioModule>(
-            h.GetEngine(), Paths::ContentDir() + "/sound", AudioOutput::None));
-    }
+    // The harness installs the audio module without an output device.
     AudioSystem& Audio() { return *AudioModule::Find(); }
     int Played(const std::string& group) {
         const auto& p = Audio().Sounds().PlayedGroups();

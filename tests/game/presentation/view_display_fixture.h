@@ -20,8 +20,6 @@ namespace wl::testing {
 
 class ViewTest : public ::testing::Test {
 protected:
-    ViewTest() { stage::Screen::SetSize(1920, 1080); }
-
     stage::GameObject* Canvas() {
         if (!canvas_) {
             canvas_ = stage::GameObject::Create("Canvas", nullptr, stage::ObjectKind::Rect);

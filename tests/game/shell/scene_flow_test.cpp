@@ -6,11 +6,13 @@
 #include "game/shell/my_scene_loader.h"
 #include "game/shell/player_save_data.h"
 #include "game/shell/start_scene_template.h"
+#include "stage/core/dispatch.h"
 #include "stage/core/scene.h"
 #include "stage/core/settings_store.h"
 #include "stage/input/input.h"
 #include "stage/platform/plugin_channel.h"
 #include "stage/platform/plugin_simulator.h"
+#include "stage/tween/shortcuts.h"
 #include "tests/support/harness.h"
 
 using namespace stage;
@@ -20,7 +22,6 @@ namespace {
 
 class SceneFlowTest : public ::testing::Test {
 protected:
-    void SetUp() override { GameSceneRunManager::IsFirstClickExitBtn = true; }
     std::string Active() { return h.GetEngine().Scenes().ActiveScene()->Name(); }
     // Steps until the active scene is `name` (false after `seconds`).
     bool RunUntilScene(const std::string& name, float seconds = 10) {
@@ -114,6 +115,34 @@ TEST_F(SceneFlowTest, SceneChangeCancelsPendingDelayedCalls) {
     ASSERT_TRUE(RunUntilScene("Level2"));
     h.Seconds(2);
     EXPECT_EQ(fired, 0);
+}
+
+TEST_F(SceneFlowTest, CallsScheduledDuringTheCoverFadeDieWithTheirSceneAndKeptOnesGoOn) {
+    ASSERT_TRUE(h.LoadScene("Start"));
+    h.Frames(2);
+    auto* start = FindObjectOfType<StartSceneTemplate>();
+    ASSERT_NE(start, nullptr);
+    MySceneLoader::LoadScene("Level2");
+    h.Frames(3);
+    MySceneLoader* loader = MySceneLoader::Instance();
+    ASSERT_TRUE(loader->FadingOut) << "the screen is being covered";
+    ASSERT_EQ(Active(), "Start");
+    // The start scene's template and the kept loader each leave calls that are due once the
+    // next scene runs; the template's would send the game to the map.
+    int sceneCalls = 0, keptCalls = 0;
+    Dispatch("test", start, [&] {
+        MyDelayInvoke::Run(1.0f, [&] { ++sceneCalls; });
+        Tweens::DelayedCall(1.0f, [&] { ++sceneCalls; });
+        start->Invoke("ToMap", 1.0f);
+    });
+    Dispatch("test", loader, [&] { MyDelayInvoke::Run(1.0f, [&] { ++keptCalls; }); });
+    EXPECT_EQ(sceneCalls, 0);
+    ASSERT_TRUE(RunUntilScene("Loading"));
+    ASSERT_TRUE(RunUntilScene("Level2"));
+    h.Seconds(2);
+    EXPECT_EQ(Active(), "Level2");
+    EXPECT_EQ(sceneCalls, 0);
+    EXPECT_EQ(keptCalls, 1);
 }
 
 TEST_F(SceneFlowTest, MapIgnoresASecondChapterClickAndParksTheMarkOnTheLastMark) {

@@ -11,7 +11,6 @@ namespace {
 
 TEST(StartTitle, FillsInFromNothingOnStart) {
     stage::testing::Harness h;
-    stage::testing::AddSilentAudio(h);
     ASSERT_TRUE(h.LoadScene("Start"));
     auto* title = h.Find("Canvas/Panel/group_title_scale/TitlePlate/Title")->GetComponent<Image>();
     ASSERT_NE(title, nullptr);

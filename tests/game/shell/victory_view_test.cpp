@@ -23,10 +23,7 @@ namespace {
 
 class CompletionTest : public ViewTest {
 protected:
-    CompletionTest() {
-        stage::testing::AddSilentAudio(h);
-        stage::testing::MessageProbe::StaticType();
-    }
+    CompletionTest() { stage::testing::MessageProbe::StaticType(); }
     static int Played(const std::string& group) { return stage::testing::PlayedCount(group); }
 };
 

@@ -24,7 +24,6 @@ namespace {
 class DialogueTest : public ViewTest {
 protected:
     DialogueTest() {
-        stage::testing::AddSilentAudio(h);
         stage::testing::MessageProbe::StaticType();  // registered before scene data names it
     }
 

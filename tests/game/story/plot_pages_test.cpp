@@ -20,10 +20,7 @@ namespace {
 
 class PlotPagesTest : public ViewTest {
 protected:
-    PlotPagesTest() {
-        stage::testing::AddSilentAudio(h);
-        stage::testing::MessageProbe::StaticType();
-    }
+    PlotPagesTest() { stage::testing::MessageProbe::StaticType(); }
     static int Played(const std::string& group) { return stage::testing::PlayedCount(group); }
     // Pages P0, P1 (fading in one group each, reporting when the fade has ended) turned by the
     // full-screen Next button.

@@ -53,7 +53,7 @@ TEST_F(LifecycleTest, ComponentAddedDuringAFrameStartsOnTheNextOne) {
     AddProbe(a, "a");
     h.Frames(1);
     // Add from inside the frame through a delayed call (runs after Update).
-    h.GetEngine().Delayed().Run(0, [&] { AddProbe(GameObject::Create("B"), "b"); });
+    h.GetEngine().Calls().Run(0, [&] { AddProbe(GameObject::Create("B"), "b"); });
     Calls().clear();
     h.Frames(1);
     EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "b:Start"), 0);

@@ -176,7 +176,7 @@ TEST_F(SceneDataTest, DeferredCallsByNameAreCancelledAndDroppedWithTheirObject) 
     q->Invoke("Ping", 0.2f);
     DestroyImmediate(other);
     h.Seconds(0.5f);  // must not touch the destroyed probe
-    EXPECT_EQ(h.GetEngine().Deferred().PendingCount(), 0u);
+    EXPECT_EQ(h.GetEngine().Calls().PendingCount(), 0u);
 }
 
 TEST_F(SceneDataTest, AsyncLoadReportsProgressAndWaitsForActivation) {

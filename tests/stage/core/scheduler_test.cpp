@@ -13,7 +13,7 @@ namespace {
 class SchedulerTest : public ::testing::Test {
 protected:
     Harness h;
-    Scheduler& delayed() { return h.GetEngine().Delayed(); }
+    Scheduler& delayed() { return h.GetEngine().Calls(); }
 };
 
 TEST_F(SchedulerTest, ScheduledCallsRunNoEarlierThanTheirDelayInDueOrder) {

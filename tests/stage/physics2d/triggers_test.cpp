@@ -219,7 +219,7 @@ TEST_F(TriggersTest, AFailingHandlerIsLoggedAndTheOthersStillHear) {
     };
     h.Frames(1);
     EXPECT_EQ(Take(), (Lines{"Can enter Piece", "Piece enter Can"}));
-    EXPECT_TRUE(Log::Contains("trigger handler on 'Can' failed: boom"));
+    EXPECT_EQ(Log::Count("OnTriggerEnter2D failed on 'Can' (TriggerLog): boom"), 1);
 }
 
 TEST_F(TriggersTest, DisabledHandlersOnActiveObjectsStillHear) {

@@ -79,9 +79,13 @@ TEST_F(PluginChannelTest, GetAddsOneChannelWithASimulatorBackEnd) {
     EXPECT_EQ(PluginChannel::TryGet(), channel);
 }
 
-TEST(PluginChannelSetup, FirstUseInstallsTheSimulator) {
+TEST(PluginChannelSetup, TheInstalledChannelTalksToTheSimulator) {
+    {
+        Engine bare;
+        EXPECT_EQ(PluginChannel::TryGet(), nullptr) << "nothing installs itself on first use";
+    }
     Harness h;
-    EXPECT_EQ(PluginChannel::TryGet(), nullptr);
+    ASSERT_NE(PluginChannel::TryGet(), nullptr);
     EXPECT_NE(PluginChannel::Get().BackendAs<PluginSimulator>(), nullptr);
 }
 
@@ -118,7 +122,7 @@ TEST_F(PluginChannelTest, MessagePostedMidFrameArrivesBeforeTheNextUpdate) {
     ChannelEvents().clear();
     // Posted while a frame runs (as a plug-in thread might at any time).
     bool posted = false;
-    h.GetEngine().Delayed().Run(0, [&] {
+    h.GetEngine().Calls().Run(0, [&] {
         channel->Post("Hear", "late");
         posted = true;
     });

@@ -91,6 +91,7 @@ TEST_F(PluginSimulatorTest, AZeroDelayAnswerComesInTheNextFrameNotInTheCall) {
 // Makes one call from its BeginFrame, as the input module does when a tap reaches a button.
 class CallingModule : public EngineModule {
 public:
+    ModulePhase Phase() const override { return ModulePhase::Input; }
     bool call = false;
     long long calledFrame = -1;
     void BeginFrame() override {
@@ -102,20 +103,22 @@ public:
 };
 
 TEST(PluginSimulatorFrames, ACallMadeEarlierInAFrameIsNotAnsweredInThatFrame) {
-    Harness h;
-    auto& caller =
-        static_cast<CallingModule&>(h.GetEngine().AddModule(std::make_unique<CallingModule>()));
-    PluginChannel& channel = PluginChannel::Get();  // runs after the caller in each frame
+    // A bare engine, so the caller can be installed before the channel: both are input
+    // modules, and the channel then runs after the caller in each frame.
+    Engine engine;
+    auto& caller = static_cast<CallingModule&>(engine.AddModule(std::make_unique<CallingModule>()));
+    engine.AddModule(PluginChannel::WithSimulator());
+    PluginChannel& channel = PluginChannel::Get();
     channel.SetReceiver("Bridge");
     channel.BackendAs<PluginSimulator>()->SetTable(
         {{"ShowBanner", {{0.0f, "getBannerHeight", "1"}}}});
     auto* listener = GameObject::Create("Bridge")->AddComponent<SimulatorListener>();
     caller.call = true;
-    h.Frames(1);
+    engine.StepFrames(1);
     EXPECT_TRUE(listener->heard.empty());
-    h.Frames(1);
+    engine.StepFrames(1);
     ASSERT_EQ(listener->heard, Strings{"getBannerHeight 1"});
-    EXPECT_EQ(h.GetEngine().Time().frameCount, caller.calledFrame + 1);
+    EXPECT_EQ(engine.Time().frameCount, caller.calledFrame + 1);
 }
 
 TEST_F(PluginSimulatorTest, AnswersUseRealTimeEvenWhenTheGameIsPaused) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "stage/render/svg_raster.h"
@@ -80,3 +81,31 @@ TEST_F(CaptureTest, UnwritableScreenshotIsLoggedNotFatal) {
 }
 
 }  // namespace
+
+// Queued screenshots are written in order while the frames go on, each the frame it was
+// taken from; one that cannot be written is logged and left out of the list.
+TEST_F(CaptureTest, QueuedScreenshotsAreWrittenInOrderOffTheFrameThread) {
+    Image* left = ui.Rect(ui.Canvas("Top", 1), "Left", {-480, 0}, {960, 1080}, Color(0, 0, 0, 1));
+    renderer->SetScreenshotFolder(dir.string(), 1.0f / 60);
+    for (int i = 0; i < 12; ++i) {
+        left->color = Color(float(i) / 11, 0, 0, 1);
+        h.Frames(1);
+    }
+    const auto saved = renderer->SavedScreenshots();
+    ASSERT_GE(saved.size(), 10u);
+    EXPECT_TRUE(std::is_sorted(saved.begin(), saved.end()));
+    int last = -1;
+    for (const auto& p : saved) {
+        RasterImage img;
+        ASSERT_TRUE(ReadPng(p, img)) << p;
+        EXPECT_GE(int(img.Pixel(10, 5)[0]), last) << p << ": frames out of order";
+        last = img.Pixel(10, 5)[0];
+    }
+    EXPECT_EQ(last, 255);
+
+    fs::remove_all(dir);  // the folder goes away under the writer
+    Log::Clear();
+    h.Frames(2);
+    EXPECT_EQ(renderer->SavedScreenshots().size(), saved.size());
+    EXPECT_TRUE(Log::Contains("cannot write the screenshot"));
+}

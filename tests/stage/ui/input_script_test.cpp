@@ -1,7 +1,9 @@
-// Screenshot steps of input scripts: read from JSON, handed to the run's screenshot hook.
+// Input scripts: found by name; screenshot steps read from JSON and handed to the run.
 #include "stage/ui/input_script.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "stage/render/renderer.h"
 #include "tests/support/harness.h"
@@ -49,3 +51,13 @@ TEST(InputScriptTest, AScreenshotStepSavesALabelledFrameWhenTheRunSavesScreensho
 }
 
 }  // namespace
+
+// The tests run in the source folder, which has a folder called "demo": a script is still
+// found by its name.
+TEST(InputScriptTest, AFolderOfTheSameNameDoesNotShadowAScript) {
+    ASSERT_TRUE(std::filesystem::is_directory("demo"));
+    stage::InputScript script;
+    ASSERT_TRUE(stage::InputScript::Load("demo", script));
+    EXPECT_EQ(script.name, "demo");
+    EXPECT_FALSE(script.steps.empty());
+}

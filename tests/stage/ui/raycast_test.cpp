@@ -15,7 +15,6 @@ namespace {
 // No renderer: hit-testing and coordinates work from the hierarchy alone.
 class RaycastTest : public ::testing::Test {
 protected:
-    void SetUp() override { Screen::SetSize(1920, 1080); }
     Harness h;
     UiScene ui{h};
 };
@@ -115,7 +114,6 @@ TEST_F(RaycastTest, ScreenWorldAndCanvasCoordinatesAgree) {
     EXPECT_NEAR(canvas->GetComponent<Canvas>()->ScaleFactor(), 0.5f, 1e-5f);
     ExpectNear(Screen::WorldToScreenPoint(img->GetTransform()->Position()),
                Vec2(480 + 125, 270 - 50));
-    Screen::SetSize(1920, 1080);
 }
 
 TEST_F(RaycastTest, MatchingTheWidthKeepsTheCanvasWidth) {
@@ -127,7 +125,6 @@ TEST_F(RaycastTest, MatchingTheWidthKeepsTheCanvasWidth) {
     EXPECT_NEAR(canvas->GetRectTransform()->Size().y, 1440, 1e-3f);
     scaler->matchWidthOrHeight = 0.5f;
     EXPECT_NEAR(scaler->ScaleFactorFor(3840, 1080), std::sqrt(2.0f), 1e-4f);
-    Screen::SetSize(1920, 1080);
 }
 
 TEST_F(RaycastTest, CameraMovesTheViewAndTheCanvasWithIt) {

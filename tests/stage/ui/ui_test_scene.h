@@ -17,8 +17,6 @@ namespace stage::testing {
 class UiTest : public ::testing::Test {
 protected:
     UiTest() {
-        Screen::SetSize(1920, 1080);
-        EventSystem::Get();
         canvas = GameObject::Create("Canvas", nullptr, ObjectKind::Rect);
         canvas->AddComponent<Canvas>();
         canvas->AddComponent<CanvasScaler>();

@@ -1,0 +1,22 @@
+#pragma once
+// Internal to stage: PNG files. Encoding tuned for speed (each row filtered by its left
+// neighbour, fast deflate), for screenshots and baked art; decoding straight into RGBA.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace stage {
+
+struct RasterImage;
+
+// The image as PNG bytes (8-bit RGBA); false when the image is empty or inconsistent.
+// `level` is zlib's: 1 fastest, 9 smallest.
+bool EncodePng(const RasterImage& image, std::vector<uint8_t>& out, int level = 1);
+// Encodes and writes the file; "" when written, else what went wrong. Logs nothing, so
+// any thread may call it.
+std::string WritePngFile(const std::string& path, const RasterImage& image);
+// Reads a PNG as 8-bit RGBA (any PNG colour type); false with the reason in `error`. Logs
+// nothing, so any thread may call it.
+bool DecodePngFile(const std::string& path, RasterImage& out, std::string& error);
+
+}  // namespace stage

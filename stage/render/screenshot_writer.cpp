@@ -1,0 +1,54 @@
+#include "stage/render/screenshot_writer.h"
+
+#include <utility>
+
+#include "stage/render/png_codec.h"
+
+namespace stage {
+
+ScreenshotWriter::~ScreenshotWriter() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    changed_.notify_all();
+    if (thread_.joinable()) thread_.join();
+}
+
+void ScreenshotWriter::Queue(std::string path, RasterImage image) {
+    std::unique_lock lock(mutex_);
+    if (!thread_.joinable()) thread_ = std::thread([this] { Work(); });
+    changed_.wait(lock, [&] { return waiting_.size() < kMaxWaiting; });
+    waiting_.emplace_back(std::move(path), std::move(image));
+    changed_.notify_all();
+}
+
+void ScreenshotWriter::Drain() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return waiting_.empty() && !writing_; });
+}
+
+std::vector<ScreenshotWriter::Result> ScreenshotWriter::TakeResults() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(results_, {});
+}
+
+void ScreenshotWriter::Work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [&] { return stop_ || !waiting_.empty(); });
+        if (waiting_.empty()) return;  // stopping, all written
+        auto [path, image] = std::move(waiting_.front());
+        waiting_.pop_front();
+        writing_ = true;
+        changed_.notify_all();
+        lock.unlock();
+        std::string error = WritePngFile(path, image);
+        lock.lock();
+        writing_ = false;
+        results_.push_back({std::move(path), std::move(error)});
+        changed_.notify_all();
+    }
+}
+
+}  // namespace stage

@@ -1,0 +1,47 @@
+#pragma once
+// Internal to stage: encodes and writes screenshots on a thread of its own, so the frame
+// loop only copies the pixels. A few frames may wait; more make the frame thread wait.
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "stage/render/svg_raster.h"
+
+namespace stage {
+
+class ScreenshotWriter {
+public:
+    ScreenshotWriter() = default;
+    ~ScreenshotWriter();  // writes what is queued
+    ScreenshotWriter(const ScreenshotWriter&) = delete;
+    ScreenshotWriter& operator=(const ScreenshotWriter&) = delete;
+
+    void Queue(std::string path, RasterImage image);
+    // Waits until everything queued is written.
+    void Drain();
+
+    struct Result {
+        std::string path;
+        std::string error;  // empty when written
+    };
+    // Results since the last call, in queue order.
+    std::vector<Result> TakeResults();
+
+    static constexpr size_t kMaxWaiting = 2;
+
+private:
+    void Work();
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::pair<std::string, RasterImage>> waiting_;
+    std::vector<Result> results_;
+    bool writing_ = false;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
+}  // namespace stage

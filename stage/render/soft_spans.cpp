@@ -1,0 +1,367 @@
+#include "stage/render/soft_spans.h"
+
+#include <algorithm>
+
+#if defined(__SSE2__) && !defined(WANDLIGHT_NO_SIMD)
+#include <emmintrin.h>
+#define STAGE_SPANS_SSE2 1
+#endif
+
+namespace stage::spans {
+namespace {
+
+inline uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    return r | (g << 8) | (b << 16) | (a << 24);
+}
+
+// a + (b - a) * w / 256 on all four channels at once.
+inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w) {
+    uint32_t rb = (((a & 0x00ff00ffu) * (256 - w) + (b & 0x00ff00ffu) * w) >> 8) & 0x00ff00ffu;
+    uint32_t ga =
+        (((a >> 8) & 0x00ff00ffu) * (256 - w) + ((b >> 8) & 0x00ff00ffu) * w) & 0xff00ff00u;
+    return rb | ga;
+}
+
+// Channels times f / 256 (f in 0..256): the alpha-only tint in one multiply per pair.
+inline uint32_t Scale(uint32_t c, uint32_t f) {
+    uint32_t rb = (((c & 0x00ff00ffu) * f) >> 8) & 0x00ff00ffu;
+    uint32_t ga = (((c >> 8) & 0x00ff00ffu) * f) & 0xff00ff00u;
+    return rb | ga;
+}
+
+inline uint32_t LerpByte(uint32_t a, uint32_t b, uint32_t w) {
+    return (a * (256 - w) + b * w) >> 8;
+}
+
+// [first, last] of i in [0, count) with lo <= start + step * i < hi.
+void IndexRange(int64_t start, int64_t step, int64_t lo, int64_t hi, int count, int& first,
+                int& last) {
+    int64_t f = 0, l = count - 1;
+    if (step == 0) {
+        if (start < lo || start >= hi) l = -1;
+    } else if (step == 0x10000) {  // one texel per pixel: shifts, not divisions
+        f = std::max<int64_t>(f, -((start - lo) >> 16));
+        l = std::min<int64_t>(l, -((start - hi) >> 16) - 1);
+    } else if (step > 0) {
+        f = std::max<int64_t>(f, -FloorDiv(start - lo, step));      // ceil((lo - start) / step)
+        l = std::min<int64_t>(l, -FloorDiv(start - hi, step) - 1);  // ceil((hi - start) / step) - 1
+    } else {
+        l = std::min<int64_t>(l, FloorDiv(start - lo, -step));
+        f = std::max<int64_t>(f, FloorDiv(start - hi, -step) + 1);
+    }
+    first = int(std::clamp<int64_t>(f, 0, count));
+    last = int(std::clamp<int64_t>(l, -1, count - 1));
+}
+
+// Bilinear sample at (u, v) of texels known to be inside.
+inline uint32_t SampleInside(const Source& s, int64_t u, int64_t v) {
+    const int x = int(u >> 16), y = int(v >> 16);
+    const uint32_t wx = uint32_t(u >> 8) & 255, wy = uint32_t(v >> 8) & 255;
+    const uint32_t* r0 = s.texels + size_t(y) * size_t(s.width) + x;
+    const uint32_t* r1 = r0 + s.width;
+    return Lerp(Lerp(r0[0], r0[1], wx), Lerp(r1[0], r1[1], wx), wy);
+}
+
+inline uint32_t CoverageInside(const Source& s, int64_t u, int64_t v) {
+    const int x = int(u >> 16), y = int(v >> 16);
+    const uint32_t wx = uint32_t(u >> 8) & 255, wy = uint32_t(v >> 8) & 255;
+    const uint8_t* r0 = s.coverage + size_t(y) * size_t(s.width) + x;
+    const uint8_t* r1 = r0 + s.width;
+    return LerpByte(LerpByte(r0[0], r0[1], wx), LerpByte(r1[0], r1[1], wx), wy);
+}
+
+inline uint32_t MaskTinted(uint32_t a, const Tint& t) {
+    return Pack((a * t.f[0]) >> 8, (a * t.f[1]) >> 8, (a * t.f[2]) >> 8, (a * t.f[3]) >> 8);
+}
+
+inline uint32_t ApplyTint(uint32_t c, const Tint& t, bool white, bool uniform) {
+    return white ? c : uniform ? Scale(c, t.f[3]) : Tinted(c, t);
+}
+
+inline uint32_t WeightOf(int64_t c) {
+    return uint32_t(c >> 8) & 255;
+}
+
+#ifdef STAGE_SPANS_SSE2
+// Two premultiplied pixels as 8 lanes of 16 bits blended over two destination pixels.
+inline __m128i Over2(__m128i src, __m128i dst) {
+    __m128i sa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xff), 0xff);
+    __m128i f = _mm_sub_epi16(_mm_set1_epi16(256), _mm_add_epi16(sa, _mm_srli_epi16(sa, 7)));
+    return _mm_add_epi16(src, _mm_srli_epi16(_mm_mullo_epi16(dst, f), 8));
+}
+
+// src (4 pixels as two 8-lane halves) over 4 destination pixels in memory.
+inline void Over4(uint32_t* d, __m128i lo, __m128i hi) {
+    const __m128i z = _mm_setzero_si128();
+    __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+    __m128i a = Over2(lo, _mm_unpacklo_epi8(dst, z));
+    __m128i b = Over2(hi, _mm_unpackhi_epi8(dst, z));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(a, b));
+}
+
+inline __m128i TintLanes(const Tint& t) {
+    return _mm_setr_epi16(short(t.f[0]), short(t.f[1]), short(t.f[2]), short(t.f[3]), short(t.f[0]),
+                          short(t.f[1]), short(t.f[2]), short(t.f[3]));
+}
+
+inline __m128i Mul8(__m128i c, __m128i f) {
+    return _mm_srli_epi16(_mm_mullo_epi16(c, f), 8);
+}
+
+// One row's horizontal lerp of the texel pair at p: 4 lanes of 32 bits.
+inline __m128i Pair(const uint32_t* p, __m128i weights) {
+    const __m128i z = _mm_setzero_si128();
+    __m128i x = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+    __m128i i = _mm_unpacklo_epi8(_mm_unpacklo_epi8(x, _mm_srli_si128(x, 4)), z);
+    return _mm_srli_epi32(_mm_madd_epi16(i, weights), 8);
+}
+
+inline __m128i PairWeights(uint32_t w) {
+    return _mm_set1_epi32(int((256 - w) | (w << 16)));
+}
+
+inline __m128i Weights2(uint32_t w0, uint32_t w1) {
+    return _mm_unpacklo_epi64(_mm_set1_epi16(short(w0)), _mm_set1_epi16(short(w1)));
+}
+
+// Vertical lerp of two rows' horizontal results (8 lanes of 16 bits each).
+inline __m128i Vertical(__m128i top, __m128i bottom, __m128i wy) {
+    __m128i wyi = _mm_sub_epi16(_mm_set1_epi16(256), wy);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, wyi), _mm_mullo_epi16(bottom, wy)), 8);
+}
+
+// Bilinear samples of two pixels whose top-left texels are a and b, 8 lanes of 16 bits.
+inline __m128i Bilinear2(const uint32_t* a, const uint32_t* b, size_t stride, uint32_t wxa,
+                         uint32_t wxb, __m128i wy) {
+    const __m128i xa = PairWeights(wxa), xb = PairWeights(wxb);
+    __m128i top = _mm_packs_epi32(Pair(a, xa), Pair(b, xb));
+    __m128i bottom = _mm_packs_epi32(Pair(a + stride, xa), Pair(b + stride, xb));
+    return Vertical(top, bottom, wy);
+}
+
+inline const uint32_t* TexelAt(const Source& s, int64_t u, int64_t v) {
+    return s.texels + size_t(v >> 16) * size_t(s.width) + size_t(u >> 16);
+}
+
+// Four bilinear samples along the walk (two halves of two pixels); the walk moves on.
+inline void Bilinear4(const Source& s, Walk& w, __m128i& lo, __m128i& hi) {
+    const size_t stride = size_t(s.width);
+    int64_t u[4], v[4];
+    for (int k = 0; k < 4; ++k, w.u += w.du, w.v += w.dv) {
+        u[k] = w.u;
+        v[k] = w.v;
+    }
+    if (w.dv == 0) {  // one pair of rows
+        const uint32_t* row = s.texels + size_t(v[0] >> 16) * stride;
+        const __m128i wy = _mm_set1_epi16(short(WeightOf(v[0])));
+        lo = Bilinear2(row + (u[0] >> 16), row + (u[1] >> 16), stride, WeightOf(u[0]),
+                       WeightOf(u[1]), wy);
+        hi = Bilinear2(row + (u[2] >> 16), row + (u[3] >> 16), stride, WeightOf(u[2]),
+                       WeightOf(u[3]), wy);
+        return;
+    }
+    lo = Bilinear2(TexelAt(s, u[0], v[0]), TexelAt(s, u[1], v[1]), stride, WeightOf(u[0]),
+                   WeightOf(u[1]), Weights2(WeightOf(v[0]), WeightOf(v[1])));
+    hi = Bilinear2(TexelAt(s, u[2], v[2]), TexelAt(s, u[3], v[3]), stride, WeightOf(u[2]),
+                   WeightOf(u[3]), Weights2(WeightOf(v[2]), WeightOf(v[3])));
+}
+#endif
+
+}  // namespace
+
+uint32_t Tinted(uint32_t c, const Tint& t) {
+    return Pack(((c & 0xff) * t.f[0]) >> 8, (((c >> 8) & 0xff) * t.f[1]) >> 8,
+                (((c >> 16) & 0xff) * t.f[2]) >> 8, ((c >> 24) * t.f[3]) >> 8);
+}
+
+uint32_t Over(uint32_t src, uint32_t dst) {
+    uint32_t sa = src >> 24;
+    if (sa == 255) return src;
+    return src + Scale(dst, 256 - (sa + (sa >> 7)));
+}
+
+uint32_t SampleClamped(const Source& s, int64_t u, int64_t v) {
+    const int64_t w = s.width, h = s.height;
+    int64_t x0 = u >> 16, y0 = v >> 16;
+    const uint32_t wx = uint32_t(u >> 8) & 255, wy = uint32_t(v >> 8) & 255;
+    int64_t x1 = std::clamp<int64_t>(x0 + 1, 0, w - 1), y1 = std::clamp<int64_t>(y0 + 1, 0, h - 1);
+    x0 = std::clamp<int64_t>(x0, 0, w - 1);
+    y0 = std::clamp<int64_t>(y0, 0, h - 1);
+    const uint32_t* r0 = s.texels + size_t(y0) * size_t(w);
+    const uint32_t* r1 = s.texels + size_t(y1) * size_t(w);
+    return Lerp(Lerp(r0[x0], r0[x1], wx), Lerp(r1[x0], r1[x1], wx), wy);
+}
+
+void SpanInterior(const Walk& w, int count, const Source& s, bool exact, int& first, int& last) {
+    const int64_t reach = exact ? 0 : 1;
+    int f0, l0, f1, l1;
+    IndexRange(w.u, w.du, 0, int64_t(s.width - reach) << 16, count, f0, l0);
+    IndexRange(w.v, w.dv, 0, int64_t(s.height - reach) << 16, count, f1, l1);
+    first = std::max(f0, f1);
+    last = std::min(l0, l1);
+}
+
+void BlendSolid(uint32_t* dst, int count, uint32_t src) {
+    if ((src >> 24) == 255) {
+        std::fill(dst, dst + count, src);
+        return;
+    }
+    int i = 0;
+#ifdef STAGE_SPANS_SSE2
+    const __m128i z = _mm_setzero_si128();
+    const __m128i s = _mm_unpacklo_epi8(_mm_set1_epi32(int(src)), z);
+    for (; i + 4 <= count; i += 4) Over4(dst + i, s, s);
+#endif
+    for (; i < count; ++i) dst[i] = Over(src, dst[i]);
+}
+
+void BlendCopy(uint32_t* dst, const uint32_t* texels, int count, const Tint& t) {
+    const bool white = t.White(), uniform = t.Uniform();
+    int i = 0;
+#ifdef STAGE_SPANS_SSE2
+    const __m128i z = _mm_setzero_si128(), tl = TintLanes(t);
+    for (; i + 4 <= count; i += 4) {
+        __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+        __m128i lo = _mm_unpacklo_epi8(c, z), hi = _mm_unpackhi_epi8(c, z);
+        if (!white) {
+            lo = Mul8(lo, tl);
+            hi = Mul8(hi, tl);
+        }
+        Over4(dst + i, lo, hi);
+    }
+#endif
+    for (; i < count; ++i) dst[i] = Over(ApplyTint(texels[i], t, white, uniform), dst[i]);
+}
+
+void BlendMaskCopy(uint32_t* dst, const uint8_t* coverage, int count, const Tint& t) {
+    int i = 0;
+#ifdef STAGE_SPANS_SSE2
+    const __m128i z = _mm_setzero_si128(), tl = TintLanes(t);
+    for (; i + 4 <= count; i += 4) {
+        uint32_t four;
+        std::copy(coverage + i, coverage + i + 4, reinterpret_cast<uint8_t*>(&four));
+        if (four == 0) continue;
+        __m128i a = _mm_cvtsi32_si128(int(four));
+        a = _mm_unpacklo_epi8(a, a);
+        a = _mm_unpacklo_epi8(a, a);  // each coverage byte four times
+        Over4(dst + i, Mul8(_mm_unpacklo_epi8(a, z), tl), Mul8(_mm_unpackhi_epi8(a, z), tl));
+    }
+#endif
+    for (; i < count; ++i)
+        if (coverage[i]) dst[i] = Over(MaskTinted(coverage[i], t), dst[i]);
+}
+
+void BlendInside(uint32_t* dst, int count, const Source& s, Walk w, const Tint& t) {
+    int i = 0;
+    if (s.coverage) {
+#ifdef STAGE_SPANS_SSE2
+        const __m128i tl = TintLanes(t);
+        for (; i + 4 <= count; i += 4) {
+            uint32_t a[4];
+            for (int k = 0; k < 4; ++k, w.u += w.du, w.v += w.dv)
+                a[k] = CoverageInside(s, w.u, w.v);
+            if ((a[0] | a[1] | a[2] | a[3]) == 0) continue;
+            Over4(dst + i, Mul8(Weights2(a[0], a[1]), tl), Mul8(Weights2(a[2], a[3]), tl));
+        }
+#endif
+        for (; i < count; ++i, w.u += w.du, w.v += w.dv)
+            if (uint32_t a = CoverageInside(s, w.u, w.v)) dst[i] = Over(MaskTinted(a, t), dst[i]);
+        return;
+    }
+    const bool white = t.White(), uniform = t.Uniform();
+#ifdef STAGE_SPANS_SSE2
+    const __m128i tl = TintLanes(t);
+    for (; i + 4 <= count; i += 4) {
+        __m128i lo, hi;
+        Bilinear4(s, w, lo, hi);
+        if (!white) {
+            lo = Mul8(lo, tl);
+            hi = Mul8(hi, tl);
+        }
+        Over4(dst + i, lo, hi);
+    }
+#endif
+    for (; i < count; ++i, w.u += w.du, w.v += w.dv) {
+        uint32_t c = SampleInside(s, w.u, w.v);
+        if (c >> 24) dst[i] = Over(ApplyTint(c, t, white, uniform), dst[i]);
+    }
+}
+
+void BlendUnitStep(uint32_t* dst, int count, const Source& s, Walk w, const Tint& t) {
+    const uint32_t wx = WeightOf(w.u), wy = WeightOf(w.v);
+    const size_t stride = size_t(s.width);
+    const size_t x = size_t(w.u >> 16), row = size_t(w.v >> 16) * stride;
+    int i = 0;
+    if (s.coverage) {
+        const uint8_t* c0 = s.coverage + row + x;
+        const uint8_t* c1 = c0 + stride;
+#ifdef STAGE_SPANS_SSE2
+        const __m128i z = _mm_setzero_si128(), tl = TintLanes(t);
+        const __m128i xw = _mm_set1_epi16(short(wx)), yw = _mm_set1_epi16(short(wy));
+        const __m128i xi = _mm_sub_epi16(_mm_set1_epi16(256), xw);
+        auto load8 = [&](const uint8_t* p) {
+            return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), z);
+        };
+        auto lerp = [&](__m128i a, __m128i b) {
+            return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, xi), _mm_mullo_epi16(b, xw)), 8);
+        };
+        for (; i + 8 <= count; i += 8) {
+            __m128i a = Vertical(lerp(load8(c0 + i), load8(c0 + i + 1)),
+                                 lerp(load8(c1 + i), load8(c1 + i + 1)), yw);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(a, z)) == 0xffff) continue;
+            __m128i pairs = _mm_unpacklo_epi16(a, a), pairs2 = _mm_unpackhi_epi16(a, a);
+            Over4(dst + i, Mul8(_mm_unpacklo_epi32(pairs, pairs), tl),
+                  Mul8(_mm_unpackhi_epi32(pairs, pairs), tl));
+            Over4(dst + i + 4, Mul8(_mm_unpacklo_epi32(pairs2, pairs2), tl),
+                  Mul8(_mm_unpackhi_epi32(pairs2, pairs2), tl));
+        }
+#endif
+        for (; i < count; ++i) {
+            uint32_t a =
+                LerpByte(LerpByte(c0[i], c0[i + 1], wx), LerpByte(c1[i], c1[i + 1], wx), wy);
+            if (a) dst[i] = Over(MaskTinted(a, t), dst[i]);
+        }
+        return;
+    }
+    const uint32_t* r0 = s.texels + row + x;
+    const uint32_t* r1 = r0 + stride;
+    const bool white = t.White(), uniform = t.Uniform();
+#ifdef STAGE_SPANS_SSE2
+    const __m128i z = _mm_setzero_si128(), tl = TintLanes(t);
+    const __m128i xw = _mm_set1_epi16(short(wx)), yw = _mm_set1_epi16(short(wy));
+    const __m128i xi = _mm_sub_epi16(_mm_set1_epi16(256), xw);
+    auto lerp = [&](__m128i a, __m128i b) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, xi), _mm_mullo_epi16(b, xw)), 8);
+    };
+    auto load = [](const uint32_t* p) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    };
+    for (; i + 4 <= count; i += 4) {
+        const __m128i a0 = load(r0 + i), a1 = load(r0 + i + 1);
+        const __m128i b0 = load(r1 + i), b1 = load(r1 + i + 1);
+        __m128i lo = Vertical(lerp(_mm_unpacklo_epi8(a0, z), _mm_unpacklo_epi8(a1, z)),
+                              lerp(_mm_unpacklo_epi8(b0, z), _mm_unpacklo_epi8(b1, z)), yw);
+        __m128i hi = Vertical(lerp(_mm_unpackhi_epi8(a0, z), _mm_unpackhi_epi8(a1, z)),
+                              lerp(_mm_unpackhi_epi8(b0, z), _mm_unpackhi_epi8(b1, z)), yw);
+        if (!white) {
+            lo = Mul8(lo, tl);
+            hi = Mul8(hi, tl);
+        }
+        Over4(dst + i, lo, hi);
+    }
+#endif
+    for (; i < count; ++i) {
+        uint32_t c = Lerp(Lerp(r0[i], r0[i + 1], wx), Lerp(r1[i], r1[i + 1], wx), wy);
+        if (c >> 24) dst[i] = Over(ApplyTint(c, t, white, uniform), dst[i]);
+    }
+}
+
+void BlendClamped(uint32_t* dst, int count, const Source& s, Walk w, const Tint& t) {
+    const bool white = t.White(), uniform = t.Uniform();
+    for (int i = 0; i < count; ++i, w.u += w.du, w.v += w.dv) {
+        uint32_t c = SampleClamped(s, w.u, w.v);
+        if (c >> 24) dst[i] = Over(ApplyTint(c, t, white, uniform), dst[i]);
+    }
+}
+
+}  // namespace stage::spans

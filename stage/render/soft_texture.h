@@ -1,0 +1,49 @@
+#pragma once
+// Internal to stage: textures as the software rasterizer draws them, with copies made at
+// the sizes they are drawn at (the window's size class, steady sizes, half sizes), so most
+// draws copy texels 1:1 or filter with fixed weights.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "stage/render/soft_raster.h"
+
+namespace stage {
+
+// A texture prepared for drawing: premultiplied texels, the coverage bytes of a mask, and
+// half-size levels made when a draw shrinks it more than twofold.
+struct SoftTexture {
+    int width = 0, height = 0;
+    std::vector<uint32_t> texels;
+    std::vector<uint8_t> coverage;  // empty unless a mask
+    // From straight RGBA8 bytes, rows top to bottom.
+    void Load(const std::vector<uint8_t>& straight, int w, int h);
+    // Level 0 again from the same bytes after ViewFor let it go (the other levels stay).
+    void Restore(const std::vector<uint8_t>& straight);
+    SoftImage View() const {
+        return {texels.data(), width, height, coverage.empty() ? nullptr : coverage.data()};
+    }
+    // The level to draw these triangles from: a copy at the window's size class (level 0
+    // shrunk by `classRatio`) when they shrink it by about that much; a copy at the size
+    // they are drawn at when that size held for a few draws (and small art, or a shrinking
+    // less than twofold);
+    // else the smallest half-size level that still has at least one texel per output pixel
+    // along the triangles' steeper axis. Level 0 is let go once a size-class copy is made, unless it
+    // was drawn from; a view without texels then asks for Restore().
+    SoftImage ViewFor(const RenderVertex* vertices, const int* indices, int indexCount,
+                      double classRatio = 1);
+
+private:
+    bool Fill(const std::vector<uint8_t>& straight);
+    SoftImage Base();
+    bool released_ = false;                             // level 0 let go
+    bool keepBase_ = false;                             // level 0 was handed out: never let go
+    std::vector<std::unique_ptr<SoftTexture>> levels_;  // halves, made on first use
+    std::unique_ptr<SoftTexture> sized_;                // at the size class, made on first use
+    std::unique_ptr<SoftTexture> steady_;               // at a size drawn several times in a row
+    int wantW_ = 0, wantH_ = 0, wantCount_ = 0;         // the last size asked for, how often
+    static constexpr int kSteadyDraws = 3;
+    static constexpr size_t kSmallTexels = 512 * 512;
+};
+
+}  // namespace stage

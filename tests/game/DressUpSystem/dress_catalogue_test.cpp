@@ -1,0 +1,198 @@
+// The name table, the catalogue lookups, the item record's text form and the builder's scan.
+#include "game/DressUpSystem/dress_catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game/DressUpSystem/dress_up_data_item.h"
+#include "game/DressUpSystem/dress_up_event.h"
+#include "game/DressUpSystem/dress_up_system_create.h"
+#include "stage/core/log.h"
+#include "stage/core/scene_builder.h"
+#include "tests/support/harness.h"
+
+using namespace stage;
+using namespace wl;
+
+namespace {
+
+DressTypeCorrespondence DefaultTable() {
+    DressTypeCorrespondence table;
+    table.OnEnable();
+    return table;
+}
+
+TEST(DressTypeCorrespondence, DefaultTableMapsChineseNamesExactly) {
+    DressTypeCorrespondence table = DefaultTable();
+    ASSERT_EQ(table.dataList.size(), 10u);
+    EXPECT_EQ(table.dataList[0].dressType, DressType::Coat);
+    EXPECT_EQ(table.GetDress("头发"), DressType::Hair);
+    EXPECT_EQ(table.GetDress("鞋"), DressType::Shoe);
+    EXPECT_EQ(table.GetDress("hair"), DressType::Error);
+    EXPECT_EQ(table.GetDress("头发 "), DressType::Error) << "exact comparison";
+    table.dataList = {{DressType::Pupil, {"x"}}};
+    table.OnEnable();
+    EXPECT_EQ(table.dataList.size(), 1u) << "an authored table is kept";
+}
+
+TEST(DressTypeCorrespondence, RepeatedNameKeepsItsFirstKindAndIsLogged) {
+    stage::testing::Harness h;
+    DressTypeCorrespondence table;
+    table.dataList = {{DressType::Coat, {"上衣", "外套"}}, {DressType::Other2, {"外套", "帽子"}}};
+    const DressRelationship& map = table.GetAllRelationship();
+    ASSERT_EQ(map.size(), 3u);
+    EXPECT_EQ(map[0], (std::pair<std::string, DressType>{"上衣", DressType::Coat}));
+    EXPECT_EQ(map[1], (std::pair<std::string, DressType>{"外套", DressType::Coat}));
+    EXPECT_EQ(map[2], (std::pair<std::string, DressType>{"帽子", DressType::Other2}));
+    EXPECT_TRUE(
+        Log::Contains("定义错误，有重复的customName:外套,dressType1:Coat,dressType2:Other2"));
+    EXPECT_EQ(&table.GetAllRelationship(), &map) << "the same cached map";
+    EXPECT_EQ(map.size(), 3u) << "rebuilt, not appended";
+}
+
+TEST(DressData, ItemWithIdComesFromTheEarlierListOfItsType) {
+    stage::testing::Harness h;
+    DressData data;
+    DressDataList coats{DressType::Coat, {}};
+    coats.dressItems.push_back({});
+    coats.dressItems.back().id = 3;
+    DressDataList hairA{DressType::Hair, {}}, hairB{DressType::Hair, {}};
+    hairA.dressItems.resize(2);
+    hairA.dressItems[0].id = 1;
+    hairA.dressItems[1].id = 2;
+    hairA.dressItems[1].iconTemplate.path = "first";
+    hairB.dressItems.resize(1);
+    hairB.dressItems[0].id = 2;
+    hairB.dressItems[0].iconTemplate.path = "second";
+    data.AddItem(coats);
+    data.AddItem(hairA);
+    data.AddItem(hairB);
+    ASSERT_NE(data.GetItemWithId(DressType::Hair, 2), nullptr);
+    EXPECT_EQ(data.GetItemWithId(DressType::Hair, 2)->iconTemplate.path, "first");
+    EXPECT_FALSE(Log::Contains("dressItem is not exist"));
+    EXPECT_EQ(data.GetItemWithId(DressType::Hair, 3), nullptr) << "id 3 is a coat";
+    EXPECT_TRUE(Log::Contains("dressItem is not exist"));
+    EXPECT_EQ(DressTypeName(DressType::Other16), "Other16");
+    EXPECT_EQ(DressTypeName(DressType(99)), "Error");
+}
+
+TEST(DressUpDataItem, ClearIsRecognisedInAnyCase) {
+    for (const char* name : {"Clear", "clear", "CLEAR", "cLeAr"})
+        EXPECT_TRUE(DressUpDataItem::IsClearName(name)) << name;
+    for (const char* name : {"", "Clear ", "Clea", "头发_0", "Cleared"})
+        EXPECT_FALSE(DressUpDataItem::IsClearName(name)) << name;
+}
+
+TEST(DressUpDataItem, RecordTextRoundTripsAndBadTextChangesNothing) {
+    stage::testing::Harness h;
+    GameObject* go = GameObject::Create("Item");
+    auto* item = go->AddComponent<DressUpDataItem>();
+    item->typeName = "Hair";
+    item->itemName = "Hair_3";
+    EXPECT_EQ(item->FullKey(), "Hair|Hair_3");
+    EXPECT_EQ(item->ToJsonData(), "{Hair|Hair_3}");
+    struct Case {
+        const char* text;
+        bool ok;
+        const char* type;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"{衣服|衣服_2}", true, "衣服", "衣服_2"},
+        {"  {a|b}&", true, "a", "b"},
+        {"{|}", true, "", ""},
+        {"Hair|Hair_3", false, "Hair", "Hair_3"},
+        {"{Hair Hair_3}", false, "Hair", "Hair_3"},
+        {"{Hair|Hair_3", false, "Hair", "Hair_3"},
+        {"}Hair|Hair_3{", false, "Hair", "Hair_3"},
+        {"|}{", false, "Hair", "Hair_3"},
+        {"", false, "Hair", "Hair_3"},
+    };
+    for (const Case& c : cases) {
+        item->typeName = "Hair";
+        item->itemName = "Hair_3";
+        Log::Clear();
+        EXPECT_EQ(item->FromJsonData(c.text), c.ok) << c.text;
+        EXPECT_EQ(item->typeName, c.type) << c.text;
+        EXPECT_EQ(item->itemName, c.name) << c.text;
+        EXPECT_EQ(Log::Contains(std::string("Data Error:") + c.text), !c.ok) << c.text;
+    }
+}
+
+TEST(DressUpScan, GroupsAreTypedByTheFirstTableNameInTheirName) {
+    stage::testing::Harness h;
+    GameObject* root = GameObject::Create("Root");
+    auto* builder = root->AddComponent<DressUpSystemCreate>();
+    GameObject* hairIcons = GameObject::Create("Class2_头发", root);
+    for (int i = 0; i < 3; ++i) GameObject::Create("icon" + std::to_string(i), hairIcons);
+    GameObject* nested = GameObject::Create("Group", root);
+    GameObject* hairCat = GameObject::Create("Class1_头发", nested);
+    GameObject::Create("Class2_衣服耳环", root);  // both names: the coat row comes first
+    GameObject::Create("Class2_帽子", root);      // no name of the table
+    GameObject* hairWorn = GameObject::Create("Entity2_头发", root);
+    for (int i = 0; i < 3; ++i) GameObject::Create("worn" + std::to_string(i), hairWorn);
+    GameObject::Create("Entity1_鞋", root);  // no icon group of shoes
+    builder->SetFilePath();
+    ASSERT_TRUE(builder->correspondence) << "the table loads from BaseData";
+    ASSERT_EQ(builder->typePackageList.size(), 1u);
+    EXPECT_EQ(builder->typePackageList[0].dressType, DressType::Hair);
+    EXPECT_EQ(builder->typePackageList[0].spriteTran.Get(), hairCat->GetTransform());
+    ASSERT_EQ(builder->PackageList.size(), 2u);
+    EXPECT_EQ(builder->PackageList[0].dressType, DressType::Hair);
+    EXPECT_EQ(builder->PackageList[1].dressType, DressType::Coat);
+    EXPECT_EQ(builder->PackageList[0].entity2Package.Get(), hairWorn->GetTransform());
+    EXPECT_TRUE(Log::Contains("dressUpResourcePackage is null:Shoe"));
+
+    const DressDataList list = builder->CreateDataList(DressType::Hair, hairIcons->GetTransform(),
+                                                       nullptr, hairWorn->GetTransform(), nullptr);
+    ASSERT_EQ(list.dressItems.size(), 3u);
+    EXPECT_EQ(list.dressItems[2].id, 2);
+    EXPECT_EQ(list.dressItems[2].iconTemplate.Get(), hairIcons->Child(2));
+    EXPECT_EQ(list.dressItems[1].entityTemplate2.Get(), hairWorn->Child(1));
+    EXPECT_FALSE(list.dressItems[1].entityTemplate);
+
+    builder->BuildAll();
+    ASSERT_TRUE(builder->dressData);
+    EXPECT_EQ(builder->dressData->GetDataCount(), 2);
+    EXPECT_EQ(builder->dressClass2Data->GetItem(0).dressItems, (std::vector<int>{0, 1, 2}));
+    auto* model = root->GetComponent<DressModelManager>();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->entityPaths.size(), 2u);
+
+    // The written assets read back as the same catalogue (templates stay in the scene).
+    const std::string folder =
+        (std::filesystem::temp_directory_path() / "wl_dress_assets").string();
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(builder->WriteAssets(folder));
+    Json json;
+    std::string error;
+    ASSERT_TRUE(SceneBuilder::ParseFile(folder + "/DressData.json", json, error)) << error;
+    DressData read;
+    DataContext ctx;
+    ASSERT_TRUE(FieldTraits<DressData>::Read(json, read, ctx));
+    ASSERT_EQ(read.GetDataCount(), 2);
+    EXPECT_EQ(read.GetItem(0).type, DressType::Hair);
+    EXPECT_EQ(read.GetItem(0).dressItems.size(), 3u);
+    ASSERT_TRUE(SceneBuilder::ParseFile(folder + "/DressClass2Data.json", json, error)) << error;
+    DressClass2Data class2;
+    ASSERT_TRUE(FieldTraits<DressClass2Data>::Read(json, class2, ctx));
+    EXPECT_EQ(class2.GetItem(1).type, DressType::Coat);
+    EXPECT_EQ(ctx.ProblemCount(), 0);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(DressUpScan, TableWithoutTheGroupNamesFindsNothing) {
+    stage::testing::Harness h;
+    GameObject* root = GameObject::Create("Root");
+    auto* manager = root->AddComponent<MyDressUpManager>();
+    manager->correspondence = {};
+    // A table that names nothing: the scan runs and finds nothing.
+    manager->correspondence.data = std::make_shared<DressTypeCorrespondence>();
+    manager->correspondence->dataList = {{DressType::Pupil, {"美瞳"}}};
+    GameObject::Create("Class2_头发", root);
+    manager->SetFilePath();
+    EXPECT_TRUE(manager->PackageList.empty());
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+// Art decoded ahead on worker threads is the art a load would decode, and a scene loaded
+// asynchronously under an offscreen renderer activates with its art already decoded.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "stage/core/scene_manager.h"
+#include "stage/render/assets.h"
+#include "stage/render/renderer.h"
+#include "tests/support/harness.h"
+
+namespace stage {
+namespace {
+
+TEST(Prefetch, DecodedAheadEqualsDecodedOnLoad) {
+    const std::vector<std::string> paths = {"common/star", "map/map_vertical", "common/button"};
+    Assets::ClearCache();
+    std::vector<std::vector<uint8_t>> direct;
+    for (const auto& p : paths) direct.push_back(Assets::LoadTexture(p)->Bytes());
+    Assets::ClearCache();
+
+    auto data = nlohmann::json::parse(R"({"objects": [{"name": "A", "sprite": "common/star",
+        "list": ["map/map_vertical", "no/such/art", "text with / slash"]},
+        {"texture": "/common/button.png"}]})");
+    auto ready = Assets::PrefetchArtOf(data, true);
+    EXPECT_TRUE(ready());
+    for (size_t i = 0; i < paths.size(); ++i) {
+        auto t = Assets::LoadTexture(paths[i]);
+        EXPECT_EQ(t->Name(), paths[i]);
+        EXPECT_TRUE(t->Bytes() == direct[i]) << paths[i];
+        EXPECT_EQ(Assets::LoadTexture(paths[i]), t) << "cached once";
+    }
+    EXPECT_TRUE(Assets::PrefetchArtOf(data)()) << "nothing left to decode";
+}
+
+TEST(Prefetch, AsyncLoadActivatesAfterItsArtIsDecoded) {
+    Assets::ClearCache();
+    testing::Harness h;
+    h.AddOffscreenRenderer(320, 180);
+    auto op = h.GetEngine().Scenes().LoadSceneAsync("Map");
+    int frames = 0;
+    while (op->Progress() < 0.9f && frames < 10) {
+        h.Frames(1);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 3) << "read, parse and decode: the same frames on every run";
+    h.Frames(1);
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_EQ(h.GetEngine().Scenes().ActiveScene()->Name(), "Map");
+}
+
+}  // namespace
+}  // namespace stage

@@ -1,0 +1,265 @@
+// The software rasterizer's span kernels against the one-pixel-at-a-time formulas, and the
+// fast paths of whole triangles against the general path.
+#include "stage/render/soft_raster.h"
+#include "stage/render/soft_texture.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "stage/render/soft_spans.h"
+#include "stage/render/svg_raster.h"
+
+namespace stage {
+namespace {
+
+using spans::Source;
+using spans::Tint;
+using spans::Walk;
+
+// Premultiplied random texels (channels never above alpha); `mask` makes r = g = b = a.
+SoftTexture RandomTexture(int w, int h, bool mask, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::vector<uint8_t> straight(size_t(w) * h * 4);
+    for (size_t i = 0; i < straight.size(); i += 4) {
+        uint8_t a = uint8_t(rng() % 4 == 0 ? 255 : rng() % 256);
+        for (int k = 0; k < 3; ++k) straight[i + k] = mask ? 255 : uint8_t(rng());
+        straight[i + 3] = a;
+    }
+    SoftTexture t;
+    t.Load(straight, w, h);
+    return t;
+}
+
+std::vector<uint32_t> RandomFrame(int n, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::vector<uint32_t> out(static_cast<size_t>(n));
+    for (auto& p : out) {
+        uint32_t a = rng() % 256, c = a * 0x010101u;  // premultiplied grey of alpha a
+        p = (a << 24) | (c & (rng() | 0xff000000u) & 0x00ffffffu);
+    }
+    return out;
+}
+
+Source SourceOf(const SoftTexture& t, bool useCoverage = true) {
+    return {t.texels.data(), useCoverage && !t.coverage.empty() ? t.coverage.data() : nullptr,
+            t.width, t.height};
+}
+
+// What every kernel must equal: clamped bilinear sample, tint, over, one pixel at a time.
+void Reference(uint32_t* dst, int count, const Source& s, Walk w, const Tint& t) {
+    for (int i = 0; i < count; ++i, w.u += w.du, w.v += w.dv) {
+        uint32_t c = spans::Tinted(spans::SampleClamped(s, w.u, w.v), t);
+        if (c >> 24) dst[i] = spans::Over(c, dst[i]);
+    }
+}
+
+Tint TintOf(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    Tint t;
+    t.f[0] = r;
+    t.f[1] = g;
+    t.f[2] = b;
+    t.f[3] = a;
+    return t;
+}
+
+const Tint kTints[] = {TintOf(256, 256, 256, 256), TintOf(128, 128, 128, 128),
+                       TintOf(200, 40, 90, 230), TintOf(0, 0, 0, 1)};
+
+// 16.16 walks: 1:1 on and off the texel centres, the 1.5x downscale of canvas art, an
+// upscale, rotated, mirrored.
+const Walk kWalks[] = {
+    {0x1a3c0, 0x2f00, 0x10000, 0},       {0x10000, 0x20000, 0x10000, 0},
+    {0x8000, 0x18000, 0x18000, 0},       {0x3456, 0x1abcd, 0x5555, 0},
+    {0x40000, 0x2000, 0xe000, 0x7000},   {0x1f0000, 0x120000, -0x11000, -0x3000},
+    {0x2345, 0x1f0000, 0x9000, -0xa000},
+};
+
+TEST(SoftSpans, InteriorIsTheLargestRunWhoseNeighbourhoodsStayInside) {
+    const SoftTexture tex = RandomTexture(33, 21, false, 1);
+    const Source s = SourceOf(tex);
+    for (const Walk& w : kWalks) {
+        for (bool exact : {false, true}) {
+            const int count = 80;
+            int first = 0, last = -1;
+            spans::SpanInterior(w, count, s, exact, first, last);
+            const int64_t reach = exact ? 0 : 1;
+            auto inside = [&](int i) {
+                int64_t x = (w.u + w.du * i) >> 16, y = (w.v + w.dv * i) >> 16;
+                return x >= 0 && y >= 0 && x + reach < s.width && y + reach < s.height;
+            };
+            for (int i = 0; i < count; ++i)
+                EXPECT_EQ(inside(i), i >= first && i <= last)
+                    << "sample " << i << " of walk du=" << w.du << " dv=" << w.dv;
+        }
+    }
+}
+
+TEST(SoftSpans, FilteredKernelsEqualThePixelFormulas) {
+    for (bool mask : {false, true}) {
+        const SoftTexture tex = RandomTexture(40, 30, mask, 2);
+        ASSERT_EQ(tex.coverage.empty(), !mask);
+        const Source s = SourceOf(tex);
+        for (const Walk& w : kWalks) {
+            for (const Tint& t : kTints) {
+                for (int count : {1, 3, 4, 7, 13, 61}) {
+                    auto want = RandomFrame(count, 3), got = want;
+                    Reference(want.data(), count, s, w, t);
+                    spans::BlendClamped(got.data(), count, s, w, t);
+                    EXPECT_EQ(got, want) << "clamped, mask " << mask << ", count " << count;
+                    int first = 0, last = -1;
+                    spans::SpanInterior(w, count, s, false, first, last);
+                    if (first > last) continue;
+                    const int n = last - first + 1;
+                    const Walk in{w.u + w.du * first, w.v + w.dv * first, w.du, w.dv};
+                    want = RandomFrame(n, 4);
+                    got = want;
+                    Reference(want.data(), n, s, in, t);
+                    spans::BlendInside(got.data(), n, s, in, t);
+                    EXPECT_EQ(got, want) << "inside, mask " << mask << ", count " << n << ", du "
+                                         << w.du << ", dv " << w.dv;
+                }
+            }
+        }
+    }
+}
+
+TEST(SoftSpans, CopyAndSolidKernelsEqualThePixelFormulas) {
+    const SoftTexture rgba = RandomTexture(64, 2, false, 5), mask = RandomTexture(64, 2, true, 6);
+    for (const Tint& t : kTints) {
+        for (int count : {1, 2, 5, 8, 31, 64}) {
+            const Walk w{0, 0x10000, 0x10000, 0};  // row 1, texel centres
+            auto want = RandomFrame(count, 7), got = want;
+            Reference(want.data(), count, SourceOf(rgba), w, t);
+            spans::BlendCopy(got.data(), rgba.texels.data() + 64, count, t);
+            EXPECT_EQ(got, want) << "copy, count " << count;
+
+            want = RandomFrame(count, 8);
+            got = want;
+            Reference(want.data(), count, SourceOf(mask, false), w, t);
+            spans::BlendMaskCopy(got.data(), mask.coverage.data() + 64, count, t);
+            EXPECT_EQ(got, want) << "mask copy, count " << count;
+        }
+    }
+    for (uint32_t solid : {0xff336699u, 0x80402010u, 0x01010101u}) {
+        auto want = RandomFrame(23, 9), got = want;
+        for (auto& p : want) p = spans::Over(solid, p);
+        spans::BlendSolid(got.data(), 23, solid);
+        EXPECT_EQ(got, want) << std::hex << solid;
+    }
+}
+
+// Two triangles of a quad with corners (x0, y0) .. (x1, y1) showing the whole texture.
+void DrawQuad(SoftRaster& r, const SoftImage& img, float x0, float y0, float x1, float y1,
+              uint8_t alpha, float turn = 0) {
+    const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+    auto at = [&](float x, float y, float u, float v) {
+        float dx = x - cx, dy = y - cy;
+        return RenderVertex{cx + dx - dy * turn, cy + dy + dx * turn, 255, 255, 255, alpha, u, v};
+    };
+    const RenderVertex v[4] = {at(x0, y0, 0, 0), at(x1, y0, 1, 0), at(x1, y1, 1, 1),
+                               at(x0, y1, 0, 1)};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    r.DrawTriangles(img, v, idx, 6);
+}
+
+TEST(SoftRaster, OneToOneQuadShowsItsTexelsExactly) {
+    const SoftTexture tex = RandomTexture(37, 19, false, 10);
+    SoftRaster r;
+    r.Resize(64, 32);
+    r.Clear(0, 0, 0, 0);
+    DrawQuad(r, tex.View(), 5, 7, 5 + 37, 7 + 19, 255);
+    for (int y = 0; y < 19; ++y)
+        for (int x = 0; x < 37; ++x) {
+            uint32_t t = tex.texels[size_t(y) * 37 + x];
+            uint8_t px[4];
+            r.Pixel(5 + x, 7 + y, px);
+            ASSERT_EQ(px[3], t >> 24) << x << "," << y;
+        }
+    uint8_t outside[4];
+    r.Pixel(4, 7, outside);
+    EXPECT_EQ(outside[3], 0);
+    r.Pixel(5 + 37, 7, outside);
+    EXPECT_EQ(outside[3], 0);
+}
+
+TEST(SoftRaster, GlyphMasksDrawLikeTheirColourTexels) {
+    const SoftTexture glyphs = RandomTexture(48, 20, true, 11);
+    SoftImage asMask = glyphs.View(), asColour = glyphs.View();
+    asColour.coverage = nullptr;
+    ASSERT_NE(asMask.coverage, nullptr);
+    struct Case {
+        float x0, y0, x1, y1, turn;
+        uint8_t alpha;
+    } cases[] = {{3, 2, 51, 22, 0, 255},
+                 {3.25f, 2.5f, 35, 15.3f, 0, 200},
+                 {0, 0, 90, 40, 0, 128},
+                 {10, 4, 58, 24, 0.3f, 255},
+                 {-8, -3, 40, 17, 0, 255}};
+    for (const Case& c : cases) {
+        SoftRaster a, b;
+        for (SoftRaster* r : {&a, &b}) {
+            r->Resize(96, 48);
+            r->Clear(30, 60, 90, 255);
+        }
+        DrawQuad(a, asMask, c.x0, c.y0, c.x1, c.y1, c.alpha, c.turn);
+        DrawQuad(b, asColour, c.x0, c.y0, c.x1, c.y1, c.alpha, c.turn);
+        RasterImage ia, ib;
+        a.CopyTo(ia);
+        b.CopyTo(ib);
+        EXPECT_EQ(ia.rgba, ib.rgba) << "quad at " << c.x0 << "," << c.y0;
+    }
+}
+
+}  // namespace
+}  // namespace stage
+
+namespace stage {
+namespace {
+
+// A texture drawn at the size class lets its full-size texels go; a later draw at another
+// size gets them back and draws as a texture that never let them go.
+TEST(SoftTexture, FullSizeTexelsComeBackForOtherSizes) {
+    std::vector<uint8_t> straight(64 * 48 * 4);
+    std::mt19937 rng(12);
+    for (auto& b : straight) b = uint8_t(rng());
+    auto quad = [](float size) {
+        std::vector<RenderVertex> v = {{2, 2, 255, 255, 255, 255, 0, 0},
+                                       {2 + size, 2, 255, 255, 255, 255, 1, 0},
+                                       {2 + size, 2 + size * 0.75f, 255, 255, 255, 255, 1, 1},
+                                       {2, 2 + size * 0.75f, 255, 255, 255, 255, 0, 1}};
+        return v;
+    };
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SoftTexture once, fresh;
+    once.Load(straight, 64, 48);
+    fresh.Load(straight, 64, 48);
+    auto classQuad = quad(32);  // a 64-texel texture at half size: size class 2
+    SoftImage sized = once.ViewFor(classQuad.data(), idx, 6, 2.0);
+    EXPECT_EQ(sized.width, 32);
+    EXPECT_TRUE(once.texels.empty()) << "full-size texels let go";
+
+    auto bigQuad = quad(60);
+    EXPECT_EQ(once.ViewFor(bigQuad.data(), idx, 6, 2.0).texels, nullptr);
+    once.Restore(straight);
+    SoftImage a = once.ViewFor(bigQuad.data(), idx, 6, 2.0);
+    SoftImage b = fresh.ViewFor(bigQuad.data(), idx, 6, 2.0);
+    ASSERT_NE(a.texels, nullptr);
+    SoftRaster ra, rb;
+    for (SoftRaster* r : {&ra, &rb}) {
+        r->Resize(70, 60);
+        r->Clear(0, 0, 0, 255);
+    }
+    ra.DrawTriangles(a, bigQuad.data(), idx, 6);
+    rb.DrawTriangles(b, bigQuad.data(), idx, 6);
+    RasterImage ia, ib;
+    ra.CopyTo(ia);
+    rb.CopyTo(ib);
+    EXPECT_TRUE(ia.rgba == ib.rgba);
+    once.ViewFor(classQuad.data(), idx, 6, 2.0);
+    EXPECT_FALSE(once.texels.empty()) << "kept once it was needed";
+}
+
+}  // namespace
+}  // namespace stage
