@@ -43,7 +43,6 @@ namespace {
 TEST(ExitDialogScenario, BackClosesAnOpenPageInsteadOfAskingAgain) {
     for (int language : {0, 1}) {
         SCOPED_TRACE(language == 0 ? "English" : "Chinese");
-        wl::GameSceneRunManager::IsFirstClickExitBtn = true;
         stage::testing::Harness h;
         h.GetEngine().Store().SetInt("MyAppLanguage", language);
         ASSERT_TRUE(h.LoadScene("Start"));
@@ -83,7 +82,6 @@ TEST(ExitDialogScenario, BackClosesAnOpenPageInsteadOfAskingAgain) {
 TEST(ExitDialogScenario, TheRatingPromptsButtonsOnlyCloseIt) {
     for (const char* button : {"CloseButton", "ActionButton"}) {
         SCOPED_TRACE(button);
-        wl::GameSceneRunManager::IsFirstClickExitBtn = true;
         stage::testing::Harness h;
         ASSERT_TRUE(h.LoadScene("Start"));
         h.Seconds(1.5f);
