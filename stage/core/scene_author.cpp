@@ -65,8 +65,8 @@ std::string ComponentKey(const GameObject& o, const Component& c) {
 
 void Capture(GameObject* o, const std::map<uint64_t, std::string>& paths, Snapshot& out) {
     out.objects.insert(o->Path());
+    // Not a clone: assets are written by name; references come as ids and become paths.
     DataContext ctx;
-    ctx.cloning = true;
     for (const auto& c : o->Components()) {
         std::string key = ComponentKey(*o, *c);
         for (const FieldInfo* f : c->Type().AllFields()) {
