@@ -15,6 +15,7 @@
 #include "stage/core/log.h"
 #include "stage/core/resources.h"
 #include "stage/core/scene.h"
+#include "stage/core/scene_author.h"
 #include "stage/engine_modules.h"
 #include "stage/input/desktop_events.h"
 #include "stage/input/event_system.h"
@@ -119,6 +120,16 @@ bool CheckOptions(const AppOptions& options, std::string& error) {
     return true;
 }
 
+// Runs one authoring method on a content file (see stage/core/scene_author.h).
+int Author(const AppOptions& options) {
+    stage::Engine engine;
+    stage::AuthorRequest request{options.author[0], options.author[1],   options.author[2],
+                                 options.author[3], options.authorForce, options.authorDryRun};
+    stage::AuthorReport report = stage::AuthorFile(request);
+    for (const std::string& line : report.lines) std::printf("%s\n", line.c_str());
+    return report.ok ? 0 : 1;
+}
+
 // Every module once, then the renderer: a window when there is a display, else offscreen.
 stage::Renderer* InstallModules(stage::Engine& engine, const AppOptions& options, int w, int h) {
     stage::Renderer* renderer = nullptr;
@@ -154,6 +165,7 @@ int RunApp(const AppOptions& options) {
         return 2;
     }
     if (options.validate) return Validate();
+    if (!options.author.empty()) return Author(options);
     if (!options.dataDir.empty()) stage::Paths::SetDataDir(options.dataDir);
     int width = 1280, height = 720;
     ParseSize(options.size, width, height);

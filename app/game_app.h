@@ -2,6 +2,7 @@
 // Sets up the engine with its modules and runs the game: a window, a headless run, an
 // autoplay script or a content check.
 #include <string>
+#include <vector>
 
 namespace wl {
 
@@ -18,6 +19,9 @@ struct AppOptions {
     std::string dataDir;
     unsigned seed = 1;
     std::string size = "1280x720";
+    std::vector<std::string> author;  // file, object path, component, method
+    bool authorForce = false;
+    bool authorDryRun = false;
 };
 
 int RunApp(const AppOptions& options);

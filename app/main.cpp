@@ -39,6 +39,13 @@ int main(int argc, char** argv) {
                    "Authoring: write the dress catalogues built in this scene, then exit");
     cli.add_flag("--validate", options.validate,
                  "Check all content and exit (non-zero on any problem)");
+    cli.add_option("--author", options.author,
+                   "Run an authoring method on a content file and write back what it changed: "
+                   "FILE OBJECT COMPONENT METHOD")
+        ->expected(4);
+    cli.add_flag("--force", options.authorForce,
+                 "--author: replace values even when they hold comments");
+    cli.add_flag("--dry-run", options.authorDryRun, "--author: report the changes, write nothing");
     CLI11_PARSE(cli, argc, argv);
     stage::RegisterTypes();
     wl::RegisterTypes();

@@ -236,7 +236,10 @@ void ViewDisplay::HideImmediately() {
         for (const ItemInfo& item : group.itemInfos)
             if (item.go) GetCanvasGroup(item.go.Get())->alpha = 0;
     ColliderEnable(GetTransform(), false);
-    GetCanvasGroup(GetGameObject())->blocksRaycasts = false;
+    // The same end state as a finished hide, so that isShowing reads false.
+    stage::CanvasGroup* own = GetCanvasGroup(GetGameObject());
+    own->blocksRaycasts = false;
+    own->alpha = 0;
     ViewItemTools::StopParticles(GetGameObject());
 }
 

@@ -74,8 +74,9 @@ void ViewItemDisplay::ShowNext(bool instantAnimation, float delayOffset) {
     for (size_t i = 0; i < viewItem.itemInfos.size(); ++i) {
         const ItemInfo& item = viewItem.itemInfos[i];
         GetCanvasGroup(item.go.Get())->alpha = 1;
-        tweeners.push_back(PlayAnimation(item, viewItem.inAnim,
-                                         delayTime * float(i + 1) + delayOffset, instantAnimation));
+        tweeners.push_back(ViewItemTools::PlayAnimation(item, viewItem.inAnim,
+                                                        delayTime * float(i + 1) + delayOffset,
+                                                        instantAnimation, &running_));
     }
     if (tweeners.empty() || !tweeners.back().IsAlive()) return;
     stage::Ref<ViewItemDisplay> self(this);
@@ -99,8 +100,9 @@ void ViewItemDisplay::HideNext(bool instantAnimation, float delayOffset) {
     viewItem.DropDestroyed();
     if (!instantAnimation)
         for (size_t k = viewItem.itemInfos.size(); k-- > 0;)
-            tweeners.push_back(PlayAnimation(viewItem.itemInfos[k], viewItem.outAnim,
-                                             delayTime + delayOffset, false));
+            tweeners.push_back(ViewItemTools::PlayAnimation(viewItem.itemInfos[k], viewItem.outAnim,
+                                                            delayTime + delayOffset, false,
+                                                            &running_));
     if (tweeners.empty() || !tweeners.back().IsAlive()) return;
     stage::Ref<ViewItemDisplay> self(this);
     tweeners.back().OnComplete([self] {
@@ -163,7 +165,10 @@ void ViewItemDisplay::StopParticles() {
 }
 
 void ViewItemDisplay::ClearHistory() {
+    // Every part of a preset, not only the one each item waits for.
+    for (stage::Tween& t : running_) t.Kill(false);
     for (stage::Tween& t : tweeners) t.Kill(false);
+    running_.clear();
     tweeners.clear();
 }
 

@@ -73,6 +73,8 @@ protected:
 
 private:
     void StopParticles();
+    // Every tween of the last show or hide; tweeners holds each item's last-ending one.
+    std::vector<stage::Tween> running_;
 };
 
 }  // namespace wl

@@ -1,6 +1,7 @@
 #include "game/shell/back_btn_action.h"
 
 #include "game/services/android_plugin.h"
+#include "game/services/plugin_dialog.h"
 #include "game/shell/my_scene_loader.h"
 #include "stage/core/game_object.h"
 #include "stage/core/log.h"
@@ -27,6 +28,8 @@ void GameSceneRunManager::Start() {
 
 void BackBtnAction::Update() {
     if (!stage::Input::BackKeyDown()) return;
+    // An open page of the plug-in takes the back key itself, as on a phone.
+    if (PluginDialog::AnyOpen()) return;
     switch (backActionType) {
         case BackActionType::BackToStart:
             MySceneLoader::LoadScene("Start");

@@ -90,6 +90,7 @@ void PlotDialogueDisplayCreater::Play() {
     group->alpha = 1;
     group->blocksRaycasts = true;
     index = 0;
+    ending_ = false;
     if (!bgDisplay)
         for (const auto& bg : bgs)
             if (bg) DisplayOf(bg.Get())->Show();
@@ -139,6 +140,9 @@ bool PlotDialogueDisplayCreater::HideItem(int itemIndex) {
 }
 
 void PlotDialogueDisplayCreater::Stop() {
+    // One ending per Play: a second Stop would send finMsg again.
+    if (ending_) return;
+    ending_ = true;
     // A bubble still due would come back after the ending.
     CancelInvoke("ShowNextText");
     CancelInvoke("ShowItem");

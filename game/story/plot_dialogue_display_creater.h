@@ -37,7 +37,7 @@ public:
     float lastClickTime = std::numeric_limits<float>::lowest();
 
     void Play();
-    // Ends the sequence at once, whatever bubble shows, and runs the ending.
+    // Ends the sequence at once, whatever bubble shows, and runs the ending; once per Play.
     void Stop();
     // Authoring: prepares the panel from its children's names ("C"/"Char" characters,
     // "T"/"Txt"/"Text" bubbles, "BG" backgrounds, also in lower case), adds the next button
@@ -63,6 +63,7 @@ private:
     static ViewItemDisplay* DisplayOf(stage::GameObject* go);
     ViewItemDisplay* NextBtnDisplay() const;
     bool prepared_ = false;
+    bool ending_ = false;  // Stop ran since the last Play
 };
 
 }  // namespace wl

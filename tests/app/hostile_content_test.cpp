@@ -247,9 +247,9 @@ TEST(AutoplayTest, AScriptEndedByTheExitDialogPasses) {
     fs::remove_all(content);
     fs::copy(kSource / "content", content, fs::copy_options::recursive);
     std::ofstream(content / "autoplay/exit.json") << R"({"scene": "Start", "steps": [
-        {"wait": 1.5}, {"back": true}, {"wait": 0.5}, {"back": true},
-        {"waitVisible": "ExitConfirm(Clone)/Panel/LeaveButton", "alpha": 0.9},
-        {"tap": "ExitConfirm(Clone)/Panel/LeaveButton"}, {"wait": 30}]})";
+        {"wait": 1.5}, {"back": true}, {"wait": 0.5}, {"back": true}, {"wait": 0.5},
+        {"back": true}, {"waitVisible": "ExitConfirm(Clone)/Panel/ActionButton", "alpha": 0.9},
+        {"tap": "ExitConfirm(Clone)/Panel/ActionButton"}, {"wait": 30}]})";
     Outcome run = Execute(content, "--headless --autoplay exit");
     fs::remove_all(content);
     ASSERT_TRUE(run.exited) << run.output;

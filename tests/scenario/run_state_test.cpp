@@ -43,6 +43,9 @@ TEST(RunState, TwoEnginesOneAfterTheOtherStartFromTheSameState) {
         ASSERT_TRUE(h.LoadScene("Start"));
         h.Seconds(1.5f);
         h.Back();
+        h.Seconds(0.5f);
+        h.Back();  // closes the rating prompt the first press opened
+        h.Seconds(0.5f);
         ASSERT_TRUE(h.Tap("Canvas/Panel/group_button_move/StartButton"));
         h.Seconds(2);
         Physics2D::NameToLayer("PlayedLayer");

@@ -90,6 +90,7 @@ void ProgressBar::UpdateValue(float value, float duration) {
 }
 
 void ProgressBar::Hide(bool /*check*/) {
+    ++timedShow_;  // a pending timed hide has nothing left to end
     if (tweener.IsAlive()) tweener.Complete();
     tweener = {};
     if (!isShowing) return;
@@ -105,9 +106,11 @@ void ProgressBar::Hide(bool /*check*/) {
 void ProgressBar::Show(float time) {
     ShowWithZero();
     UpdateValue(1, time);
+    // Only the latest timed show hides the bar.
+    const int show = ++timedShow_;
     stage::Ref<ProgressBar> self(this);
-    MyDelayInvoke::Run(time, [self] {
-        if (self) self->Hide(false);
+    MyDelayInvoke::Run(time, [self, show] {
+        if (self && self->timedShow_ == show) self->Hide(false);
     });
 }
 

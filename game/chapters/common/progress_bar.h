@@ -45,7 +45,8 @@ public:
     virtual void UpdateValue(float value, float duration);
     // Completes the running value tween at once, then hides a showing bar and its particles.
     virtual void Hide(bool check);
-    // ShowWithZero, fill to 1 over `time`, then Hide(false).
+    // ShowWithZero, fill to 1 over `time`, then Hide(false) unless the bar was hidden or
+    // shown for a time again meanwhile.
     virtual void Show(float time);
 
 protected:
@@ -57,6 +58,8 @@ protected:
 private:
     void CollectParticles();
     bool collected_ = false;
+    // Counts timed shows and hides; a timed show's hide runs only while it is the latest.
+    int timedShow_ = 0;
     static inline stage::Ref<ProgressBar> instance_;
 };
 

@@ -97,6 +97,29 @@ TEST_F(ProgressBarTest, ShowForATimeFillsLinearlyThenHides) {
     EXPECT_FALSE(bar->isShowing) << "hidden after its time";
 }
 
+// The hide that a timed show leaves pending belongs to that show only.
+TEST_F(ProgressBarTest, ALaterShowForATimeIsNotCutShortByTheEarlierHide) {
+    ProgressBar* bar = LoadSliderBar();
+    bar->Show(1.0f);
+    h.Seconds(1.1f);
+    ASSERT_FALSE(bar->isShowing);
+    bar->Show(2.0f);
+    h.Seconds(0.5f);
+    bar->Show(2.0f);  // a showing bar: the fill starts over towards 1 over 2 s
+    h.Seconds(1.8f);
+    EXPECT_TRUE(bar->isShowing) << "the first timed show's hide (at 2 s) was dropped";
+    h.Seconds(0.3f);
+    EXPECT_FALSE(bar->isShowing) << "hidden at the end of the second";
+
+    // A bar hidden and shown again by a mini-game keeps showing past the old timer.
+    bar->Show(1.0f);
+    h.Seconds(0.3f);
+    bar->Hide(false);
+    bar->ShowWithZero();
+    h.Seconds(1.0f);
+    EXPECT_TRUE(bar->isShowing);
+}
+
 TEST_F(ProgressBarTest, FilledBarMovesItsFillAndHeadAndCompletesOnHide) {
     ProgressBar2* bar = LoadFilledBar();
     ASSERT_NE(bar, nullptr);

@@ -106,8 +106,17 @@ TEST_F(ViewDisplayTest, CreationCentresCapturesAndHidesThePanel) {
     EXPECT_FLOAT_EQ(a2.startAlpha, 1) << "captured before hiding";
     for (GameObject* item : items) EXPECT_FLOAT_EQ(Alpha(item), 0) << item->Name();
     EXPECT_FALSE(Blocks(panel));
-    EXPECT_FLOAT_EQ(Alpha(panel), 1) << "hiding at once leaves the panel's own alpha";
-    EXPECT_FALSE(d->isShowing() && Blocks(panel));
+    EXPECT_FLOAT_EQ(Alpha(panel), 0) << "hidden as a finished hide leaves it";
+    EXPECT_FALSE(d->isShowing());
+
+    // Shown, then hidden at once: isShowing follows.
+    d->Show();
+    h.Seconds(2);
+    ASSERT_TRUE(d->isShowing());
+    d->HideImmediately();
+    EXPECT_FALSE(d->isShowing());
+    d->Show();
+    EXPECT_TRUE(d->isShowing()) << "and can be shown again";
 }
 
 TEST_F(ViewDisplayTest, GroupsFollowEachOtherWithTheStagger) {

@@ -255,5 +255,25 @@ TEST_F(ViewItemDisplayTest, ClearingTheHistoryKillsWithoutFinishing) {
     }
 }
 
+// Move2 moves (0.7 s) and flips (1.4 s): clearing must stop both, not just the longer one.
+TEST_F(ViewItemDisplayTest, ClearingTheHistoryKillsEveryTweenOfAPreset) {
+    ViewItemDisplay* d = Load(R"("displayAnimType": "Move2")");
+    d->Show();
+    h.Seconds(0.3f);
+    ASSERT_EQ(TweenManager::Get().TweensOf(item->GetTransform()).size(), 2u);
+    const Vec3 at = item->GetTransform()->LocalPosition();
+    d->ClearHistory();
+    EXPECT_TRUE(TweenManager::Get().TweensOf(item->GetTransform()).empty());
+    h.Seconds(1);
+    EXPECT_EQ(item->GetTransform()->LocalPosition(), at) << "the move was stopped too";
+
+    // A hide half-way through the show is the only animation left running.
+    d->ShowImmediately();
+    d->Show();
+    h.Seconds(0.3f);
+    d->Hide();
+    EXPECT_EQ(TweenManager::Get().TweensOf(item->GetTransform()).size(), 2u);
+}
+
 }  // namespace
 }  // namespace wl::testing

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/services/exit_confirm_dialog.h"
+#include "game/services/rate_prompt_dialog.h"
 #include "stage/core/type_registry.h"
 #include "stage/platform/plugin_channel.h"
 #include "stage/platform/plugin_simulator.h"
@@ -125,6 +126,15 @@ TEST_F(AndroidPluginTest, CallsOutsideTheContractAreLoggedAndNotMade) {
 TEST_F(AndroidPluginTest, TheCommonPageStaysAndTheExitDialogAsksBeforeItQuits) {
     AndroidPlugin::Call("ShowCommon");
     h.Frames(3);
+    EXPECT_FALSE(h.GetEngine().QuitRequested());
+    auto* prompt = FindObjectOfType<wl::RatePromptDialog>();
+    ASSERT_NE(prompt, nullptr) << "the common page is a rating prompt drawn by the game";
+    AndroidPlugin::Call("ShowExit");
+    h.Frames(2);
+    EXPECT_EQ(FindObjectOfType<wl::ExitConfirmDialog>(), nullptr) << "one page at a time";
+    prompt->Rate();
+    h.Frames(1);
+    EXPECT_EQ(FindObjectOfType<wl::RatePromptDialog>(), nullptr) << "rating only closes it";
     EXPECT_FALSE(h.GetEngine().QuitRequested());
     AndroidPlugin::Call("ShowExit");
     h.Frames(2);

@@ -169,7 +169,9 @@ TEST_F(SceneFlowTest, BackKeyOnAnExitScreenShowsTheCommonPageThenTheExitDialog) 
     h.Frames(2);
     auto* sim = PluginChannel::Get().BackendAs<PluginSimulator>();
     ASSERT_NE(sim, nullptr);
-    sim->SetAnswers("ShowExit", {});  // stay open for the test
+    // No pages: they would take the back key themselves.
+    sim->SetAnswers("ShowCommon", {});
+    sim->SetAnswers("ShowExit", {});
     for (int press = 0; press < 3; ++press) {
         Input::Get().KeyDown(Key::Back);
         h.Frames(1);

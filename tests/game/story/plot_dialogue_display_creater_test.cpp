@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "game/presentation/view_item_display.h"
+#include "stage/core/scene_author.h"
 #include "stage/ui/canvas_group.h"
 #include "tests/game/presentation/view_display_fixture.h"
 #include "tests/support/message_probe.h"
@@ -184,6 +187,29 @@ TEST_F(DialogueTest, StopWhileABubbleIsDueShowsNoBubbleAfterTheEnding) {
     EXPECT_EQ(probe->Count(), 1);
 }
 
+// A second Stop, during the ending or after it, must not report the end again; a new Play
+// starts a sequence that reports once more.
+TEST_F(DialogueTest, StopTwiceSendsTheFinishMessageOnce) {
+    auto* d = Load(1, 2);
+    d->Play();
+    h.Seconds(1.5f);
+    d->Stop();
+    h.Seconds(0.3f);
+    d->Stop();
+    h.Seconds(3);
+    EXPECT_EQ(probe->Count(), 1) << "a Stop during the ending";
+    d->Stop();
+    h.Seconds(3);
+    EXPECT_EQ(probe->Count(), 1) << "a Stop after the ending";
+
+    d->Play();
+    h.Seconds(1.5f);
+    d->Stop();
+    d->Stop();
+    h.Seconds(3);
+    EXPECT_EQ(probe->Count(), 2) << "a new Play ends once more";
+}
+
 }  // namespace
 }  // namespace wl::testing
 
@@ -211,6 +237,61 @@ TEST(DialogueTemplate, ListsAreThoseEditorInitMakesFromTheChildrensNames) {
     d->EditorInit();
     EXPECT_EQ(snapshot(), authored);
     EXPECT_EQ(h.Find("Dialogue/Panel")->Children().size(), 7u) << "no second next button";
+}
+
+}  // namespace
+}  // namespace wl::testing
+
+namespace wl::testing {
+namespace {
+
+std::string DialogueTemplateText() {
+    std::ifstream in(
+        std::string(WANDLIGHT_SOURCE_DIR) + "/content/resources/Templates/Dialogue.json",
+        std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// EditorInit run by the authoring command on the template: the file in the repository is what
+// it writes, from the file itself and from a copy whose lists were taken out.
+TEST(DialogueTemplate, EditorInitFromTheContentToolsWritesTheTemplateAsItIs) {
+    stage::testing::Harness h;
+    const std::string authored = DialogueTemplateText();
+    ASSERT_FALSE(authored.empty());
+    const stage::AuthorRequest request{"Dialogue.json", "Panel", "PlotDialogueDisplayCreater",
+                                       "EditorInit"};
+    std::string out;
+    stage::AuthorReport r = stage::AuthorText(authored, request, out);
+    ASSERT_TRUE(r.ok) << ::testing::PrintToString(r.lines);
+    EXPECT_EQ(r.written, 0);
+    EXPECT_EQ(out, authored);
+
+    const size_t from = authored.find("\"characters\": [");
+    const size_t to = authored.find("\"nextBtn\"");
+    ASSERT_TRUE(from != std::string::npos && to != std::string::npos && from < to);
+    const size_t lineStart = authored.rfind('\n', from) + 1,
+                 nextLine = authored.rfind('\n', to) + 1;
+    const std::string stripped = authored.substr(0, lineStart) + authored.substr(nextLine);
+    r = stage::AuthorText(stripped, request, out);
+    ASSERT_TRUE(r.ok) << ::testing::PrintToString(r.lines);
+    EXPECT_EQ(r.written, 3) << "characters, texts and bgs";
+    EXPECT_EQ(out, authored);
+}
+
+// A scene that instantiates the template holds no panel of its own to write to.
+TEST(DialogueTemplate, TheAuthoringCommandRefusesAnObjectOfATemplateInstance) {
+    stage::testing::Harness h;
+    const std::string scene = R"({"objects": [{"template": "Templates/Dialogue"}]})";
+    std::string out;
+    stage::AuthorReport r = stage::AuthorText(
+        scene, {"scene.json", "Dialogue/Panel", "PlotDialogueDisplayCreater", "EditorInit"}, out);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(out, scene);
+    ASSERT_FALSE(r.lines.empty());
+    EXPECT_NE(r.lines.back().find("comes from a template instance"), std::string::npos)
+        << r.lines.back();
 }
 
 }  // namespace
