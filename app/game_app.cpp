@@ -1,15 +1,19 @@
 #include "app/game_app.h"
 
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
 
 #include "game/DressUpSystem/dress_up_system_create.h"
+#include "stage/audio/recipe_check.h"
 #include "stage/core/content_validator.h"
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
+#include "stage/core/resources.h"
 #include "stage/core/scene.h"
 #include "stage/engine_modules.h"
 #include "stage/input/desktop_events.h"
@@ -17,6 +21,7 @@
 #include "stage/input/input.h"
 #include "stage/platform/application.h"
 #include "stage/platform/paths.h"
+#include "stage/platform/plugin_simulator.h"
 #include "stage/platform/screen.h"
 #include "stage/render/renderer.h"
 #include "stage/store/sqlite_settings_store.h"
@@ -41,20 +46,77 @@ int ValidateScripts() {
     return problems;
 }
 
+// Errors that `read` logs: readers of other kinds of content report through the log.
+template <class F>
+int ErrorsDuring(F read) {
+    int before = stage::Log::ErrorCount();
+    read();
+    return stage::Log::ErrorCount() - before;
+}
+
+// Everything else the game reads at start-up: sound recipes, the build list, the plug-in
+// simulator's table.
+int ValidateStartupData(stage::Engine& engine) {
+    const std::string sound = stage::Paths::ContentDir() + "/sound";
+    int problems = stage::CheckRecipeFile(sound + "/groups.json", false) +
+                   stage::CheckRecipeFile(sound + "/music.json", true);
+    problems += ErrorsDuring([&] { engine.Scenes().LoadBuildList(); });
+    problems += ErrorsDuring([] { stage::PluginSimulator simulator; });
+    return problems;
+}
+
 int Validate() {
     stage::Engine engine;
     stage::ModuleOptions modules;
     modules.audioOutput = stage::AudioOutput::None;
     stage::InstallModules(engine, modules);
     stage::ValidationReport report = stage::ValidateContent(stage::Paths::ContentDir());
-    int problems = report.problems + ValidateScripts();
+    int problems = report.problems + ValidateScripts() + ValidateStartupData(engine);
     std::printf("validate: %d files checked, %d problems\n", report.filesChecked, problems);
     return problems == 0 ? 0 : 1;
 }
 
+// "WIDTHxHEIGHT", each 1..8192, nothing before, between or after.
 bool ParseSize(const std::string& text, int& w, int& h) {
-    return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= 8192 &&
-           h <= 8192;
+    const char* end = text.data() + text.size();
+    auto [x, ec1] = std::from_chars(text.data(), end, w);
+    if (ec1 != std::errc() || x == end || *x != 'x') return false;
+    auto [last, ec2] = std::from_chars(x + 1, end, h);
+    return ec2 == std::errc() && last == end && w > 0 && h > 0 && w <= 8192 && h <= 8192;
+}
+
+bool IsScriptFile(const std::string& path) {
+    std::error_code ec;
+    return path.ends_with(".json") && std::filesystem::is_regular_file(path, ec);
+}
+
+// The command line's values before anything starts; false with a message for the user.
+bool CheckOptions(const AppOptions& options, std::string& error) {
+    auto duration = [&](float v, const char* name, bool zeroOk) {
+        if (std::isfinite(v) && (v > 0 || (zeroOk && v == 0))) return true;
+        error = std::string(name) + " wants a finite number of seconds" +
+                (zeroOk ? " (0 or more)" : " above 0");
+        return false;
+    };
+    if (!duration(options.seconds, "--seconds", true) ||
+        !duration(options.screenshotEvery, "--screenshot-every", false))
+        return false;
+    int w = 0, h = 0;
+    if (!ParseSize(options.size, w, h)) {
+        error = "--size wants WIDTHxHEIGHT with each from 1 to 8192, got '" + options.size + "'";
+        return false;
+    }
+    if (!options.scene.empty() && !stage::Resources::IsPlainName(options.scene)) {
+        error = "--scene wants the name of a scene in content/scenes, got '" + options.scene + "'";
+        return false;
+    }
+    if (!options.autoplay.empty() && !stage::Resources::IsPlainName(options.autoplay) &&
+        !IsScriptFile(options.autoplay)) {
+        error = "--autoplay wants the name of a script in content/autoplay or a .json file, got '" +
+                options.autoplay + "'";
+        return false;
+    }
+    return true;
 }
 
 // Every module once, then the renderer: a window when there is a display, else offscreen.
@@ -86,14 +148,15 @@ int RunApp(const AppOptions& options) {
                      stage::Paths::ContentDir().c_str());
         return 2;
     }
+    std::string error;
+    if (!CheckOptions(options, error)) {
+        std::fprintf(stderr, "wandlight: %s\n", error.c_str());
+        return 2;
+    }
     if (options.validate) return Validate();
     if (!options.dataDir.empty()) stage::Paths::SetDataDir(options.dataDir);
     int width = 1280, height = 720;
-    if (!ParseSize(options.size, width, height)) {
-        std::fprintf(stderr, "wandlight: --size wants WIDTHxHEIGHT, got '%s'\n",
-                     options.size.c_str());
-        return 2;
-    }
+    ParseSize(options.size, width, height);
     bool headless = options.headless;
     stage::Application::SetHeadless(headless);
     if (headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -162,6 +225,7 @@ int RunApp(const AppOptions& options) {
     }
     if (renderer) renderer->Shutdown();
 
+    if (runner && engine.QuitRequested()) runner->OnQuit();
     if (runner) {
         if (runner->GetState() == stage::ScriptRunner::State::Failed) {
             std::fprintf(stderr, "%s\n", runner->Failure().c_str());

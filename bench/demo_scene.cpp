@@ -1,8 +1,12 @@
 // The demo scene: one frame (update and offscreen draw at 1280 x 720) with its particles
-// running, and the same frame while the ball is being dragged over the crate.
+// running, and the same frame while the ball is being dragged over the crate. For scale, a
+// frame of chapter 2's treatment screen (the kitten blinking, the kit open, the hints
+// coming) in the same program.
 #include <benchmark/benchmark.h>
 
 #include "bench/scenes.h"
+#include "game/chapters/chapter2/lv2_game_manager.h"
+#include "game/presentation/view_display.h"
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
 #include "stage/core/scene_manager.h"
@@ -63,5 +67,45 @@ void BM_DemoFrameDraggingBall(benchmark::State& state) {
     engine.Step(1.0f / 60.0f);
 }
 BENCHMARK(BM_DemoFrameDraggingBall)->Unit(benchmark::kMillisecond);
+
+// Chapter 2 from its scene: the opening dialogue tapped through, then the treatment screen.
+void BM_Chapter2TreatmentFrame(benchmark::State& state) {
+    Log::SetEcho(false);
+    Engine engine;
+    bench::InstallModules(engine);
+    Renderer* renderer = Renderer::CreateOffscreen(engine, 1280, 720);
+    renderer->SetDrawEveryFrame(true);
+    renderer->SetRenderThreads(int(state.range(0)));
+    if (!engine.Scenes().LoadScene("Level2")) {
+        state.SkipWithError("the Level2 scene did not load");
+        return;
+    }
+    engine.StepSeconds(2);
+    for (int i = 0; i < 3; ++i) {
+        Vec2 next;
+        if (!ScriptRunner::ScreenPointOf("Dialogue/Panel/nextBtn", next)) {
+            state.SkipWithError("no dialogue to tap through");
+            return;
+        }
+        Input::Get().PointerDown(next);
+        engine.Step(1.0f / 60.0f);
+        Input::Get().PointerUp(next);
+        engine.StepSeconds(2.5f);
+    }
+    engine.StepSeconds(4);  // the kit slid in
+    auto* kit = wl::Lv2GameManager::Instance()->uiView.Get();
+    if (!kit || !kit->isShowing()) {
+        state.SkipWithError("the treatment screen did not open");
+        return;
+    }
+    for (auto _ : state) engine.Step(1.0f / 60.0f);
+    state.counters["drawCalls"] = renderer->Stats().drawCalls;
+    state.counters["triangles"] = renderer->Stats().triangles;
+}
+BENCHMARK(BM_Chapter2TreatmentFrame)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(8)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

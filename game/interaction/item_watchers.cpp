@@ -41,8 +41,11 @@ constexpr float kBarTime = 0.2f;
 UIInteractiveManager* SequenceOf(const stage::Ref<stage::Transform>& t) {
     return t ? t->GetGameObject()->GetComponent<UIInteractiveManager>() : nullptr;
 }
+// A one-time drop target switches its collider off at once and removes it at the end of the
+// frame; a check in between must count it as retired.
 bool HasBox(const stage::GameObject* go) {
-    return go->GetComponent<stage::BoxCollider2D>() != nullptr;
+    const auto* box = go->GetComponent<stage::BoxCollider2D>();
+    return box && box->Enabled();
 }
 }  // namespace
 

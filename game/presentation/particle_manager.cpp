@@ -1,6 +1,7 @@
 #include "game/presentation/particle_manager.h"
 
 #include "game/common/destroy_by_time.h"
+#include "game/common/my_play_sound.h"
 #include "stage/core/log.h"
 #include "stage/core/random.h"
 #include "stage/core/transform.h"
@@ -148,6 +149,11 @@ stage::GameObject* ParticleManager::Success(stage::Transform* transform) {
 }
 stage::GameObject* ParticleManager::Success(stage::GameObject* go) {
     return Success(go ? go->GetTransform() : nullptr);
+}
+
+stage::GameObject* ParticleManager::SmallSuccessEffect(stage::Transform* transform) {
+    MyPlaySound::SmallSuccess();
+    return SmallSuccess(transform);
 }
 
 stage::GameObject* ParticleManager::BigSuccess() {

@@ -42,6 +42,8 @@ public:
     static stage::GameObject* SmallSuccess(stage::Vec3 position);
     static stage::GameObject* SmallSuccess(stage::Transform* transform);
     static stage::GameObject* SmallSuccess(stage::GameObject* go);
+    // The small-success effect: SmallSuccess at the transform plus the small-success sound.
+    static stage::GameObject* SmallSuccessEffect(stage::Transform* transform);
     // A random template of SuccessArray.
     static stage::GameObject* Success(stage::Vec3 position);
     static stage::GameObject* Success(stage::Transform* transform);

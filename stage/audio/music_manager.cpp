@@ -1,9 +1,9 @@
 #include "stage/audio/music_manager.h"
 
 #include <algorithm>
-#include <fstream>
-#include <nlohmann/json.hpp>
 
+#include "stage/audio/recipe_check.h"
+#include "stage/core/json_read.h"
 #include "stage/core/log.h"
 #include "stage/core/settings_store.h"
 
@@ -20,14 +20,10 @@ MusicManager::~MusicManager() {
 }
 
 int MusicManager::Load(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) {
-        Log::Error("music: cannot open music definitions " + path);
-        return 0;
-    }
-    nlohmann::json doc = nlohmann::json::parse(file, nullptr, false, true);
-    if (doc.is_discarded()) {
-        Log::Error("music: " + path + " is not valid JSON; no music loaded from it");
+    Json doc;
+    std::string error;
+    if (!ReadJsonFile(path, doc, error)) {
+        Log::Error("music: " + path + ": " + error + "; no music loaded from it");
         return 0;
     }
     return LoadJson(doc, path);
@@ -44,7 +40,9 @@ int MusicManager::LoadJson(const nlohmann::json& pieces, const std::string& sour
     int added = 0;
     for (const auto& [name, recipe] : pieces.items()) {
         std::string error;
-        auto clip = SynthesizeCached(recipe, mixer_.Rate(), true, &error);
+        std::shared_ptr<const PcmClip> clip;
+        if (CheckRecipe(recipe, true, &error))
+            clip = SynthesizeCached(recipe, mixer_.Rate(), true, &error);
         if (!clip) {
             Log::Warning("music: " + source + ": piece \"" + name + "\": " + error);
             continue;

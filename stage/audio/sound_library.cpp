@@ -1,9 +1,9 @@
 #include "stage/audio/sound_library.h"
 
 #include <algorithm>
-#include <fstream>
-#include <nlohmann/json.hpp>
 
+#include "stage/audio/recipe_check.h"
+#include "stage/core/json_read.h"
 #include "stage/core/log.h"
 
 namespace stage {
@@ -19,14 +19,10 @@ SoundLibrary::~SoundLibrary() {
 }
 
 int SoundLibrary::Load(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) {
-        Log::Error("sound: cannot open group definitions " + path);
-        return 0;
-    }
-    nlohmann::json doc = nlohmann::json::parse(file, nullptr, false, true);
-    if (doc.is_discarded()) {
-        Log::Error("sound: " + path + " is not valid JSON; no sound groups loaded from it");
+    Json doc;
+    std::string error;
+    if (!ReadJsonFile(path, doc, error)) {
+        Log::Error("sound: " + path + ": " + error + "; no sound groups loaded from it");
         return 0;
     }
     return LoadJson(doc, path);
@@ -55,7 +51,9 @@ int SoundLibrary::LoadJson(const nlohmann::json& groups, const std::string& sour
         Group group;
         for (size_t i = 0; i < recipes->size(); ++i) {
             std::string error;
-            auto clip = SynthesizeCached((*recipes)[i], mixer_.Rate(), false, &error);
+            std::shared_ptr<const PcmClip> clip;
+            if (CheckRecipe((*recipes)[i], false, &error))
+                clip = SynthesizeCached((*recipes)[i], mixer_.Rate(), false, &error);
             if (clip)
                 group.clips.push_back(std::move(clip));
             else

@@ -499,6 +499,68 @@ std::shared_ptr<const PcmClip> SynthesizeLoop(const json& recipe, int rate, std:
     return clip;
 }
 
+double RecipeSeconds(const json& recipe, bool loop, std::string* error, double* work) {
+    error->clear();
+    double rendered = 0;
+    if (!recipe.is_object()) {
+        *error = loop ? "a music loop must be an object" : "a clip must be an object";
+        return -1;
+    }
+    double beat = 1.0, seconds = 0, beats = 0;
+    const json* list = nullptr;
+    if (loop) {
+        LayerReader r(recipe, error);
+        beat = 60.0 / r.Number("bpm", 120, 20, 400);
+        beats = r.Number("beats", 0, 0, 1024);
+        seconds = beats * beat;
+        if (!r.Ok()) return -1;
+        auto tracks = recipe.find("tracks");
+        if (tracks == recipe.end() || !tracks->is_array()) {
+            *error = "'tracks' must be a non-empty list";
+            return -1;
+        }
+        list = &*tracks;
+    } else if (auto layers = recipe.find("layers"); layers != recipe.end()) {
+        if (!layers->is_array()) {
+            *error = "'layers' must be a non-empty list";
+            return -1;
+        }
+        list = &*layers;
+    }
+    std::vector<Layer> read;
+    std::vector<double> patterns;
+    auto measure = [&](const json& j, size_t i) {
+        Layer layer;
+        double pattern = 0;
+        if (!ReadLayer(j, beat, loop ? 1.0 : 0.1, i, layer, &pattern, error)) return false;
+        // What is rendered: the note pattern and every release to its end.
+        seconds = std::max({seconds, pattern, layer.End()});
+        read.push_back(std::move(layer));
+        patterns.push_back(pattern);
+        return true;
+    };
+    if (!list) {
+        if (!measure(recipe, 0)) return -1;
+    } else {
+        for (size_t i = 0; i < list->size(); ++i)
+            if (!measure((*list)[i], i)) {
+                *error =
+                    std::string(loop ? "track " : "layer ") + std::to_string(i) + ": " + *error;
+                return -1;
+            }
+    }
+    // A loop repeats each track's pattern until the loop is full.
+    double loopLength = beats > 0 ? beats * beat : seconds;
+    for (size_t i = 0; i < read.size(); ++i) {
+        double repeats = loop && patterns[i] > 0 ? std::ceil(loopLength / patterns[i]) : 1;
+        double notes = 0;
+        for (const Note& n : read[i].notes) notes += n.length * read[i].gate + read[i].release;
+        rendered += repeats * notes;
+    }
+    if (work) *work = rendered;
+    return seconds;
+}
+
 namespace {
 
 std::shared_ptr<const PcmClip> SynthesizeCachedIn(const std::string& folder, const json& recipe,

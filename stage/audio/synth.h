@@ -42,6 +42,12 @@ std::string ClipFolder();
 // calls that follow find them ready. Broken recipes are left for those calls to report.
 void PrepareClips(const std::vector<const nlohmann::json*>& recipes, int rate, bool loop);
 
+// Length in seconds of what a recipe would render (clip, or one pass of a loop), read without
+// rendering; negative with a reason in `error` when the recipe is broken. `work` receives the
+// seconds of sound rendered on the way: every note with its release, in every layer and repeat.
+double RecipeSeconds(const nlohmann::json& recipe, bool loop, std::string* error,
+                     double* work = nullptr);
+
 // Frequency in Hz of a note name ("A4" = 440, "C#5", "Eb3") or of a number ("880");
 // 0 for a rest ("-") or a noise hit ("x"); a negative value when the text is neither.
 double NoteFrequency(std::string_view name);

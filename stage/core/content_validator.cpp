@@ -30,9 +30,11 @@ void CheckObjectsFile(const std::string& file, const Json& data, ValidationRepor
     DataContext ctx;
     ctx.file = file;
     SceneBuilder builder(ctx);
+    // Templates it includes load (once) on the way; their problems count here too.
+    int before = Log::ErrorCount();
     auto roots = builder.Build(data);  // detached: nothing wakes, all goes when `roots` does
     for (const auto& root : roots) RunTypeChecks(*root, ctx);
-    report.problems += ctx.ProblemCount();
+    report.problems += std::max(ctx.ProblemCount(), Log::ErrorCount() - before);
     for (const auto& m : ctx.Problems()) report.messages.push_back(m);
 }
 }  // namespace

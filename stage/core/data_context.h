@@ -2,13 +2,13 @@
 // What a field reader needs while scene data, templates or clones are read: where the
 // value comes from (for problem reports) and how references are resolved.
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "stage/core/json_read.h"
+
 namespace stage {
 
-using Json = nlohmann::json;
 class Object;
 class GameObject;
 
@@ -32,6 +32,12 @@ public:
     // Reference fixups run once every object of the data exists.
     void Defer(std::function<void()> fixup) { fixups_.push_back(std::move(fixup)); }
     void RunFixups();
+
+    // Finds again, when fixups run, the value being read now: the component, then the field
+    // and list index down to it. A list read again in between (a field written twice) holds
+    // new elements, so fixups never keep pointers into it; null once the slot is gone.
+    using Locator = std::function<void*()>;
+    Locator locator;
 
     // True while a clone is written: references are written as {"$id": n}.
     bool cloning = false;

@@ -27,14 +27,14 @@ bool IsObjectMethod(const std::string& method) {
 namespace detail {
 
 Value JsonToValue(const Json& j) {
+    int i = 0;
+    float f[3];
     if (j.is_boolean()) return j.get<bool>();
-    if (j.is_number_integer()) return j.get<int>();
-    if (j.is_number()) return j.get<float>();
+    if (j.is_number_integer() && json::ToInt(j, i)) return i;
+    if (json::ToFloat(j, f[0])) return f[0];
     if (j.is_string()) return j.get<std::string>();
-    if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number())
-        return Vec2{j[0].get<float>(), j[1].get<float>()};
-    if (j.is_array() && j.size() == 3 && j[0].is_number())
-        return Vec3{j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+    if (j.is_array() && j.size() == 2 && ReadFloats(j, f, 2)) return Vec2{f[0], f[1]};
+    if (j.is_array() && j.size() == 3 && ReadFloats(j, f, 3)) return Vec3{f[0], f[1], f[2]};
     return {};
 }
 
@@ -75,6 +75,8 @@ bool ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& out, DataCo
     out.clear();
     out.resize(j.size());
     std::string field = ctx.field;
+    DataContext::Locator outer = ctx.locator;
+    DataContext::Locator list = LocatorOr(ctx, &out);
     for (size_t i = 0; i < j.size(); ++i) {
         ctx.field = field + "[" + std::to_string(i) + "]";
         const Json& e = j[i];
@@ -84,13 +86,23 @@ bool ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& out, DataCo
             continue;
         }
         call.method = e["method"].get<std::string>();
-        call.component = e.value("component", std::string("GameObject"));
+        call.component = "GameObject";
+        if (e.contains("component") && !json::ToString(e["component"], call.component)) {
+            ctx.Problem("\"component\" must be a type name");
+            continue;
+        }
         if (e.contains("argument")) {
             call.argument = JsonToValue(e["argument"]);
             call.hasArgument = true;
+            if (std::holds_alternative<std::monostate>(call.argument) && !e["argument"].is_null())
+                ctx.Problem("\"argument\" must be a bool, number, string or [x, y(, z)]");
         }
         if (e.contains("$target")) {  // clone: id of the target
-            uint64_t id = e["$target"].get<uint64_t>();
+            uint64_t id = 0;
+            if (!json::ToUint64(e["$target"], id)) {
+                ctx.Problem("\"$target\" must be an instance id");
+                continue;
+            }
             Object* t = ctx.findId ? ctx.findId(id) : nullptr;
             if (!t) t = Object::FindById(id);
             call.target = Ref<GameObject>(dynamic_cast<GameObject*>(t));
@@ -110,12 +122,14 @@ bool ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& out, DataCo
         } else if (!type && !IsObjectMethod(call.method)) {
             ctx.Problem("unknown method '" + call.method + "' of GameObject");
         }
-        Ref<GameObject>* slot = &call.target;
-        detail::DeferReference(e["target"], nullptr, ctx, [slot](Object* o) {
-            *slot = Ref<GameObject>(dynamic_cast<GameObject*>(o));
+        detail::DeferReference(e["target"], nullptr, ctx, [list, i](Object* o) {
+            auto* calls = static_cast<std::vector<PersistentCall>*>(list());
+            if (calls && i < calls->size())
+                (*calls)[i].target = Ref<GameObject>(dynamic_cast<GameObject*>(o));
         });
     }
     ctx.field = field;
+    ctx.locator = std::move(outer);
     return true;
 }
 

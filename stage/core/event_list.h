@@ -102,7 +102,12 @@ template <class... Args>
 struct FieldTraits<EventListOf<Args...>> {
     static constexpr const char* kKind = "event list [{target, component, method, argument}]";
     static bool Read(const Json& j, EventListOf<Args...>& out, DataContext& ctx) {
-        return detail::ReadPersistentCalls(j, out.persistent, ctx);
+        DataContext::Locator outer = ctx.locator;
+        ctx.locator =
+            detail::MemberLocator(detail::LocatorOr(ctx, &out), &EventListOf<Args...>::persistent);
+        bool ok = detail::ReadPersistentCalls(j, out.persistent, ctx);
+        ctx.locator = std::move(outer);
+        return ok;
     }
     static Json Write(const EventListOf<Args...>& v, DataContext& ctx) {
         return detail::WritePersistentCalls(v.persistent, ctx);

@@ -12,6 +12,7 @@ std::vector<LogLine>& Kept() {
     return lines;
 }
 LogLevel g_minimum = LogLevel::Debug;
+int g_errors = 0;
 bool g_echo = true;
 
 // The lines belong to one run; the level and the echo are the process's settings.
@@ -35,6 +36,7 @@ const char* Prefix(LogLevel level) {
 }  // namespace
 
 void Write(LogLevel level, std::string_view text) {
+    if (level == LogLevel::Error) ++g_errors;
     if (level < g_minimum) return;
     auto& lines = Kept();
     if (lines.size() >= kMaxKept) lines.erase(lines.begin(), lines.begin() + kMaxKept / 2);
@@ -55,6 +57,10 @@ int Count(std::string_view fragment) {
     for (const auto& line : Kept())
         if (line.text.find(fragment) != std::string::npos) ++n;
     return n;
+}
+
+int ErrorCount() {
+    return g_errors;
 }
 
 void Clear() {

@@ -36,6 +36,8 @@ bool Contains(std::string_view fragment);
 // Number of kept lines that contain `fragment`.
 int Count(std::string_view fragment);
 void Clear();
+// Errors written since the program started (never cleared, never capped).
+int ErrorCount();
 // Lines below `level` are neither echoed nor kept.
 void SetMinimumLevel(LogLevel level);
 // Echo to stderr on or off (tests usually keep it on; benches turn it off).

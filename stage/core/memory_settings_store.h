@@ -27,11 +27,17 @@ public:
     void DeleteAll() override;
 
 protected:
-    // Called before the cache changes; a backing file overrides these.
-    virtual void Put(const std::string& /*key*/, const SettingEntry& /*entry*/) {}
-    virtual void Erase(const std::string& /*key*/) {}
-    virtual void EraseAll() {}
+    // Called before the cache changes; a backing file overrides these. On false (logged) the
+    // cache stays as it was, so reads never show a value that was not saved.
+    virtual bool Put(const std::string& /*key*/, const SettingEntry& /*entry*/) { return true; }
+    virtual bool Erase(const std::string& /*key*/) { return true; }
+    virtual bool EraseAll() { return true; }
 
+public:
+    // Fills the cache without writing through (values read from elsewhere).
+    void Preload(std::map<std::string, SettingEntry> entries) { entries_ = std::move(entries); }
+
+protected:
     std::map<std::string, SettingEntry> entries_;
 
 private:

@@ -1,5 +1,6 @@
 #include "stage/core/resources.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -21,7 +22,40 @@ std::vector<std::string>& ExtraRoots() {
 STAGE_RUN_STATE_RESET(ResourceRoots) {
     ExtraRoots().clear();
 }
+
+std::vector<std::string>& LoadingStack() {
+    static std::vector<std::string> loading;
+    return loading;
+}
+
+bool IsFile(const std::string& file) {
+    std::error_code ec;
+    return std::filesystem::exists(file, ec);
+}
 }  // namespace
+
+const std::vector<std::string>& Resources::Loading() {
+    return LoadingStack();
+}
+
+bool Resources::IsPlainName(std::string_view name) {
+    if (name.empty() || name == "." || name == ".." || name.size() > 200) return false;
+    for (char c : name)
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return false;
+    return true;
+}
+
+bool Resources::IsPlainPath(const std::string& path) {
+    size_t start = 0;
+    while (true) {
+        size_t end = path.find('/', start);
+        std::string_view part = std::string_view(path).substr(
+            start, end == std::string::npos ? std::string::npos : end - start);
+        if (!IsPlainName(part)) return false;
+        if (end == std::string::npos) return true;
+        start = end + 1;
+    }
+}
 
 void Resources::AddSearchRoot(const std::string& dir) {
     for (const auto& r : ExtraRoots())
@@ -31,26 +65,30 @@ void Resources::AddSearchRoot(const std::string& dir) {
 
 std::string Resources::FilePath(const std::string& path) {
     std::string main = Paths::ContentDir() + "/resources/" + path + ".json";
-    if (std::filesystem::exists(main)) return main;
+    if (IsFile(main)) return main;
     for (const auto& root : ExtraRoots()) {
         std::string f = root + "/resources/" + path + ".json";
-        if (std::filesystem::exists(f)) return f;
+        if (IsFile(f)) return f;
     }
     return main;
 }
 
 bool Resources::Exists(const std::string& path) {
-    return std::filesystem::exists(FilePath(path));
+    return IsPlainPath(path) && IsFile(FilePath(path));
 }
 
 bool Resources::LoadJson(const std::string& path, Json& out) {
+    if (!IsPlainPath(path)) {
+        Log::Error("Resources: '" + path + "' is not a resource path");
+        return false;
+    }
     std::string file = FilePath(path);
     std::string error;
-    if (!std::filesystem::exists(file)) {
+    if (!IsFile(file)) {
         Log::Error("Resources: no resource at '" + path + "' (" + file + ")");
         return false;
     }
-    if (!SceneBuilder::ParseFile(file, out, error)) {
+    if (!ReadJsonFile(file, out, error)) {
         Log::Error(file + ": " + error);
         return false;
     }
@@ -62,11 +100,21 @@ GameObject* Resources::Load(const std::string& path) {
     Scene& store = engine.Scenes().Prototypes();
     for (GameObject* p : store.RootObjects())
         if (p->IsAlive() && engine.Scenes().PrototypePath(p) == path) return p;
+    auto& loading = LoadingStack();
+    if (std::find(loading.begin(), loading.end(), path) != loading.end()) {
+        Log::Error("Resources: template '" + path + "' includes itself");
+        return nullptr;
+    }
     Json data;
     if (!LoadJson(path, data)) return nullptr;
     DataContext ctx;
     ctx.file = FilePath(path);
     SceneBuilder builder(ctx);
+    loading.push_back(path);
+    struct Pop {
+        std::vector<std::string>& stack;
+        ~Pop() { stack.pop_back(); }
+    } pop{loading};
     auto roots = builder.Build(data);
     if (roots.empty()) {
         Log::Error("Resources: template '" + path + "' holds no object");
@@ -106,14 +154,18 @@ bool FieldTraits<TemplateRef>::Read(const Json& j, TemplateRef& out, DataContext
             ctx.Problem("no template at resource path '" + out.path + "'");
         return true;
     }
-    if (j.is_object() && j.contains("path")) {  // written by a clone
+    if (!j.is_object()) return false;
+    const Json* object = &j;
+    if (j.contains("path")) {  // written by a clone
         out.path = j["path"].is_string() ? j["path"].get<std::string>() : "";
-        if (j.contains("object"))
-            return FieldTraits<Ref<GameObject>>::Read(j["object"], out.object, ctx);
-        return true;
+        if (!j.contains("object")) return true;
+        object = &j["object"];
     }
-    if (j.is_object()) return FieldTraits<Ref<GameObject>>::Read(j, out.object, ctx);
-    return false;
+    DataContext::Locator outer = ctx.locator;
+    ctx.locator = detail::MemberLocator(detail::LocatorOr(ctx, &out), &TemplateRef::object);
+    bool ok = FieldTraits<Ref<GameObject>>::Read(*object, out.object, ctx);
+    ctx.locator = std::move(outer);
+    return ok;
 }
 
 Json FieldTraits<TemplateRef>::Write(const TemplateRef& v, DataContext& ctx) {

@@ -3,6 +3,7 @@
 // content/resources/Templates/Mark.json. Templates load once and stay as dormant
 // prototypes that Instantiate() copies.
 #include <string>
+#include <vector>
 
 #include "stage/core/data_context.h"
 #include "stage/core/game_object.h"
@@ -30,6 +31,13 @@ public:
         return FieldTraits<T>::Read(j, out, ctx) && ctx.ProblemCount() == 0;
     }
     static bool Exists(const std::string& path);
+    // One file name part: not empty, "." or "..", no '/', '\\' or control characters, at most
+    // 200 bytes.
+    static bool IsPlainName(std::string_view name);
+    // Plain names separated by '/'.
+    static bool IsPlainPath(const std::string& path);
+    // Templates being read right now, outermost first (a template including itself shows here).
+    static const std::vector<std::string>& Loading();
     // Further folders searched after content/ (each holds a resources/ folder).
     static void AddSearchRoot(const std::string& dir);
     static std::string FilePath(const std::string& path);

@@ -1,9 +1,10 @@
 #include "stage/core/scene_builder.h"
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 #include <unordered_map>
+#include <utility>
 
+#include "stage/core/content_limits.h"
 #include "stage/core/game_object.h"
 #include "stage/core/resources.h"
 #include "stage/core/transform.h"
@@ -16,24 +17,11 @@ SceneBuilder::SceneBuilder(DataContext& ctx) : ctx_(ctx) {
 }
 
 bool SceneBuilder::Parse(const std::string& text, Json& out, std::string& error) {
-    try {
-        out = Json::parse(text, nullptr, true, /*ignore_comments=*/true);
-        return true;
-    } catch (const Json::parse_error& e) {
-        error = e.what();
-        return false;
-    }
+    return ParseJson(text, out, error);
 }
 
 bool SceneBuilder::ParseFile(const std::string& path, Json& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open file";
-        return false;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return Parse(ss.str(), out, error);
+    return ReadJsonFile(path, out, error);
 }
 
 GameObject* SceneBuilder::FindPath(const std::string& path) const {
@@ -56,7 +44,7 @@ std::vector<std::unique_ptr<GameObject>> SceneBuilder::Build(const Json& data) {
         return out;
     }
     for (const auto& desc : data["objects"]) {
-        auto o = BuildObject(desc, "");
+        auto o = BuildObject(desc, "", 0);
         if (!o) continue;
         roots_.push_back(o.get());
         out.push_back(std::move(o));
@@ -73,10 +61,8 @@ static bool ReadPoint(const Json& j, Vec3& out) {
 
 static Vec3 ReadScale(const Json& j, bool& ok) {
     ok = true;
-    if (j.is_number()) {
-        float s = j.get<float>();
-        return {s, s, s};
-    }
+    float s = 1;
+    if (json::ToFloat(j, s)) return {s, s, s};
     float f[3] = {1, 1, 1};
     if (j.is_array() && j.size() == 2 && detail::ReadFloats(j, f, 2)) return {f[0], f[1], 1};
     if (detail::ReadFloats(j, f, 3)) return {f[0], f[1], f[2]};
@@ -107,8 +93,8 @@ void SceneBuilder::ApplyPlacement(GameObject& o, const Json& desc) {
         bool ok = true;
         float f[3] = {0, 0, 0};
         if (k == "rotation") {
-            if (v.is_number())
-                t->SetLocalEulerAngles({0, 0, v.get<float>()});
+            if (json::ToFloat(v, f[2]))
+                t->SetLocalEulerAngles({0, 0, f[2]});
             else if (detail::ReadFloats(v, f, 3))
                 t->SetLocalEulerAngles({f[0], f[1], f[2]});
             else
@@ -153,6 +139,7 @@ void SceneBuilder::ApplyPlacement(GameObject& o, const Json& desc) {
 
 void SceneBuilder::ReadFields(Component& component, const Json& desc, DataContext& ctx) {
     const TypeInfo& type = component.Type();
+    DataContext::Locator outer = std::exchange(ctx.locator, {});
     for (auto it = desc.begin(); it != desc.end(); ++it) {
         const std::string& k = it.key();
         if (k == "type") continue;
@@ -173,6 +160,7 @@ void SceneBuilder::ReadFields(Component& component, const Json& desc, DataContex
             ctx.Problem("expected " + f->kind);
     }
     ctx.field.clear();
+    ctx.locator = std::move(outer);
 }
 
 void SceneBuilder::ApplyComponents(GameObject& o, const Json& list, bool merge) {
@@ -181,6 +169,7 @@ void SceneBuilder::ApplyComponents(GameObject& o, const Json& list, bool merge) 
         ctx_.Problem("expected a list");
         return;
     }
+    std::vector<const TypeInfo*> merged;
     for (const auto& desc : list) {
         ctx_.field = "components";
         if (!desc.is_object() || !desc.contains("type") || !desc["type"].is_string()) {
@@ -192,6 +181,14 @@ void SceneBuilder::ApplyComponents(GameObject& o, const Json& list, bool merge) 
         if (!type || !type->isComponent) {
             ctx_.Problem("unknown component type '" + typeName + "'");
             continue;
+        }
+        if (merge) {
+            if (std::find(merged.begin(), merged.end(), type) != merged.end()) {
+                ctx_.Problem("component type '" + typeName +
+                             "' is listed twice; the repeat is skipped");
+                continue;
+            }
+            merged.push_back(type);
         }
         Component* target = nullptr;
         if (type->IsA(Transform::StaticType())) {
@@ -214,14 +211,23 @@ void SceneBuilder::ApplyComponents(GameObject& o, const Json& list, bool merge) 
     ctx_.field.clear();
 }
 
-void SceneBuilder::ApplyChildren(GameObject& o, const Json& list, const std::string& path) {
+void SceneBuilder::ApplyChildren(GameObject& o, const Json& list, const std::string& path,
+                                 int depth) {
     if (!list.is_array()) {
         ctx_.field = "children";
         ctx_.Problem("expected a list");
         return;
     }
+    // `depth` is 0 at the top level, so the children would be level depth + 2.
+    if (depth + 2 > limits::kObjectDepth && !list.empty()) {
+        ctx_.objectPath = path;
+        ctx_.field = "children";
+        ctx_.Problem("objects nest deeper than " + std::to_string(limits::kObjectDepth) +
+                     "; the children are left out");
+        return;
+    }
     for (const auto& c : list) {
-        auto child = BuildObject(c, path);
+        auto child = BuildObject(c, path, depth + 1);
         if (!child) continue;
         child->parent_ = &o;
         o.children_.push_back(std::move(child));
@@ -240,11 +246,17 @@ void SceneBuilder::ReportUnknownKeys(const Json& desc, std::initializer_list<con
 }
 
 std::unique_ptr<GameObject> SceneBuilder::BuildObject(const Json& desc,
-                                                      const std::string& parentPath) {
+                                                      const std::string& parentPath, int depth) {
     ctx_.objectPath = parentPath.empty() ? "(object)" : parentPath + "/(object)";
     ctx_.field.clear();
     if (!desc.is_object()) {
         ctx_.Problem("expected an object");
+        return nullptr;
+    }
+    if (++objects_ > limits::kObjectsPerFile) {
+        if (objects_ == limits::kObjectsPerFile + 1)
+            ctx_.Problem("more than " + std::to_string(limits::kObjectsPerFile) +
+                         " objects in one file; the rest are left out");
         return nullptr;
     }
     std::string name =
@@ -252,7 +264,7 @@ std::unique_ptr<GameObject> SceneBuilder::BuildObject(const Json& desc,
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     ctx_.objectPath = path;
 
-    if (desc.contains("template")) return BuildTemplateInstance(desc, path);
+    if (desc.contains("template")) return BuildTemplateInstance(desc, path, depth);
 
     ReportUnknownKeys(desc, {"name", "active", "transform", "rect", "components", "children"});
     if (name.empty()) {
@@ -271,18 +283,35 @@ std::unique_ptr<GameObject> SceneBuilder::BuildObject(const Json& desc,
     }
     ApplyPlacement(*o, desc);
     if (desc.contains("components")) ApplyComponents(*o, desc["components"], false);
-    if (desc.contains("children")) ApplyChildren(*o, desc["children"], path);
+    if (desc.contains("children")) ApplyChildren(*o, desc["children"], path, depth);
     return o;
 }
 
 std::unique_ptr<GameObject> SceneBuilder::BuildTemplateInstance(const Json& desc,
-                                                                const std::string& path) {
+                                                                const std::string& path,
+                                                                int depth) {
     ctx_.field = "template";
     if (!desc["template"].is_string()) {
         ctx_.Problem("expected a resource path");
         return nullptr;
     }
     std::string resource = desc["template"].get<std::string>();
+    if (!Resources::IsPlainPath(resource)) {
+        ctx_.Problem("'" + resource + "' is not a resource path (names separated by '/')");
+        return nullptr;
+    }
+    const auto& loading = Resources::Loading();
+    if (std::find(loading.begin(), loading.end(), resource) != loading.end()) {
+        std::string chain;
+        for (const auto& p : loading) chain += p + " -> ";
+        ctx_.Problem("template '" + resource + "' includes itself (" + chain + resource + ")");
+        return nullptr;
+    }
+    if (int(loading.size()) >= limits::kTemplateDepth) {
+        ctx_.Problem("templates include templates deeper than " +
+                     std::to_string(limits::kTemplateDepth));
+        return nullptr;
+    }
     std::string file = ctx_.file, objectPath = ctx_.objectPath;
     GameObject* proto = Resources::Load(resource);
     ctx_.file = file;
@@ -326,7 +355,7 @@ std::unique_ptr<GameObject> SceneBuilder::BuildTemplateInstance(const Json& desc
             ctx_.objectPath = path;
         }
     }
-    if (desc.contains("children")) ApplyChildren(*o, desc["children"], path);
+    if (desc.contains("children")) ApplyChildren(*o, desc["children"], path, depth);
     return o;
 }
 

@@ -16,6 +16,19 @@
 //            "components": [...]}}}
 //   References are paths from the file's top level: "Canvas/Panel/Button", or
 //   {"object": "Canvas/Panel", "component": "Image"}.
+//   A template instance lists each component type once; a repeat is reported and skipped.
+//
+// Limits (stage/core/content_limits.h); beyond one, a problem is reported and the rest loads:
+//   JSON nested deeper than 256 levels: the file is refused.
+//   objects nested deeper than 64 in a file, templates including templates deeper than 16,
+//   or a template that includes itself: the instance or object is left out.
+//   more than 20000 objects in one file: the rest are left out.
+//   ParticleSystem.maxParticles and a burst's count 0..10000, rateOverTime 0..10000 per s:
+//   clamped (a system never emits more than maxParticles allows).
+//   PolygonCollider2D.points at most 128, Text.text at most 8192 bytes: cut.
+//   Sound clips at most 30 s long (envelope included), music loops at most 300 s, and at most
+//   1200 s of sound rendered for one recipe (every note with its release, in every layer and
+//   repeat): refused.
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -47,16 +60,19 @@ public:
     static bool ParseFile(const std::string& path, Json& out, std::string& error);
 
 private:
-    std::unique_ptr<GameObject> BuildObject(const Json& desc, const std::string& parentPath);
-    std::unique_ptr<GameObject> BuildTemplateInstance(const Json& desc, const std::string& path);
+    std::unique_ptr<GameObject> BuildObject(const Json& desc, const std::string& parentPath,
+                                            int depth);
+    std::unique_ptr<GameObject> BuildTemplateInstance(const Json& desc, const std::string& path,
+                                                      int depth);
     void ApplyPlacement(GameObject& o, const Json& desc);
     void ApplyComponents(GameObject& o, const Json& list, bool merge);
-    void ApplyChildren(GameObject& o, const Json& list, const std::string& path);
+    void ApplyChildren(GameObject& o, const Json& list, const std::string& path, int depth);
     GameObject* FindPath(const std::string& path) const;
     void ReportUnknownKeys(const Json& desc, std::initializer_list<const char*> known);
 
     DataContext& ctx_;
     std::vector<GameObject*> roots_;
+    int objects_ = 0;  // objects built from this file so far
 };
 
 }  // namespace stage

@@ -9,11 +9,18 @@
 #include "stage/core/game_object.h"
 #include "stage/core/lifecycle.h"
 #include "stage/core/log.h"
+#include "stage/core/resources.h"
 #include "stage/core/scene_builder.h"
 
 namespace stage {
 
 namespace {
+// A scene name names a file of content/scenes, never a path out of it.
+bool SceneFileExists(const std::string& name, const std::string& file) {
+    std::error_code ec;
+    return Resources::IsPlainName(name) && std::filesystem::is_regular_file(file, ec);
+}
+
 struct ParsedScene {
     std::string file;
     std::string text;
@@ -38,19 +45,31 @@ std::string SceneManager::ScenePath(const std::string& name) {
 void SceneManager::LoadBuildList() {
     std::string file = Paths::ContentDir() + "/scenes/build.json";
     buildList_.clear();
-    if (!std::filesystem::exists(file)) return;
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return;
     Json j;
     std::string error;
-    if (!SceneBuilder::ParseFile(file, j, error)) {
+    if (!ReadJsonFile(file, j, error)) {
         Log::Error(file + ": " + error);
         return;
     }
-    if (!j.contains("scenes") || !j["scenes"].is_array()) {
-        Log::Error(file + ": expected {\"scenes\": [names]}");
-        return;
+    buildList_ = ReadBuildList(j, file);
+}
+
+std::vector<std::string> SceneManager::ReadBuildList(const Json& j, const std::string& source) {
+    std::vector<std::string> names;
+    if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
+        Log::Error(source + ": expected {\"scenes\": [names]}");
+        return names;
     }
-    for (const auto& n : j["scenes"])
-        if (n.is_string()) buildList_.push_back(n.get<std::string>());
+    for (size_t i = 0; i < j["scenes"].size(); ++i) {
+        const Json& n = j["scenes"][i];
+        if (n.is_string() && Resources::IsPlainName(n.get<std::string>()))
+            names.push_back(n.get<std::string>());
+        else
+            Log::Error(source + ": scenes[" + std::to_string(i) + "]: expected a scene name");
+    }
+    return names;
 }
 
 int SceneManager::BuildIndexOf(const std::string& name) const {
@@ -81,7 +100,7 @@ void SceneManager::AddPrototype(const std::string& path, std::unique_ptr<GameObj
 
 bool SceneManager::LoadScene(const std::string& name) {
     std::string file = ScenePath(name);
-    if (!std::filesystem::exists(file)) {
+    if (!SceneFileExists(name, file)) {
         Log::Error("LoadScene: no scene '" + name + "' (" + file + ")");
         return false;
     }
@@ -118,7 +137,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     auto parsed = std::make_shared<ParsedScene>();
     parsed->file = ScenePath(name);
     op->data_ = parsed;
-    if (!std::filesystem::exists(parsed->file)) {
+    if (!SceneFileExists(name, parsed->file)) {
         Log::Error("LoadSceneAsync: no scene '" + name + "' (" + parsed->file + ")");
         op->failed_ = true;
         op->done_ = true;
@@ -157,7 +176,7 @@ void SceneManager::AdvanceAsync() {
             op->step_ = 1;
         } else if (op->step_ == 1) {
             std::string error;
-            parsed->parsed = SceneBuilder::Parse(parsed->text, parsed->data, error);
+            parsed->parsed = ParseJson(parsed->text, parsed->data, error);
             if (!parsed->parsed) Log::Error(parsed->file + ": " + error);
             if (parsed->parsed && onScenePrepare) op->prepared_ = onScenePrepare(parsed->data);
             op->progress_ = 0.6f;
@@ -203,7 +222,7 @@ bool SceneManager::Replace(const std::string& name, const std::string& file,
                            const std::string& text) {
     Json data;
     std::string error;
-    if (!SceneBuilder::Parse(text, data, error)) {
+    if (!ParseJson(text, data, error)) {
         Log::Error(file + ": " + error);
         return false;
     }

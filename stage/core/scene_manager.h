@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "stage/core/json_read.h"
 #include "stage/core/scene.h"
 
 namespace stage {
@@ -52,6 +53,8 @@ public:
 
     // Reads content/scenes/build.json (missing or broken: logged, empty list).
     void LoadBuildList();
+    // The scene names of a build list {"scenes": [names]}; every bad entry is logged.
+    static std::vector<std::string> ReadBuildList(const Json& j, const std::string& source);
     void SetBuildList(std::vector<std::string> names) { buildList_ = std::move(names); }
     const std::vector<std::string>& BuildList() const { return buildList_; }
     int BuildIndexOf(const std::string& name) const;  // -1 when not in the list

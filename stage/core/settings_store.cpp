@@ -76,18 +76,15 @@ bool MemorySettingsStore::HasKey(const std::string& key) const {
 
 void MemorySettingsStore::DeleteKey(const std::string& key) {
     if (!entries_.count(key)) return;
-    Erase(key);
-    entries_.erase(key);
+    if (Erase(key)) entries_.erase(key);
 }
 
 void MemorySettingsStore::DeleteAll() {
-    EraseAll();
-    entries_.clear();
+    if (EraseAll()) entries_.clear();
 }
 
 void MemorySettingsStore::Set(const std::string& key, SettingEntry entry) {
-    Put(key, entry);
-    entries_[key] = std::move(entry);
+    if (Put(key, entry)) entries_[key] = std::move(entry);
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::InMemory() {

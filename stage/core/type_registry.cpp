@@ -68,17 +68,13 @@ namespace detail {
 bool ReadFloats(const Json& j, float* out, int count) {
     if (!j.is_array() || int(j.size()) != count) return false;
     for (int i = 0; i < count; ++i) {
-        if (!j[size_t(i)].is_number()) return false;
-        out[i] = j[size_t(i)].get<float>();
+        if (!json::ToFloat(j[size_t(i)], out[i])) return false;
     }
     return true;
 }
 
 bool ReadEnum(const Json& j, const std::vector<std::pair<const char*, int>>& names, int& out) {
-    if (j.is_number_integer()) {
-        out = j.get<int>();
-        return true;
-    }
+    if (j.is_number()) return json::ToInt(j, out);
     if (!j.is_string()) return false;
     std::string s = j.get<std::string>();
     for (const auto& [name, value] : names)
@@ -135,7 +131,11 @@ void DeferReference(const Json& j, const TypeInfo* wanted, DataContext& ctx,
         Object* target = nullptr;
         std::string componentName;
         if (j.is_object() && j.contains("$id")) {
-            uint64_t id = j["$id"].get<uint64_t>();
+            uint64_t id = 0;
+            if (!json::ToUint64(j["$id"], id)) {
+                problem("\"$id\" must be an instance id");
+                return assign(nullptr);
+            }
             target = ctx.findId ? ctx.findId(id) : nullptr;
             if (!target) target = Object::FindById(id);
             if (!target) return assign(nullptr);  // the original is gone

@@ -14,8 +14,10 @@
 // namespace, outside any anonymous one. Types defined in a program's own sources (tests)
 // also register as the program starts.
 #include <array>
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -55,6 +57,21 @@ Json WriteRecord(const TypeInfo& type, const void* self, DataContext& ctx);
 bool ReadEnum(const Json& j, const std::vector<std::pair<const char*, int>>& names, int& out);
 Json WriteEnum(int value, const std::vector<std::pair<const char*, int>>& names);
 bool ReadFloats(const Json& j, float* out, int count);
+
+// The context's locator of the value being read, or `value` itself when nothing set one.
+template <class V>
+DataContext::Locator LocatorOr(const DataContext& ctx, V* value) {
+    if (ctx.locator) return ctx.locator;
+    return [value]() -> void* { return value; };
+}
+// A locator of `member` inside the value that `outer` finds.
+template <class Outer, class M>
+DataContext::Locator MemberLocator(DataContext::Locator outer, M Outer::*member) {
+    return [outer = std::move(outer), member]() -> void* {
+        auto* o = static_cast<Outer*>(outer());
+        return o ? &(o->*member) : nullptr;
+    };
+}
 }  // namespace detail
 
 template <>
@@ -65,11 +82,10 @@ struct FieldTraits<bool> {
             out = j.get<bool>();
             return true;
         }
-        if (j.is_number_integer()) {
-            out = j.get<int>() != 0;
-            return true;
-        }
-        return false;
+        int i = 0;
+        if (!json::ToInt(j, i)) return false;
+        out = i != 0;
+        return true;
     }
     static Json Write(bool v, DataContext&) { return v; }
 };
@@ -77,26 +93,14 @@ struct FieldTraits<bool> {
 template <>
 struct FieldTraits<int> {
     static constexpr const char* kKind = "int";
-    static bool Read(const Json& j, int& out, DataContext&) {
-        if (j.is_number_integer()) {
-            out = j.get<int>();
-            return true;
-        }
-        return false;
-    }
+    static bool Read(const Json& j, int& out, DataContext&) { return json::ToInt(j, out); }
     static Json Write(int v, DataContext&) { return v; }
 };
 
 template <>
 struct FieldTraits<float> {
     static constexpr const char* kKind = "float";
-    static bool Read(const Json& j, float& out, DataContext&) {
-        if (j.is_number()) {
-            out = j.get<float>();
-            return true;
-        }
-        return false;
-    }
+    static bool Read(const Json& j, float& out, DataContext&) { return json::ToFloat(j, out); }
     static Json Write(float v, DataContext&) { return v; }
 };
 
@@ -176,8 +180,7 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
         if constexpr (EnumNames<E>::defined) {
             if (!detail::ReadEnum(j, EnumNames<E>::Values(), v)) return false;
         } else {
-            if (!j.is_number_integer()) return false;
-            v = j.get<int>();
+            if (!json::ToInt(j, v)) return false;
         }
         out = static_cast<E>(v);
         return true;
@@ -201,8 +204,10 @@ struct FieldTraits<Ref<T>> {
         if (!j.is_string() && !j.is_object()) return false;
         const TypeInfo* wanted = nullptr;
         if constexpr (std::is_base_of_v<Component, T>) wanted = &T::StaticType();
-        detail::DeferReference(j, wanted, ctx,
-                               [&out](Object* o) { out = Ref<T>(dynamic_cast<T*>(o)); });
+        DataContext::Locator where = detail::LocatorOr(ctx, &out);
+        detail::DeferReference(j, wanted, ctx, [where](Object* o) {
+            if (auto* slot = static_cast<Ref<T>*>(where())) *slot = Ref<T>(dynamic_cast<T*>(o));
+        });
         return true;
     }
     static Json Write(const Ref<T>& r, DataContext&) {
@@ -219,12 +224,19 @@ struct FieldTraits<std::vector<T>> {
         out.clear();
         out.resize(j.size());
         std::string field = ctx.field;
+        DataContext::Locator outer = ctx.locator;
+        DataContext::Locator list = detail::LocatorOr(ctx, &out);
         for (size_t i = 0; i < j.size(); ++i) {
             ctx.field = field + "[" + std::to_string(i) + "]";
+            ctx.locator = [list, i]() -> void* {
+                auto* v = static_cast<std::vector<T>*>(list());
+                return v && i < v->size() ? &(*v)[i] : nullptr;
+            };
             if (!FieldTraits<T>::Read(j[i], out[i], ctx))
                 ctx.Problem(std::string("expected ") + FieldTraits<T>::kKind);
         }
         ctx.field = field;
+        ctx.locator = std::move(outer);
         return true;
     }
     static Json Write(const std::vector<T>& v, DataContext& ctx) {
@@ -262,12 +274,19 @@ struct FieldTraits<std::array<T, N>> {
         if (j.size() > N)
             ctx.Problem("array holds " + std::to_string(N) + " values; the rest is ignored");
         std::string field = ctx.field;
+        DataContext::Locator outer = ctx.locator;
+        DataContext::Locator array = detail::LocatorOr(ctx, &out);
         for (size_t i = 0; i < j.size() && i < N; ++i) {
             ctx.field = field + "[" + std::to_string(i) + "]";
+            ctx.locator = [array, i]() -> void* {
+                auto* a = static_cast<std::array<T, N>*>(array());
+                return a ? &(*a)[i] : nullptr;
+            };
             if (!FieldTraits<T>::Read(j[i], out[i], ctx))
                 ctx.Problem(std::string("expected ") + FieldTraits<T>::kKind);
         }
         ctx.field = field;
+        ctx.locator = std::move(outer);
         return true;
     }
     static Json Write(const std::array<T, N>& v, DataContext& ctx) {
@@ -287,6 +306,57 @@ struct FieldTraits<T> {
         return detail::WriteRecord(T::StaticType(), &v, ctx);
     }
 };
+
+// ---- Field bounds -----------------------------------------------------------------------
+
+// Documented limits of a field: numbers (and both ends of a min/max pair) are clamped into
+// [lo, hi], strings and lists are cut to `maxLength`; a value outside is reported when read.
+struct FieldBounds {
+    double lo = -1e300;
+    double hi = 1e300;
+    size_t maxLength = size_t(-1);
+    static FieldBounds Range(double lo, double hi) { return {lo, hi}; }
+    static FieldBounds Length(size_t n) { return {-1e300, 1e300, n}; }
+};
+
+namespace detail {
+template <class N>
+bool ClampNumber(N& v, const FieldBounds& b) {
+    if (double(v) >= b.lo && double(v) <= b.hi) return false;
+    v = double(v) < b.lo ? N(b.lo) : N(b.hi);
+    return true;
+}
+// Brings `v` within `b`; true (with `what` set) when it had to.
+template <class F>
+bool EnforceBounds(F& v, const FieldBounds& b, std::string& what) {
+    bool changed = false;
+    if constexpr (std::is_arithmetic_v<F>) {
+        changed = ClampNumber(v, b);
+    } else if constexpr (requires { v.min + v.max; }) {
+        changed = ClampNumber(v.min, b);
+        changed = ClampNumber(v.max, b) || changed;
+    } else if constexpr (requires {
+                             v.size();
+                             v.resize(size_t(0));
+                         }) {
+        if (v.size() > b.maxLength) {
+            what = "longer than " + std::to_string(b.maxLength) + "; cut";
+            size_t n = b.maxLength;
+            if constexpr (std::is_same_v<F, std::string>)  // not inside a UTF-8 character
+                while (n > 0 && (static_cast<unsigned char>(v[n]) & 0xC0) == 0x80) --n;
+            v.resize(n);
+            return true;
+        }
+        return false;
+    }
+    if (changed) {
+        char range[64];
+        std::snprintf(range, sizeof range, "%g..%g", b.lo, b.hi);
+        what = std::string("out of range ") + range + "; clamped";
+    }
+    return changed;
+}
+}  // namespace detail
 
 // ---- Type descriptions ------------------------------------------------------------------
 
@@ -375,12 +445,28 @@ public:
 
     template <class C, class F>
     TypeBuilder& Field(const char* name, F C::*member) {
+        return Field(name, member, std::nullopt);
+    }
+
+    // A field with documented limits, enforced when scene data is read.
+    template <class C, class F>
+    TypeBuilder& Field(const char* name, F C::*member, std::optional<FieldBounds> bounds) {
         static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>);
         FieldInfo f;
         f.name = name;
         f.kind = FieldTraits<F>::kKind;
-        f.read = [member](void* self, const Json& j, DataContext& ctx) {
-            return FieldTraits<F>::Read(j, Self(self).*member, ctx);
+        f.read = [member, bounds](void* self, const Json& j, DataContext& ctx) {
+            DataContext::Locator outer = ctx.locator;
+            ctx.locator = [outer, self, member]() -> void* {
+                void* s = outer ? outer() : self;
+                return s ? &(Self(s).*member) : nullptr;
+            };
+            bool ok = FieldTraits<F>::Read(j, Self(self).*member, ctx);
+            ctx.locator = std::move(outer);
+            std::string what;
+            if (ok && bounds && detail::EnforceBounds(Self(self).*member, *bounds, what))
+                ctx.Problem(what);
+            return ok;
         };
         f.write = [member](const void* self, DataContext& ctx) {
             return FieldTraits<F>::Write(Self(const_cast<void*>(self)).*member, ctx);

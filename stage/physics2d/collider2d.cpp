@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "stage/core/content_limits.h"
 #include "stage/core/game_object.h"
 #include "stage/core/log.h"
 #include "stage/core/transform.h"
@@ -21,7 +22,8 @@ STAGE_REGISTER(CircleCollider2D) {
     t.Field("radius", &CircleCollider2D::radius).Field("offset", &CircleCollider2D::offset);
 }
 STAGE_REGISTER(PolygonCollider2D) {
-    t.Field("points", &PolygonCollider2D::points).Field("offset", &PolygonCollider2D::offset);
+    t.Field("points", &PolygonCollider2D::points, FieldBounds::Length(limits::kPolygonPoints))
+        .Field("offset", &PolygonCollider2D::offset);
 }
 
 namespace {

@@ -29,8 +29,7 @@ bool ReadAnswer(const Json& j, const std::string& where, PluginAnswer& out) {
         return false;
     }
     for (const auto& [key, value] : j.items()) {
-        if (key == "delay" && value.is_number() && value.get<float>() >= 0) {
-            out.delay = value.get<float>();
+        if (key == "delay" && json::ToFloat(value, out.delay) && out.delay >= 0) {
         } else if (key == "method" && value.is_string()) {
             out.method = value.get<std::string>();
         } else if (key == "argument" && value.is_string()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "stage/core/content_limits.h"
 #include "stage/core/random.h"
 #include "stage/core/time.h"
 #include "stage/core/transform.h"
@@ -17,7 +18,7 @@ STAGE_REGISTER(GradientKey) {
 
 STAGE_REGISTER(ParticleBurst) {
     t.Field("time", &ParticleBurst::time);
-    t.Field("count", &ParticleBurst::count);
+    t.Field("count", &ParticleBurst::count, FieldBounds::Range(0, limits::kParticles));
 }
 
 STAGE_REGISTER(ParticleSystem) {
@@ -33,13 +34,15 @@ STAGE_REGISTER(ParticleSystem) {
     t.Field("colorOverLifetime", &ParticleSystem::colorOverLifetime);
     t.Field("sizeOverLifetime", &ParticleSystem::sizeOverLifetime);
     t.Field("gravity", &ParticleSystem::gravity);
-    t.Field("rateOverTime", &ParticleSystem::rateOverTime);
+    t.Field("rateOverTime", &ParticleSystem::rateOverTime,
+            FieldBounds::Range(0, limits::kParticleRate));
     t.Field("bursts", &ParticleSystem::bursts);
     t.Field("shape", &ParticleSystem::shape);
     t.Field("angle", &ParticleSystem::angle);
     t.Field("radius", &ParticleSystem::radius);
     t.Field("simulationSpace", &ParticleSystem::simulationSpace);
-    t.Field("maxParticles", &ParticleSystem::maxParticles);
+    t.Field("maxParticles", &ParticleSystem::maxParticles,
+            FieldBounds::Range(0, limits::kParticles));
     t.Field("sortingOrder", &ParticleSystem::sortingOrder);
     t.Field("sprite", &ParticleSystem::sprite);
     t.Method("Play", &ParticleSystem::Play);
@@ -55,18 +58,19 @@ float MinMax::Pick() const {
 }
 
 bool FieldTraits<MinMax>::Read(const Json& j, MinMax& out, DataContext&) {
+    float f[2];
     if (j.is_number()) {
-        out = MinMax(j.get<float>());
+        if (!json::ToFloat(j, f[0])) return false;
+        out = MinMax(f[0]);
         return true;
     }
-    float f[2];
     if (detail::ReadFloats(j, f, 2)) {
         out = MinMax(f[0], f[1]);
         return true;
     }
-    if (j.is_object() && j.contains("min") && j.contains("max") && j["min"].is_number() &&
-        j["max"].is_number()) {
-        out = MinMax(j["min"].get<float>(), j["max"].get<float>());
+    if (j.is_object() && j.contains("min") && j.contains("max") && json::ToFloat(j["min"], f[0]) &&
+        json::ToFloat(j["max"], f[1])) {
+        out = MinMax(f[0], f[1]);
         return true;
     }
     return false;
@@ -95,7 +99,9 @@ void ParticleSystem::Clear() {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count; ++i) EmitOne();
+    // Never more than the free room, so a huge count costs nothing.
+    int room = std::max(0, maxParticles) - int(particles_.size());
+    for (int i = 0, n = std::min(count, room); i < n; ++i) EmitOne();
 }
 
 void ParticleSystem::OnEnable() {
@@ -170,10 +176,10 @@ void ParticleSystem::Simulate(float dt) {
         float from = cycleTime_;
         cycleTime_ += step;
         remaining -= step;
-        emitCarry_ += rateOverTime * step;
-        int n = int(std::floor(emitCarry_));
-        emitCarry_ -= float(n);
-        Emit(n);
+        emitCarry_ += std::max(0.0f, rateOverTime) * step;
+        float whole = std::floor(emitCarry_);
+        emitCarry_ -= whole;
+        Emit(int(std::min(whole, 1e6f)));
         for (const ParticleBurst& b : bursts)
             if (b.time >= from && b.time < cycleTime_) Emit(b.count);
         if (cycleTime_ < length - 1e-6f) break;

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 
@@ -30,6 +31,10 @@ std::string Text(sqlite3_stmt* statement, int column) {
     return text ? std::string(text, size_t(sqlite3_column_bytes(statement, column))) : "";
 }
 
+// How an open ended: usable, unusable because the file is damaged (it may be moved aside),
+// or unusable for another reason (locked, no permission, disk full: the file is left alone).
+enum class OpenResult { Ok, ReadOnly, Corrupt, Failed };
+
 class SqliteSettingsStore final : public MemorySettingsStore {
 public:
     explicit SqliteSettingsStore(std::string path) : path_(std::move(path)) {}
@@ -39,41 +44,76 @@ public:
         sqlite3_close_v2(db_);
     }
 
-    // Opens the file and loads every row. On failure returns false with `error` set and
-    // `busy` telling whether the file is merely locked by another process.
-    bool Open(std::string& error, bool& busy) {
+    // Opens the file and loads every row; `error` says why when the result is not Ok. A file
+    // that only opens read-only is loaded and reported as ReadOnly.
+    OpenResult Open(std::string& error) {
         bool ok = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                   nullptr) == SQLITE_OK;
+        if (ok && sqlite3_db_readonly(db_, "main") == 1) return LoadReadOnly(error);
         if (ok) {
             sqlite3_busy_timeout(db_, 2000);
-            ok = SetJournal() && Exec("PRAGMA synchronous=FULL") && QuickCheck() && Exec(kSchema) &&
-                 Load() && Prepare(kUpsert, &upsert_) && Prepare(kDelete, &delete_) &&
-                 Prepare(kDeleteAll, &deleteAll_);
+            ok = SetJournal() && Exec("PRAGMA synchronous=FULL") && QuickCheck();
+            if (ok && !(Exec(kSchema) && Load() && Prepare(kUpsert, &upsert_) &&
+                        Prepare(kDelete, &delete_) && Prepare(kDeleteAll, &deleteAll_))) {
+                ForeignLayout();
+                ok = false;
+            }
         }
-        if (ok) return true;
-        error = db_ ? sqlite3_errmsg(db_) : "out of memory";
-        if (!problem_.empty()) error = problem_;
-        int code = db_ ? sqlite3_errcode(db_) & 0xff : SQLITE_NOMEM;
-        busy = code == SQLITE_BUSY || code == SQLITE_LOCKED;
-        return false;
+        return ok ? OpenResult::Ok : Failure(error);
     }
 
+    // Loads every row without writing anything, not even the WAL's companion files (for a
+    // file that cannot be opened for writing). Rows only in an uncheckpointed WAL are missed.
+    OpenResult OpenReadOnly(std::string& error) {
+        std::string uri = "file:";
+        for (unsigned char c : path_) {
+            if (c == '%' || c == '?' || c == '#') {
+                char hex[4];
+                std::snprintf(hex, sizeof hex, "%%%02X", c);
+                uri += hex;
+            } else {
+                uri += char(c);
+            }
+        }
+        uri += "?immutable=1";
+        if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
+            SQLITE_OK)
+            return Failure(error);
+        return LoadReadOnly(error);
+    }
+
+    std::map<std::string, SettingEntry> TakeEntries() { return std::move(entries_); }
+
 protected:
-    void Put(const std::string& key, const SettingEntry& entry) override {
+    bool Put(const std::string& key, const SettingEntry& entry) override {
         Bind(upsert_, 1, key);
         Bind(upsert_, 2, entry.type);
         Bind(upsert_, 3, entry.value);
-        Run(upsert_, "save", key);
+        return Run(upsert_, "save", key);
     }
 
-    void Erase(const std::string& key) override {
+    bool Erase(const std::string& key) override {
         Bind(delete_, 1, key);
-        Run(delete_, "delete", key);
+        return Run(delete_, "delete", key);
     }
 
-    void EraseAll() override { Run(deleteAll_, "delete", "every key"); }
+    bool EraseAll() override { return Run(deleteAll_, "delete", "every key"); }
 
 private:
+    OpenResult LoadReadOnly(std::string& error) {
+        sqlite3_busy_timeout(db_, 2000);
+        if (!QuickCheck()) return Failure(error);
+        if (!TableExists()) return OpenResult::ReadOnly;  // nothing stored yet
+        return Load() ? OpenResult::ReadOnly : Failure(error);
+    }
+
+    OpenResult Failure(std::string& error) {
+        int code = db_ ? sqlite3_errcode(db_) & 0xff : SQLITE_NOMEM;
+        error = !problem_.empty() ? problem_ : db_ ? sqlite3_errmsg(db_) : "out of memory";
+        bool damaged = !problem_.empty() || code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+        return damaged ? OpenResult::Corrupt : OpenResult::Failed;
+    }
+
     bool Exec(const char* sql) {
         return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
     }
@@ -89,6 +129,19 @@ private:
         if (ok) out = Text(statement, 0);
         sqlite3_finalize(statement);
         return ok;
+    }
+
+    // After a failed read of the table: when SQL itself failed (another program's table of
+    // that name), as opposed to the disk or a lock, the file is not ours.
+    void ForeignLayout() {
+        if ((sqlite3_errcode(db_) & 0xff) == SQLITE_ERROR)
+            problem_ = std::string("not a settings store: ") + sqlite3_errmsg(db_);
+    }
+
+    bool TableExists() {
+        std::string name;
+        return QueryText(
+            "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'settings'", name);
     }
 
     bool SetJournal() {
@@ -121,12 +174,14 @@ private:
         sqlite3_bind_text(statement, index, text.data(), int(text.size()), SQLITE_STATIC);
     }
 
-    void Run(sqlite3_stmt* statement, const char* action, const std::string& key) {
-        if (sqlite3_step(statement) != SQLITE_DONE)
+    bool Run(sqlite3_stmt* statement, const char* action, const std::string& key) {
+        bool ok = sqlite3_step(statement) == SQLITE_DONE;
+        if (!ok)
             Log::Error("settings: could not " + std::string(action) + " '" + key + "' in '" +
-                       path_ + "': " + sqlite3_errmsg(db_));
+                       path_ + "': " + sqlite3_errmsg(db_) + "; the old value stays");
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
+        return ok;
     }
 
     std::string path_;
@@ -166,16 +221,20 @@ bool MoveAside(const std::string& path) {
     return true;
 }
 
-std::unique_ptr<SettingsStore> TryOpen(const std::string& path, std::string& error, bool& busy) {
-    auto store = std::make_unique<SqliteSettingsStore>(path);
-    if (!store->Open(error, busy)) return nullptr;
-    return store;
-}
-
-std::unique_ptr<SettingsStore> MemoryFallback(const std::string& path) {
-    Log::Error("settings: keeping settings in memory only; changes will not be saved to '" + path +
-               "'");
-    return SettingsStore::InMemory();
+// The values that can still be read from `path`, kept in memory from now on.
+std::unique_ptr<SettingsStore> MemoryCopy(const std::string& path, const std::string& why) {
+    auto memory = std::make_unique<MemorySettingsStore>();
+    std::error_code ec;
+    if (fs::is_regular_file(path, ec)) {
+        SqliteSettingsStore reader(path);
+        std::string error;
+        if (reader.OpenReadOnly(error) == OpenResult::ReadOnly)
+            memory->Preload(reader.TakeEntries());
+    }
+    Log::Error("settings: " + why +
+               "; the file is left as it is and settings are kept in memory "
+               "only this session");
+    return memory;
 }
 }  // namespace
 
@@ -186,24 +245,34 @@ std::unique_ptr<SettingsStore> OpenSettingsFile(const std::string& path) {
     if (ec) Log::Error("settings: cannot create folder '" + parent.string() + "': " + ec.message());
 
     std::string error;
-    bool busy = false;
-    if (auto store = TryOpen(path, error, busy)) return store;
-    if (busy) {
-        Log::Error("settings: '" + path + "' is locked by another process (" + error + ")");
-        return MemoryFallback(path);
+    auto store = std::make_unique<SqliteSettingsStore>(path);
+    switch (store->Open(error)) {
+        case OpenResult::Ok:
+            return store;
+        case OpenResult::ReadOnly: {
+            auto memory = std::make_unique<MemorySettingsStore>();
+            memory->Preload(store->TakeEntries());
+            Log::Error("settings: '" + path +
+                       "' is read-only; settings are kept in memory only "
+                       "this session");
+            return memory;
+        }
+        case OpenResult::Failed:
+            store.reset();
+            return MemoryCopy(path, "cannot open '" + path + "' (" + error + ")");
+        case OpenResult::Corrupt:
+            break;
     }
-    if (!fs::exists(fs::symlink_status(path, ec))) {
-        Log::Error("settings: cannot create '" + path + "' (" + error + ")");
-        return MemoryFallback(path);
-    }
+    store.reset();
     Log::Error("settings: '" + path + "' is corrupt or unreadable (" + error + ")");
-    if (!MoveAside(path)) return MemoryFallback(path);
-    if (auto store = TryOpen(path, error, busy)) {
+    if (!MoveAside(path)) return MemoryCopy(path, "cannot replace '" + path + "'");
+    store = std::make_unique<SqliteSettingsStore>(path);
+    if (store->Open(error) == OpenResult::Ok) {
         Log::Info("settings: started a fresh store at '" + path + "'");
         return store;
     }
-    Log::Error("settings: cannot create a fresh store at '" + path + "' (" + error + ")");
-    return MemoryFallback(path);
+    store.reset();
+    return MemoryCopy(path, "cannot create a fresh store at '" + path + "' (" + error + ")");
 }
 
 }  // namespace stage

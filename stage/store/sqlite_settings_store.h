@@ -7,9 +7,12 @@
 
 namespace stage {
 
-// A store in the SQLite file at `path` (folders are created). A corrupt or unreadable file is
-// reported, moved aside and replaced by a fresh store; when even that fails, an in-memory
-// store is returned so the game still starts.
+// A store in the SQLite file at `path` (folders are created). A file SQLite finds corrupt, not
+// a database or failing its quick check (or another program's table) is reported, moved aside
+// and replaced by a fresh store. A file that cannot be used now (locked, no permission, disk
+// full, read-only, a folder in its place) is left as it is: the values that can be read are
+// kept in memory for this session, said once. A write that fails leaves what reads return
+// unchanged. The game always gets a store.
 std::unique_ptr<SettingsStore> OpenSettingsFile(const std::string& path);
 
 }  // namespace stage

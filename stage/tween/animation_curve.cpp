@@ -60,9 +60,7 @@ struct ReadKey {
 };
 
 bool Number(const Json& j, float& out) {
-    if (!j.is_number()) return false;
-    out = j.get<float>();
-    return true;
+    return json::ToFloat(j, out);
 }
 
 bool ReadOneKey(const Json& j, ReadKey& out) {

@@ -6,9 +6,10 @@
 #include "stage/core/engine.h"
 #include "stage/core/game_object.h"
 #include "stage/core/log.h"
+#include "stage/core/resources.h"
 #include "stage/core/scene.h"
-#include "stage/core/scene_builder.h"
 #include "stage/core/transform.h"
+#include "stage/core/type_registry.h"
 #include "stage/input/input.h"
 #include "stage/platform/paths.h"
 #include "stage/platform/screen.h"
@@ -22,11 +23,10 @@ bool ReadTarget(const Json& j, ScriptTarget& out) {
         out.path = j.get<std::string>();
         return true;
     }
-    if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) {
-        out.point = {j[0].get<float>(), j[1].get<float>()};
-        return true;
-    }
-    return false;
+    float f[2];
+    if (!detail::ReadFloats(j, f, 2)) return false;
+    out.point = {f[0], f[1]};
+    return true;
 }
 
 std::string TargetText(const ScriptTarget& t) {
@@ -80,8 +80,15 @@ bool InputScript::Parse(const Json& j, InputScript& out, DataContext& ctx) {
         ctx.Problem("expected {\"steps\": [...]}");
         return false;
     }
-    out.scene = j.value("scene", std::string());
-    if (j.contains("timeout") && j["timeout"].is_number()) out.timeout = j["timeout"].get<float>();
+    if (j.contains("scene") && !json::ToString(j["scene"], out.scene)) {
+        ctx.field = "scene";
+        ctx.Problem("expected a scene name");
+    }
+    if (j.contains("timeout") && (!json::ToFloat(j["timeout"], out.timeout) || out.timeout <= 0)) {
+        ctx.field = "timeout";
+        ctx.Problem("expected a positive number of seconds");
+        out.timeout = 10;
+    }
     using K = ScriptStep::Kind;
     for (size_t i = 0; i < j["steps"].size(); ++i) {
         const Json& s = j["steps"][i];
@@ -91,8 +98,7 @@ bool InputScript::Parse(const Json& j, InputScript& out, DataContext& ctx) {
             ctx.Problem("a step is an object such as {\"tap\": \"path\"}");
             continue;
         }
-        if (s.contains("timeout"))
-            step.timeout = s["timeout"].is_number() ? s["timeout"].get<float>() : -1;
+        if (s.contains("timeout") && !json::ToFloat(s["timeout"], step.timeout)) step.timeout = -1;
         bool ok = true;
         if (s.contains("tap")) {
             step.kind = K::Tap;
@@ -110,27 +116,28 @@ bool InputScript::Parse(const Json& j, InputScript& out, DataContext& ctx) {
             step.kind = K::Drag;
             const Json& d = s["drag"];
             ok = d.is_object() && d.contains("from") && ReadTarget(d["from"], step.target);
+            float by[2];
             if (ok && d.contains("by")) {
-                const Json& by = d["by"];
-                ok = by.is_array() && by.size() == 2 && by[0].is_number() && by[1].is_number();
+                ok = detail::ReadFloats(d["by"], by, 2);
                 if (ok) {
-                    step.by = {by[0].get<float>(), by[1].get<float>()};
+                    step.by = {by[0], by[1]};
                     step.relative = true;
                 }
             } else if (ok) {
                 ok = d.contains("to") && ReadTarget(d["to"], step.to);
             }
-            step.seconds = d.is_object() ? d.value("seconds", 0.5f) : 0.5f;
+            step.seconds = 0.5f;
+            if (ok && d.contains("seconds"))
+                ok = json::ToFloat(d["seconds"], step.seconds) && step.seconds >= 0;
         } else if (s.contains("back"))
             step.kind = K::Back;
         else if (s.contains("wait")) {
             step.kind = K::Wait;
-            ok = s["wait"].is_number();
-            if (ok) step.seconds = s["wait"].get<float>();
+            ok = json::ToFloat(s["wait"], step.seconds) && step.seconds >= 0;
         } else if (s.contains("screenshot")) {
             step.kind = K::Screenshot;
-            ok = s["screenshot"].is_string() && !s["screenshot"].get<std::string>().empty();
-            if (ok) step.text = s["screenshot"].get<std::string>();
+            // A file name in the screenshot folder, never a path out of it.
+            ok = json::ToString(s["screenshot"], step.text) && Resources::IsPlainName(step.text);
         } else if (s.contains("waitActive") || s.contains("waitVisible") ||
                    s.contains("waitScene") || s.contains("waitLog")) {
             const char* key = s.contains("waitActive")    ? "waitActive"
@@ -143,7 +150,7 @@ bool InputScript::Parse(const Json& j, InputScript& out, DataContext& ctx) {
                                                     : K::WaitLog;
             ok = s[key].is_string();
             if (ok) step.text = s[key].get<std::string>();
-            if (s.contains("alpha") && s["alpha"].is_number()) step.alpha = s["alpha"].get<float>();
+            if (s.contains("alpha")) ok = ok && json::ToFloat(s["alpha"], step.alpha);
         } else {
             ctx.Problem("unknown step '" + s.begin().key() + "'");
             continue;
@@ -164,9 +171,13 @@ bool InputScript::Load(const std::string& nameOrPath, InputScript& out) {
     // A name, unless it is a file (a folder called "demo" does not shadow the demo script).
     if (!std::filesystem::is_regular_file(file, ec))
         file = Paths::ContentDir() + "/autoplay/" + nameOrPath + ".json";
+    if (!Resources::IsPlainName(nameOrPath) && !std::filesystem::is_regular_file(file, ec)) {
+        Log::Error("autoplay: '" + nameOrPath + "' is neither a script name nor a file");
+        return false;
+    }
     Json j;
     std::string error;
-    if (!SceneBuilder::ParseFile(file, j, error)) {
+    if (!ReadJsonFile(file, j, error)) {
         Log::Error("autoplay: " + file + ": " + error);
         return false;
     }
@@ -238,6 +249,43 @@ void ScriptRunner::Next() {
     if (size_t(index_) >= script_.steps.size()) {
         state_ = State::Passed;
         Log::Info("autoplay: " + script_.name + " finished");
+    }
+}
+
+bool ScriptRunner::ConditionHolds(const ScriptStep& step) {
+    using K = ScriptStep::Kind;
+    switch (step.kind) {
+        case K::Wait:
+            return true;
+        case K::WaitActive: {
+            GameObject* o = FindPath(step.text);
+            return o && o->ActiveInHierarchy();
+        }
+        case K::WaitVisible:
+            return VisibleAlpha(FindPath(step.text)) > step.alpha;
+        case K::WaitScene: {
+            Scene* s = Engine::Current().Scenes().ActiveScene();
+            return s && s->Name() == step.text;
+        }
+        case K::WaitLog:
+            return Log::Contains(step.text);
+        default:
+            return false;  // input that would never be given
+    }
+}
+
+void ScriptRunner::OnQuit() {
+    if (state_ != State::Running) return;
+    if (dragging_) {
+        Fail("did not end: the app quit during the drag");
+        return;
+    }
+    while (state_ == State::Running) {
+        if (!ConditionHolds(script_.steps[size_t(index_)])) {
+            Fail("did not happen before the app quit");
+            return;
+        }
+        Next();
     }
 }
 
@@ -319,19 +367,7 @@ void ScriptRunner::BeginFrame() {
         case K::WaitVisible:
         case K::WaitScene:
         case K::WaitLog: {
-            bool done = false;
-            if (step.kind == K::WaitActive) {
-                GameObject* o = FindPath(step.text);
-                done = o && o->ActiveInHierarchy();
-            } else if (step.kind == K::WaitVisible) {
-                done = VisibleAlpha(FindPath(step.text)) > step.alpha;
-            } else if (step.kind == K::WaitScene) {
-                Scene* s = Engine::Current().Scenes().ActiveScene();
-                done = s && s->Name() == step.text;
-            } else {
-                done = Log::Contains(step.text);
-            }
-            if (done) {
+            if (ConditionHolds(step)) {
                 Next();
             } else if (elapsed > timeout) {
                 char buf[32];

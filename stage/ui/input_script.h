@@ -86,6 +86,9 @@ public:
     std::function<void(const std::string&)> onScreenshot;
     ModulePhase Phase() const override { return ModulePhase::Input; }
     void BeginFrame() override;
+    // The app is quitting while the script runs: it passes when every step that is left is
+    // a wait that is over (a plain wait, or a condition that holds now), else it fails.
+    void OnQuit();
 
     // Screen point of an object: centre of its rectangle, or its position.
     static bool ScreenPointOf(const std::string& path, Vec2& out);
@@ -94,6 +97,7 @@ public:
 
 private:
     bool Resolve(const ScriptTarget& t, Vec2& out);
+    static bool ConditionHolds(const ScriptStep& step);
     void Fail(const std::string& why);
     void Next();
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "stage/core/content_limits.h"
 #include "stage/core/transform.h"
 #include "stage/render/text_raster.h"
 #include "stage/render/texture.h"
@@ -9,7 +10,7 @@
 namespace stage {
 
 STAGE_REGISTER(Text) {
-    t.Field("text", &Text::text);
+    t.Field("text", &Text::text, FieldBounds::Length(limits::kTextLength));
     t.Field("fontSize", &Text::fontSize);
     t.Field("alignment", &Text::alignment);
     t.Field("wrap", &Text::wrap);

@@ -97,6 +97,7 @@ bool Harness::PlayScript(const std::string& script, std::string& failure,
     for (int i = 0; i < frames && runner.GetState() == ScriptRunner::State::Running; ++i) {
         Frames(1);
         if (eachFrame) eachFrame();
+        if (engine_->QuitRequested()) runner.OnQuit();
     }
     if (runner.GetState() == ScriptRunner::State::Running)
         failure = "did not finish in time";

@@ -99,7 +99,11 @@ def main():
     for i, ((zh, en), lines) in enumerate(zip(TITLES, DIALOGUES), start=1):
         body = json.dumps(scene(i, zh, en, lines), ensure_ascii=False, indent=1)
         header = f"// Chapter {i} placeholder, written by tools/content/make_level_placeholders.py.\n"
-        (ROOT / f"content/scenes/Level{i}.scene.json").write_text(header + body + "\n", encoding="utf-8")
+        path = ROOT / f"content/scenes/Level{i}.scene.json"
+        # A chapter that has been built keeps its own scene.
+        if path.exists() and not path.read_text(encoding="utf-8").startswith(header):
+            continue
+        path.write_text(header + body + "\n", encoding="utf-8")
 
 
 if __name__ == "__main__":

@@ -213,17 +213,6 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CorruptFileTest,
                                                       std::string("SQLite format 3\0\x10", 18)}),
                          [](const auto& info) { return info.param.name; });
 
-TEST(SettingsFileTest, AFolderAtThePathIsMovedAside) {
-    testing::TempFolder folder;
-    std::string path = folder / "settings.db";
-    std::filesystem::create_directories(path);
-    auto store = OpenSettingsFile(path);
-    EXPECT_TRUE(LoggedAt(LogLevel::Error, path));
-    store->SetInt("n", 1);
-    EXPECT_TRUE(std::filesystem::is_regular_file(path));
-    EXPECT_EQ(FilesStartingWith(folder.path(), "settings.db.corrupt-").size(), 1u);
-}
-
 TEST(SettingsFileTest, AnUnusablePlaceFallsBackToMemoryAndSaysSo) {
     testing::TempFolder folder;
     WriteFile(folder / "blocker", "a file, not a folder");

@@ -1,0 +1,138 @@
+#include "fuzz/readers.h"
+
+#include <memory>
+
+#include "demo/register_types.h"
+#include "game/register_types.h"
+#include "stage/audio/recipe_check.h"
+#include "stage/audio/synth.h"
+#include "stage/core/engine.h"
+#include "stage/core/game_object.h"
+#include "stage/core/log.h"
+#include "stage/core/resources.h"
+#include "stage/core/scene_builder.h"
+#include "stage/core/scene_manager.h"
+#include "stage/platform/plugin_simulator.h"
+#include "stage/register_types.h"
+#include "stage/ui/input_script.h"
+
+namespace fuzz {
+namespace {
+
+using stage::Json;
+
+// Recipes short enough to render on every input as well as to check.
+constexpr double kRenderedWork = 4;
+constexpr int kRate = 8000;
+
+// One engine for every input (templates load through it); the reproducers' templates are
+// found beside them.
+stage::Engine& SharedEngine() {
+    static auto* engine = [] {
+        stage::RegisterTypes();
+        wl::RegisterTypes();
+        demo::RegisterTypes();
+        auto* e = new stage::Engine();
+        stage::Resources::AddSearchRoot(WANDLIGHT_FUZZ_REPRODUCERS);
+        return e;
+    }();
+    return *engine;
+}
+
+void SceneData(const Json& j) {
+    stage::DataContext ctx;
+    ctx.file = "input.scene.json";
+    stage::SceneBuilder builder(ctx);
+    auto roots = builder.Build(j);  // detached; destroyed with `roots`
+}
+
+void InputScript(const Json& j) {
+    stage::DataContext ctx;
+    ctx.file = "input.json";
+    stage::InputScript script;
+    stage::InputScript::Parse(j, script, ctx);
+}
+
+// The data assets the game reads at start-up: the simulator's table ("calls") and the build
+// list ("scenes"); an input with neither goes to both.
+void DataAsset(const Json& j) {
+    bool calls = j.is_object() && j.contains("calls");
+    bool scenes = j.is_object() && j.contains("scenes");
+    if (calls || !scenes) {
+        stage::PluginSimulator simulator(stage::PluginSimulator::Table{});
+        simulator.LoadTable(j, "input.json");
+    }
+    if (scenes || !calls) stage::SceneManager::ReadBuildList(j, "input.json");
+}
+
+// Each entry as music.json (a loop with "tracks") or groups.json (a clip or a list of them)
+// reads it: checked, and rendered when it is short.
+void SoundRecipe(const Json& j) {
+    if (!j.is_object()) {
+        stage::Log::Error("input: expected an object of named recipes");
+        return;
+    }
+    for (const auto& [name, value] : j.items()) {
+        const bool loop = value.is_object() && value.contains("tracks");
+        const bool list = value.is_array();
+        for (size_t i = 0; i < (list ? value.size() : 1); ++i) {
+            const Json& recipe = list ? value[i] : value;
+            std::string error;
+            double work = 0;
+            if (!stage::CheckRecipe(recipe, loop, &error)) {
+                stage::Log::Error("input: \"" + name + "\": " + error);
+                continue;
+            }
+            stage::RecipeSeconds(recipe, loop, &error, &work);
+            if (work > kRenderedWork) continue;
+            if (loop)
+                stage::SynthesizeLoop(recipe, kRate, &error);
+            else
+                stage::SynthesizeClip(recipe, kRate, &error);
+        }
+    }
+}
+
+}  // namespace
+
+const char* ReaderName(Reader reader) {
+    switch (reader) {
+        case Reader::SceneData:
+            return "scene_data";
+        case Reader::InputScript:
+            return "input_script";
+        case Reader::DataAsset:
+            return "data_asset";
+        case Reader::SoundRecipe:
+            return "sound_recipe";
+    }
+    return "?";
+}
+
+int ReadInput(Reader reader, const uint8_t* data, size_t size) {
+    SharedEngine();
+    int before = stage::Log::ErrorCount();
+    Json j;
+    std::string error;
+    if (!stage::ParseJson(std::string(reinterpret_cast<const char*>(data), size), j, error)) {
+        stage::Log::Error("input: " + error);
+    } else {
+        switch (reader) {
+            case Reader::SceneData:
+                SceneData(j);
+                break;
+            case Reader::InputScript:
+                InputScript(j);
+                break;
+            case Reader::DataAsset:
+                DataAsset(j);
+                break;
+            case Reader::SoundRecipe:
+                SoundRecipe(j);
+                break;
+        }
+    }
+    return stage::Log::ErrorCount() - before;
+}
+
+}  // namespace fuzz

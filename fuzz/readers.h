@@ -1,0 +1,22 @@
+#pragma once
+// The readers that take content from authors (or from a fuzzer): scene data, input scripts,
+// data assets and sound recipes. ReadInput sends any bytes through one of them on the same
+// checked path the game and `--validate` use; it must never crash, hang or throw.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace fuzz {
+
+enum class Reader { SceneData, InputScript, DataAsset, SoundRecipe };
+
+inline constexpr Reader kReaders[] = {Reader::SceneData, Reader::InputScript, Reader::DataAsset,
+                                      Reader::SoundRecipe};
+
+// "scene_data", "input_script", "data_asset", "sound_recipe": fuzz target and folder names.
+const char* ReaderName(Reader reader);
+
+// Reads one input; returns the number of errors it logged (its problems).
+int ReadInput(Reader reader, const uint8_t* data, size_t size);
+
+}  // namespace fuzz

@@ -1,0 +1,17 @@
+#pragma once
+// A name an object carries for code that sorts things by what they are (a dropped shoe
+// tells which shoe it is): {"type": "ObjectInfo", "name": "ShoeRed"}.
+#include <string>
+
+#include "stage/core/component.h"
+#include "stage/core/type_registry.h"
+
+namespace wl {
+
+class ObjectInfo : public stage::Component {
+    STAGE_COMPONENT(ObjectInfo, stage::Component)
+public:
+    std::string name;
+};
+
+}  // namespace wl
