@@ -15,6 +15,8 @@ ART = ROOT / "content/art/dressup"
 RES = ROOT / "content/resources"
 SCREEN = "Canvas/Screen"
 MODEL = SCREEN + "/Stage/Model"
+# Icon templates of the catalogue, by resource path.
+ICONS = "DressUpGrid/Icon"
 
 # DressType, kind short name, item count, zoomed in for it (as ModelScaleController does)
 KINDS = [("Hair", "hair", len(art.HAIRS)), ("Coat", "coat", len(art.TOPS)),
@@ -128,13 +130,13 @@ def scene():
     for dress_type, short, count in KINDS:
         icons.append({"name": f"Cat_{dress_type}", "rect": rect((0, 0), (76, 76)),
                       "components": [image(f"cat_{short}", raycastTarget=False, preserveAspect=True)]})
-        class1.append({"type": dress_type, "iconTemplate": {"object": f"{SCREEN}/Icons/Cat_{dress_type}"}})
+        class1.append({"type": dress_type, "iconTemplate": f"{ICONS}/Cat_{dress_type}"})
         items = []
         for i in range(count):
             name = f"{dress_type}_{i}"
             icons.append({"name": name, "rect": rect((0, 0), (130, 100)),
                           "components": [image(icon_sprite(short, i), raycastTarget=False, preserveAspect=True)]})
-            items.append({"id": i, "iconTemplate": {"object": f"{SCREEN}/Icons/{name}"}})
+            items.append({"id": i, "iconTemplate": f"{ICONS}/{name}"})
         data.append({"type": dress_type, "dressItems": items})
         class2.append({"type": dress_type, "dressItems": list(range(count))})
 
@@ -166,7 +168,6 @@ def scene():
     screen = [
         {"name": "TapArea", "rect": {"stretch": True},
          "components": [{"type": "Image", "color": "#ffffff00"}, {"type": "Button"}]},
-        {"name": "Icons", "active": False, "rect": rect((0, 0), (10, 10)), "children": icons},
         {"name": "Stage", "rect": rect((-250, -20), (500, 1000)), "children": [
             {"name": "Model", "rect": rect((0, 0), (500, 1000), scale=0.98),
              "components": [{"type": "DressModelManager", "entityPaths": entity_paths},
@@ -209,6 +210,9 @@ def scene():
             {"name": "Open", "components": [{"type": "SendMessageOneTime",
                                              "myMessage": {"TargetGO": SCREEN, "MessageName": "Play"}}]}]},
     ]
+    for icon in icons:
+        write(RES / f"{ICONS}/{icon['name']}.json",
+              template(icon["name"], icon, "An icon of the catalogue-driven dress-up screen"))
     return {"objects": [{"name": "Canvas", "rect": {"size": [1920, 1080]},
                          "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}],
                          "children": canvas}]}
