@@ -1,5 +1,6 @@
 // Buttons, grid cells and grid adapters of the catalogue-driven dress-up screen.
 #include <algorithm>
+#include <string>
 
 #include "game/DressUpSystem/dress_class_lists.h"
 #include "game/common/my_play_sound.h"
@@ -13,6 +14,11 @@
 namespace wl {
 
 namespace {
+// Cells are named by the index they show, so scripts and tests can find them.
+void NameCell(stage::GameObject* cell, int index) {
+    cell->SetName("Cell_" + std::to_string(index));
+}
+
 stage::Vec2 IconSize(stage::GameObject* icon) {
     if (!icon || !icon->GetRectTransform()) return {};
     return icon->GetRectTransform()->Size();
@@ -170,6 +176,7 @@ void List1GridAdapter::Start() {
     stage::Ref<List1GridAdapter> self(this);
     grid->SetAdapter([self](stage::GameObject* cell, int index) {
         if (!self || index < 0 || size_t(index) >= self->data.size()) return;
+        NameCell(cell, index);
         if (auto* item = cell->GetComponent<Class1GridAdapterItem>())
             item->SetData(self->data[size_t(index)]);
     });
@@ -226,6 +233,7 @@ void BasicGridAdapter::Fill(stage::GameObject* cell, int index) {
     if (index < 0 || size_t(index) >= data.size()) return;
     auto* item = cell->GetComponent<Class2GridAdapterItem>();
     if (!item) return;
+    NameCell(cell, index);
     stage::Ref<BasicGridAdapter> self(this);
     stage::Ref<Class2GridAdapterItem> clicked(item);
     item->SetData(data[size_t(index)], index == selectedIndex, [self, clicked, index] {

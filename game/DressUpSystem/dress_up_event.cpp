@@ -3,9 +3,9 @@
 #include "game/common/data_int.h"
 #include "game/common/my_play_sound.h"
 #include "game/interaction/image_change.h"
+#include "game/shell/scale_controller.h"
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
-#include "stage/tween/shortcuts.h"
 
 namespace wl {
 
@@ -152,10 +152,7 @@ void ModelScaleController::ToNormal() {
 }
 
 void ModelScaleController::TweenTo(stage::Vec3 scale, stage::Vec3 pos) {
-    stage::RectTransform* rect = targetRect ? targetRect.Get() : GetRectTransform();
-    if (!rect) return;
-    stage::Tweens::Scale(rect, scale, durationTime);
-    stage::Tweens::AnchorMove(rect, pos.xy(), durationTime);
+    TweenZoom(targetRect ? targetRect.Get() : GetRectTransform(), scale, pos, durationTime);
 }
 
 }  // namespace wl

@@ -19,17 +19,22 @@ STAGE_REGISTER(ScaleController) {
         .Method("TestToNormal", &ScaleController::TestToNormal);
 }
 
+void TweenZoom(stage::RectTransform* rect, stage::Vec3 scale, stage::Vec3 pos, float seconds,
+               bool tweenScale, bool tweenPos) {
+    if (!rect) return;
+    if (tweenScale) stage::Tweens::Scale(rect, scale, seconds);
+    if (tweenPos) stage::Tweens::AnchorMove(rect, pos.xy(), seconds);
+}
+
 void ScaleController::Start() {
     if (!targetRect) targetRect = GetRectTransform();
 }
 
 void ScaleController::TweenTo(stage::Vec3 scale, stage::Vec3 pos) {
     if (!targetRect) targetRect = GetRectTransform();
-    stage::RectTransform* rect = targetRect.Get();
-    if (!rect) return;
     // The same inequality tests decide both ways.
-    if (zoomScale != normalScale) stage::Tweens::Scale(rect, scale, durationTime);
-    if (zoomPos != normalPos) stage::Tweens::AnchorMove(rect, pos.xy(), durationTime);
+    TweenZoom(targetRect.Get(), scale, pos, durationTime, zoomScale != normalScale,
+              zoomPos != normalPos);
 }
 
 stage::Vec3 ScaleController::ZoomPosBringing(const stage::Transform* point,

@@ -4,6 +4,11 @@
 
 namespace wl {
 
+// The zoom tween of ScaleController and ModelScaleController: `rect` to `scale` and to the
+// UI position `pos` over `seconds`; a part whose flag is false is left where it is.
+void TweenZoom(stage::RectTransform* rect, stage::Vec3 scale, stage::Vec3 pos, float seconds,
+               bool tweenScale = true, bool tweenPos = true);
+
 class ScaleController : public stage::Component {
     STAGE_COMPONENT(ScaleController, stage::Component)
 public:

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "game/DressUpSystem/dress_class_lists.h"
 #include "game/DressUpSystem/dress_up_data_item.h"
 #include "game/DressUpSystem/dress_up_event.h"
 #include "game/DressUpSystem/dress_up_system_create.h"
@@ -193,6 +194,45 @@ TEST(DressUpScan, TableWithoutTheGroupNamesFindsNothing) {
     GameObject::Create("Class2_头发", root);
     manager->SetFilePath();
     EXPECT_TRUE(manager->PackageList.empty());
+}
+
+TEST(DressUpSystemCreate, ListsComeFromTheTemplatesWithTheCatalogue) {
+    stage::testing::Harness h;
+    ASSERT_TRUE(h.LoadSceneJson(R"({"objects": [{"name": "Canvas", "rect": {"size": [1920, 1080]},
+      "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}],
+      "children": [{"name": "Builder", "rect": {"stretch": true},
+        "components": [{"type": "DressUpSystemCreate", "CreateList1": true}],
+        "children": [{"name": "Class1_头发", "rect": {"size": [80, 80]}},
+                     {"name": "Class2_头发", "rect": {"size": [80, 80]},
+                      "children": [{"name": "A", "rect": {"size": [80, 80]}}, {"name": "B"}]}]}]}]})"));
+    h.Frames(1);
+    Log::Clear();
+    auto* builder = h.Find("Canvas/Builder")->GetComponent<DressUpSystemCreate>();
+    builder->BuildAll();
+    h.Seconds(0.5f);
+    GameObject* list1 = h.Find("Canvas/Builder/List1Grid(Clone)");
+    GameObject* list2 = h.Find("Canvas/Builder/List2Grid(Clone)");
+    ASSERT_NE(list1, nullptr) << "the category grid template loads";
+    ASSERT_NE(list2, nullptr) << "the item grid template loads";
+    auto* class1 = list1->GetComponent<DressClass1Manager>();
+    ASSERT_NE(class1, nullptr);
+    EXPECT_EQ(class1->dressClass1Data.data, builder->dressClass1Data.data);
+    ASSERT_TRUE(class1->btnTemplate) << "the category button template loads";
+    EXPECT_NE(class1->btnTemplate.Get()->GetComponent<Class1Btn>(), nullptr);
+    auto* class2 = list2->GetComponent<DressClass2Manager>();
+    ASSERT_NE(class2, nullptr);
+    EXPECT_EQ(class2->dressData.data, builder->dressData.data);
+    ASSERT_TRUE(class2->btnTemplate) << "the item button template loads";
+    EXPECT_NE(class2->btnTemplate.Get()->GetComponent<Class2Btn>(), nullptr);
+    EXPECT_NE(h.Find("Canvas/Builder/Class1_头发")->GetComponent<Class1Btn>(), nullptr);
+    // The category grid fills its cells from the catalogue once it starts.
+    EXPECT_EQ(list1->GetComponent<List1GridAdapter>()->data.size(), 1u);
+    EXPECT_FALSE(Log::Contains("data is null!"));
+
+    DressUpEvent::ChangeType(DressType::Hair);
+    h.Frames(1);
+    EXPECT_EQ(list2->GetComponent<BasicGridAdapter>()->data.size(), 2u) << "the hair items";
+    EXPECT_NE(h.Find("Canvas/Builder/List2Grid(Clone)/Viewport/Content/Cell_1"), nullptr);
 }
 
 }  // namespace
