@@ -169,8 +169,9 @@ TEST_F(ScoreTest, CountdownOfThreeBeepsAtZeroOneTwoAndFinishesAtFour) {
             heard = Played("3倒数");
             beeps.push_back(Time::Now() - start);
         }
-        if (f == 90)
+        if (f == 90) {
             EXPECT_GT(Alpha(h.Find("Canvas/Items/Two")), 0.9f) << "item 2 during second 1..2";
+        }
         h.Frames(1);
     }
     ASSERT_EQ(beeps.size(), 3u);
