@@ -163,7 +163,13 @@ struct stage::FieldTraits<wl::DressAsset<T>> {
         }
         if (!j.is_object()) return false;
         out.data = std::make_shared<T>();
-        return FieldTraits<T>::Read(j, *out.data, ctx);
+        // References inside find the record again through the asset's pointer.
+        DataContext::Locator outer = ctx.locator;
+        ctx.locator = detail::PointeeLocator<std::shared_ptr<T>>(
+            detail::MemberLocator(detail::LocatorOr(ctx, &out), &wl::DressAsset<T>::data));
+        bool ok = FieldTraits<T>::Read(j, *out.data, ctx);
+        ctx.locator = std::move(outer);
+        return ok;
     }
     static Json Write(const wl::DressAsset<T>& v, DataContext& ctx) {
         if (!v.path.empty()) return v.path;

@@ -64,6 +64,14 @@ DataContext::Locator LocatorOr(const DataContext& ctx, V* value) {
     if (ctx.locator) return ctx.locator;
     return [value]() -> void* { return value; };
 }
+// A locator of what the owning pointer (shared_ptr, unique_ptr) `outer` finds points at.
+template <class P>
+DataContext::Locator PointeeLocator(DataContext::Locator outer) {
+    return [outer = std::move(outer)]() -> void* {
+        auto* p = static_cast<P*>(outer());
+        return p ? static_cast<void*>(p->get()) : nullptr;
+    };
+}
 // A locator of `member` inside the value that `outer` finds.
 template <class Outer, class M>
 DataContext::Locator MemberLocator(DataContext::Locator outer, M Outer::*member) {
@@ -457,8 +465,15 @@ public:
         f.kind = FieldTraits<F>::kKind;
         f.read = [member, bounds](void* self, const Json& j, DataContext& ctx) {
             DataContext::Locator outer = ctx.locator;
-            ctx.locator = [outer, self, member]() -> void* {
-                void* s = outer ? outer() : self;
+            DataContext::Locator where = outer;
+            if (where && where() != self) {
+                // The enclosing reader set no locator of this value (it lives behind a
+                // pointer): its references could land anywhere, so they stay unresolved.
+                if (where()) ctx.Problem("the value is read where no locator finds it");
+                where = []() -> void* { return nullptr; };
+            }
+            ctx.locator = [where, self, member]() -> void* {
+                void* s = where ? where() : self;
                 return s ? &(Self(s).*member) : nullptr;
             };
             bool ok = FieldTraits<F>::Read(j, Self(self).*member, ctx);

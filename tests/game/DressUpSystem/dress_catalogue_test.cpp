@@ -196,6 +196,37 @@ TEST(DressUpScan, TableWithoutTheGroupNamesFindsNothing) {
     EXPECT_TRUE(manager->PackageList.empty());
 }
 
+// An inline catalogue merged into a grid instance, then again by an override: its object
+// references resolve into the records of the last read.
+TEST(DressClass2Manager, InlineCatalogueReferencesResolveWhenMergedTwice) {
+    stage::testing::Harness h;
+    ASSERT_TRUE(h.LoadSceneJson(R"({"objects": [{"name": "Canvas", "rect": {"size": [1920, 1080]},
+      "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}],
+      "children": [
+        {"name": "Icons", "active": false, "rect": {"size": [10, 10]},
+         "children": [{"name": "A", "rect": {}}, {"name": "B", "rect": {}}, {"name": "C", "rect": {}}]},
+        {"template": "Template/List/List2Grid", "name": "Items",
+         "components": [{"type": "DressClass2Manager", "dressData": {"dataList": [
+           {"type": "Hair", "dressItems": [{"id": 0, "iconTemplate": {"object": "Canvas/Icons/A"}},
+                                           {"id": 1, "iconTemplate": {"object": "Canvas/Icons/B"}}]},
+           {"type": "Coat", "dressItems": [{"id": 0, "iconTemplate": {"object": "Canvas/Icons/C"}}]}]}}],
+         "overrides": {"": {"components": [{"type": "DressClass2Manager", "dressData": {"dataList": [
+           {"type": "Coat", "dressItems": [{"id": 0, "iconTemplate": {"object": "Canvas/Icons/B"}}]},
+           {"type": "Hair", "dressItems": [{"id": 0, "iconTemplate": {"object": "Canvas/Icons/C"}},
+                                           {"id": 1, "iconTemplate": {"object": "Canvas/Icons/A"}}]}]}}]}}}]}]})"));
+    EXPECT_EQ(h.GetEngine().Scenes().LastLoadProblems(), 0);
+    auto* manager = h.Find("Canvas/Items")->GetComponent<DressClass2Manager>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(manager->dressData);
+    const auto& lists = manager->dressData->dataList;
+    ASSERT_EQ(lists.size(), 2u);
+    ASSERT_EQ(lists[0].dressItems.size(), 1u);
+    EXPECT_EQ(lists[0].dressItems[0].iconTemplate.object.Get(), h.Find("Canvas/Icons/B"));
+    ASSERT_EQ(lists[1].dressItems.size(), 2u);
+    EXPECT_EQ(lists[1].dressItems[0].iconTemplate.object.Get(), h.Find("Canvas/Icons/C"));
+    EXPECT_EQ(lists[1].dressItems[1].iconTemplate.object.Get(), h.Find("Canvas/Icons/A"));
+}
+
 TEST(DressUpSystemCreate, ListsComeFromTheTemplatesWithTheCatalogue) {
     stage::testing::Harness h;
     ASSERT_TRUE(h.LoadSceneJson(R"({"objects": [{"name": "Canvas", "rect": {"size": [1920, 1080]},

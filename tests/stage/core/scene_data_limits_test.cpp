@@ -13,6 +13,56 @@
 using namespace stage;
 using namespace stage::testing;
 
+namespace stage::testing {
+
+// A value kept behind a pointer whose reader sets no locator of it.
+template <class T>
+struct Boxed {
+    std::shared_ptr<T> data;
+};
+
+struct Slot {
+    STAGE_RECORD(Slot)
+    int id = 0;
+    Ref<GameObject> target;
+};
+
+struct Shelf {
+    STAGE_RECORD(Shelf)
+    std::vector<Slot> slots;
+};
+
+class ShelfHolder : public Component {
+    STAGE_COMPONENT(ShelfHolder, Component)
+public:
+    Boxed<Shelf> boxed;
+    Shelf shelf;
+};
+
+STAGE_REGISTER(Slot) {
+    t.Field("id", &Slot::id).Field("target", &Slot::target);
+}
+STAGE_REGISTER(Shelf) {
+    t.Field("slots", &Shelf::slots);
+}
+STAGE_REGISTER(ShelfHolder) {
+    t.Field("boxed", &ShelfHolder::boxed).Field("shelf", &ShelfHolder::shelf);
+}
+
+}  // namespace stage::testing
+
+template <class T>
+struct stage::FieldTraits<stage::testing::Boxed<T>> {
+    static constexpr const char* kKind = "boxed record";
+    static bool Read(const Json& j, stage::testing::Boxed<T>& out, DataContext& ctx) {
+        out.data = std::make_shared<T>();
+        return FieldTraits<T>::Read(j, *out.data, ctx);
+    }
+    static Json Write(const stage::testing::Boxed<T>& v, DataContext& ctx) {
+        return v.data ? FieldTraits<T>::Write(*v.data, ctx) : Json();
+    }
+};
+
 namespace {
 
 class SceneDataLimitsTest : public ::testing::Test {
@@ -42,6 +92,32 @@ TEST_F(SceneDataLimitsTest, AFieldWrittenTwiceResolvesItsReferencesIntoTheLastLi
     probe->onPing.Invoke();
     EXPECT_FALSE(h.Find("Y")->ActiveSelf());
     EXPECT_TRUE(h.Find("X")->ActiveSelf());
+}
+
+// References in records behind a pointer that no locator reaches are reported and left
+// unresolved instead of written through the enclosing value; the plain record still resolves.
+TEST_F(SceneDataLimitsTest, ReferencesInARecordListNoLocatorReachesAreReportedNotWritten) {
+    ASSERT_TRUE(h.LoadSceneJson(R"({"objects": [
+        {"name": "X"}, {"name": "Y"},
+        {"template": "Test/Badge", "name": "B",
+         "components": [{"type": "ShelfHolder",
+             "boxed": {"slots": [{"id": 1, "target": {"object": "X"}}, {"id": 2, "target": "Y"}]},
+             "shelf": {"slots": [{"id": 3, "target": "X"}]}}],
+         "overrides": {"": {"components": [{"type": "ShelfHolder",
+             "boxed": {"slots": [{"id": 4, "target": {"object": "Y"}}]},
+             "shelf": {"slots": [{"id": 5, "target": "Y"}, {"id": 6, "target": {"object": "X"}}]}}]}}}
+      ]})"));
+    EXPECT_GT(Problems(), 0);
+    EXPECT_TRUE(Log::Contains("B: ShelfHolder.boxed.slots: the value is read where no locator"));
+    auto* holder = h.Find("B")->GetComponent<ShelfHolder>();
+    ASSERT_NE(holder, nullptr);
+    ASSERT_NE(holder->boxed.data, nullptr);
+    ASSERT_EQ(holder->boxed.data->slots.size(), 1u);
+    EXPECT_EQ(holder->boxed.data->slots[0].id, 4);
+    EXPECT_EQ(holder->boxed.data->slots[0].target.Get(), nullptr);
+    ASSERT_EQ(holder->shelf.slots.size(), 2u);
+    EXPECT_EQ(holder->shelf.slots[0].target.Get(), h.Find("Y"));
+    EXPECT_EQ(holder->shelf.slots[1].target.Get(), h.Find("X"));
 }
 
 TEST_F(SceneDataLimitsTest, ATypeListedTwiceInAnInstanceIsReportedAndMergedOnce) {
