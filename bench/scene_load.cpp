@@ -21,6 +21,24 @@ using namespace stage;
 
 const char* const kScenes[] = {"Start", "Map", "Demo"};
 
+// Steps frames of 1/60 s until the load is done and `framesAfter` more frames have run
+// (10 s at most); returns the longest frame in milliseconds.
+double LongestFrameOfLoad(Engine& engine, const AsyncOperation& op, int framesAfter) {
+    using Clock = std::chrono::steady_clock;
+    double longest = 0;
+    int after = 0;
+    const auto start = Clock::now();
+    while (Clock::now() - start < std::chrono::seconds(10)) {
+        if (op.IsDone() && after >= framesAfter) break;
+        const auto t0 = Clock::now();
+        engine.Step(1.0f / 60.0f);
+        longest =
+            std::max(longest, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        if (op.IsDone()) ++after;
+    }
+    return longest;
+}
+
 // arg 0: scene; arg 1: decode ahead on worker threads.
 void BM_SceneLoad(benchmark::State& state) {
     Log::SetEcho(false);
@@ -96,15 +114,7 @@ void BM_AsyncLoadLongestFrame(benchmark::State& state) {
                 scenes.onScenePrepare = nullptr;
             state.ResumeTiming();
             auto op = scenes.LoadSceneAsync(scene);
-            const auto start = std::chrono::steady_clock::now();
-            while (!op->IsDone() &&
-                   std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
-                auto t0 = std::chrono::steady_clock::now();
-                engine.Step(1.0f / 60.0f);
-                longest = std::max(longest, std::chrono::duration<double, std::milli>(
-                                                std::chrono::steady_clock::now() - t0)
-                                                .count());
-            }
+            longest = std::max(longest, LongestFrameOfLoad(engine, *op, 0));
             state.PauseTiming();
         }
         state.ResumeTiming();
@@ -141,17 +151,7 @@ void BM_DrawnFramesAroundLoad(benchmark::State& state) {
             for (int i = 0; i < 3; ++i) engine.Step(1.0f / 60.0f);
             state.ResumeTiming();
             auto op = scenes.LoadSceneAsync(scene);
-            const auto start = std::chrono::steady_clock::now();
-            int after = 0;
-            while (after < 5 &&
-                   std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
-                auto t0 = std::chrono::steady_clock::now();
-                engine.Step(1.0f / 60.0f);
-                longest = std::max(longest, std::chrono::duration<double, std::milli>(
-                                                std::chrono::steady_clock::now() - t0)
-                                                .count());
-                if (op->IsDone()) ++after;
-            }
+            longest = std::max(longest, LongestFrameOfLoad(engine, *op, 5));
             state.PauseTiming();
         }
         state.ResumeTiming();
