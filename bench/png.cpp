@@ -1,5 +1,8 @@
 // Screenshot encoding: a 1280 x 720 frame of the Demo scene as PNG with the game's encoder
 // (Sub filter, fast deflate) against SDL_image's IMG_SavePNG (libpng defaults), the peer.
+// Art decoding: the largest baked PNG (the vertical map, 1920 x 3240) decoded, and prepared
+// for drawing at 720 rows (premultiplied, the size-class copy made), on one thread and in
+// parts on the art workers.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -9,8 +12,11 @@
 
 #include "bench/scenes.h"
 #include "stage/core/log.h"
+#include "stage/platform/paths.h"
+#include "stage/render/art_workers.h"
 #include "stage/render/png_codec.h"
 #include "stage/render/renderer.h"
+#include "stage/render/soft_texture.h"
 #include "stage/render/svg_raster.h"
 #include "stage/render/texture.h"
 
@@ -61,5 +67,53 @@ void BM_SdlImageSavePng(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_SdlImageSavePng)->Unit(benchmark::kMillisecond);
+
+std::string MapPng() {
+    return (std::filesystem::path(Paths::ArtDir()) / "map/map_vertical.png").string();
+}
+
+void BM_DecodeMapPng(benchmark::State& state) {
+    std::string error;
+    for (auto _ : state) {
+        RasterImage img;
+        if (!DecodePngFile(MapPng(), img, error)) return state.SkipWithError(error.c_str());
+    }
+}
+BENCHMARK(BM_DecodeMapPng)->Unit(benchmark::kMillisecond);
+
+// The same with its strips decoded on the art workers.
+void BM_DecodeMapPngInParts(benchmark::State& state) {
+    std::string error;
+    for (auto _ : state) {
+        RasterImage img;
+        if (!DecodePngFile(MapPng(), img, error, ArtWorkers::ForEach))
+            return state.SkipWithError(error.c_str());
+    }
+}
+BENCHMARK(BM_DecodeMapPngInParts)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_PrepareMapArt(benchmark::State& state) {
+    RasterImage img;
+    std::string error;
+    if (!DecodePngFile(MapPng(), img, error)) return state.SkipWithError(error.c_str());
+    for (auto _ : state) {
+        SoftTexture t;
+        t.Prepare(img.rgba, img.width, img.height, 1080.0 / 720);
+        benchmark::DoNotOptimize(t.width);
+    }
+}
+BENCHMARK(BM_PrepareMapArt)->Unit(benchmark::kMillisecond);
+
+void BM_PrepareMapArtInParts(benchmark::State& state) {
+    RasterImage img;
+    std::string error;
+    if (!DecodePngFile(MapPng(), img, error)) return state.SkipWithError(error.c_str());
+    for (auto _ : state) {
+        SoftTexture t;
+        t.Prepare(img.rgba, img.width, img.height, 1080.0 / 720, ArtWorkers::ForEach);
+        benchmark::DoNotOptimize(t.width);
+    }
+}
+BENCHMARK(BM_PrepareMapArtInParts)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

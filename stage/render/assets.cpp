@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <thread>
 #include <unordered_map>
 
 #include "stage/core/log.h"
 #include "stage/platform/paths.h"
+#include "stage/render/art_workers.h"
 #include "stage/render/png_codec.h"
 #include "stage/render/svg_raster.h"
 
@@ -37,49 +36,22 @@ struct Pending {
     }
 };
 
-// Threads that decode PNGs for Prefetch(); they live as long as the cache.
-class Decoders {
-public:
-    void Add(std::shared_ptr<Pending> job) {
-        std::lock_guard lock(mutex_);
-        if (threads_ == 0) {
-            threads_ = std::clamp(int(std::thread::hardware_concurrency()) - 1, 1, 6);
-            for (int i = 0; i < threads_; ++i) std::thread([this] { Work(); }).detach();
-        }
-        jobs_.push_back(std::move(job));
-        wake_.notify_one();
+// Decodes on an art worker thread; strips of the file and the preparation are split into
+// parts that idle workers help with.
+void Run(const std::shared_ptr<Pending>& job) {
+    std::string error;  // the frame thread decodes again to report it
+    job->ok = DecodePngFile(job->png, job->image, error, ArtWorkers::ForEach);
+    if (job->ok && job->prepare) job->copy = job->prepare(job->image);
+    {
+        std::lock_guard lock(job->mutex);
+        job->done = true;
     }
-
-private:
-    void Work() {
-        for (;;) {
-            std::shared_ptr<Pending> job;
-            {
-                std::unique_lock lock(mutex_);
-                wake_.wait(lock, [&] { return !jobs_.empty(); });
-                job = std::move(jobs_.front());
-                jobs_.pop_front();
-            }
-            std::string error;  // the frame thread decodes again to report it
-            job->ok = DecodePngFile(job->png, job->image, error);
-            if (job->ok && job->prepare) job->copy = job->prepare(job->image);
-            {
-                std::lock_guard lock(job->mutex);
-                job->done = true;
-            }
-            job->finished.notify_all();
-        }
-    }
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::shared_ptr<Pending>> jobs_;
-    int threads_ = 0;
-};
+    job->finished.notify_all();
+}
 
 struct Cache {
     std::mutex mutex;
     std::unordered_map<std::string, std::shared_ptr<Pending>> pending;
-    Decoders decoders;
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures;
     std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites;
     std::set<std::string> reported;
@@ -265,7 +237,7 @@ std::function<bool()> Prefetch(const std::vector<std::string>& paths, bool waitI
         job->png = PngPath(p).string();
         job->prepare = prepare;
         c.pending[p] = job;
-        c.decoders.Add(job);
+        ArtWorkers::Post([job] { Run(job); });
         batch.push_back(std::move(job));
     }
     return [batch = std::move(batch), waitInPoll] {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "stage/core/log.h"
+#include "stage/render/art_workers.h"
 #include "stage/render/band_workers.h"
 #include "stage/render/render_backend.h"
 #include "stage/render/renderer.h"
@@ -90,7 +91,7 @@ public:
         return [ratio = SizeClass()](const RasterImage& image) {
             auto copy = std::make_shared<PreparedSoftTexture>();
             copy->classRatio = ratio;
-            copy->texture.Prepare(image.rgba, image.width, image.height, ratio);
+            copy->texture.Prepare(image.rgba, image.width, image.height, ratio, ArtWorkers::ForEach);
             return std::shared_ptr<TextureDrawCopy>(std::move(copy));
         };
     }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "stage/render/png_reader.h"
 #include "stage/render/svg_raster.h"
 
 namespace stage {
@@ -26,6 +27,59 @@ void Chunk(std::vector<uint8_t>& out, const char type[4], const uint8_t* data, s
     Put32(out, uint32_t(crc32(0, out.data() + start, uInt(size + 4))));
 }
 
+// Rows per strip: each strip's compressed data starts at a flush point, so a reader can
+// inflate strips in parallel (the index of where they start is a chunk of its own).
+constexpr size_t kStripRows = 64;
+
+bool SizeOk(uint64_t w, uint64_t h, std::string& error) {
+    if (w > 0 && h > 0 && w <= 16384 && h <= 16384 && w * h <= uint64_t(8192) * 8192) return true;
+    error = "bad raster size " + std::to_string(w) + "x" + std::to_string(h);
+    return false;
+}
+
+bool ReadFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        error = std::string("cannot read PNG: ") + std::strerror(errno);
+        return false;
+    }
+    bool ok = std::fseek(f, 0, SEEK_END) == 0;
+    const long size = ok ? std::ftell(f) : -1;
+    ok = size >= 0 && std::fseek(f, 0, SEEK_SET) == 0;
+    if (ok) {
+        bytes.resize(size_t(size));
+        ok = std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    }
+    std::fclose(f);
+    if (!ok) error = "cannot read PNG: read error";
+    return ok;
+}
+
+// Any PNG through libpng's simplified reader, as 8-bit RGBA.
+bool DecodeWithLibpng(const std::vector<uint8_t>& file, RasterImage& out, std::string& error) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, file.data(), file.size())) {
+        error = std::string("cannot read PNG: ") + png.message;
+        return false;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    if (!SizeOk(png.width, png.height, error)) {
+        png_image_free(&png);
+        return false;
+    }
+    out.width = int(png.width);
+    out.height = int(png.height);
+    out.rgba.resize(size_t(png.width) * png.height * 4);
+    if (!png_image_finish_read(&png, nullptr, out.rgba.data(), 0, nullptr)) {
+        error = std::string("cannot decode PNG: ") + png.message;
+        png_image_free(&png);
+        out = RasterImage{};
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool EncodePng(const RasterImage& image, std::vector<uint8_t>& out, int level) {
@@ -37,9 +91,13 @@ bool EncodePng(const RasterImage& image, std::vector<uint8_t>& out, int level) {
     if (deflateInit(&z, level) != Z_OK) return false;
     std::vector<uint8_t> row(w * 4 + 1);
     uint8_t chunk[1 << 16];
+    std::vector<uint8_t> strips;  // rows per strip, then where each strip starts
+    Put32(strips, uint32_t(kStripRows));
     bool ok = true;
     for (size_t y = 0; y <= h && ok; ++y) {
         const bool last = y == h;
+        if (y % kStripRows == 0 && !last) Put32(strips, uint32_t(y == 0 ? 2 : idat.size()));
+        const bool stripEnd = !last && (y + 1) % kStripRows == 0 && y + 1 < h;
         if (!last) {
             const uint8_t* src = &image.rgba[y * w * 4];
             row[0] = 1;  // filter "Sub": each byte minus the same channel of the pixel on its left
@@ -52,7 +110,7 @@ bool EncodePng(const RasterImage& image, std::vector<uint8_t>& out, int level) {
         do {  // until the input is taken (and, at the end, the stream is finished)
             z.next_out = chunk;
             z.avail_out = sizeof chunk;
-            r = deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            r = deflate(&z, last ? Z_FINISH : stripEnd ? Z_FULL_FLUSH : Z_NO_FLUSH);
             ok = r != Z_STREAM_ERROR && !(last && r == Z_BUF_ERROR);
             idat.insert(idat.end(), chunk, chunk + (sizeof chunk - z.avail_out));
         } while (ok && r != Z_BUF_ERROR && (z.avail_out == 0 || (last && r != Z_STREAM_END)));
@@ -75,6 +133,7 @@ bool EncodePng(const RasterImage& image, std::vector<uint8_t>& out, int level) {
     ihdr[11] = 0;  // adaptive filtering
     ihdr[12] = 0;  // not interlaced
     Chunk(out, "IHDR", ihdr, sizeof ihdr);
+    Chunk(out, kStripChunk, strips.data(), strips.size());
     Chunk(out, "IDAT", idat.data(), packed);
     Chunk(out, "IEND", nullptr, 0);
     return true;
@@ -90,31 +149,44 @@ std::string WritePngFile(const std::string& path, const RasterImage& image) {
     return ok ? "" : std::strerror(errno);
 }
 
-bool DecodePngFile(const std::string& path, RasterImage& out, std::string& error) {
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&png, path.c_str())) {
-        error = std::string("cannot read PNG: ") + png.message;
+bool ReadPngSize(const std::string& path, int& width, int& height, std::string& error) {
+    uint8_t head[24];
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        error = std::string("cannot read PNG: ") + std::strerror(errno);
         return false;
     }
-    png.format = PNG_FORMAT_RGBA;
-    const uint64_t pixels = uint64_t(png.width) * png.height;
-    if (png.width == 0 || png.height == 0 || png.width > 16384 || png.height > 16384 ||
-        pixels > uint64_t(8192) * 8192) {
-        error = "bad raster size " + std::to_string(png.width) + "x" + std::to_string(png.height);
-        png_image_free(&png);
+    const bool read = std::fread(head, 1, sizeof head, f) == sizeof head;
+    std::fclose(f);
+    static const uint8_t kStart[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                       0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    if (!read || std::memcmp(head, kStart, sizeof kStart) != 0) {
+        error = "cannot read PNG: not a PNG file";
         return false;
     }
-    out.width = int(png.width);
-    out.height = int(png.height);
-    out.rgba.resize(size_t(pixels) * 4);
-    if (!png_image_finish_read(&png, nullptr, out.rgba.data(), 0, nullptr)) {
-        error = std::string("cannot decode PNG: ") + png.message;
-        png_image_free(&png);
-        out = RasterImage{};
-        return false;
-    }
+    auto get = [&](int at) {
+        return uint32_t(head[at]) << 24 | uint32_t(head[at + 1]) << 16 |
+               uint32_t(head[at + 2]) << 8 | head[at + 3];
+    };
+    if (!SizeOk(get(16), get(20), error)) return false;
+    width = int(get(16));
+    height = int(get(20));
     return true;
+}
+
+bool DecodePngFile(const std::string& path, RasterImage& out, std::string& error,
+                   const PartRunner& run) {
+    std::vector<uint8_t> file;
+    if (!ReadFile(path, file, error)) return false;
+    switch (ReadOwnPng(file, out, error, run)) {
+        case PngRead::Done:
+            return true;
+        case PngRead::Failed:
+            return false;
+        case PngRead::Unsupported:
+            break;
+    }
+    return DecodeWithLibpng(file, out, error);
 }
 
 }  // namespace stage

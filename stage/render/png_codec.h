@@ -1,9 +1,12 @@
 #pragma once
 // Internal to stage: PNG files. Encoding tuned for speed (each row filtered by its left
-// neighbour, fast deflate), for screenshots and baked art; decoding straight into RGBA.
+// neighbour, fast deflate, strips that inflate independently), for screenshots and baked
+// art; decoding straight into RGBA.
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "stage/render/png_reader.h"
 
 namespace stage {
 
@@ -16,7 +19,10 @@ bool EncodePng(const RasterImage& image, std::vector<uint8_t>& out, int level = 
 // any thread may call it.
 std::string WritePngFile(const std::string& path, const RasterImage& image);
 // Reads a PNG as 8-bit RGBA (any PNG colour type); false with the reason in `error`. Logs
-// nothing, so any thread may call it.
-bool DecodePngFile(const std::string& path, RasterImage& out, std::string& error);
+// nothing, so any thread may call it. With `run`, strips of our own PNGs decode as parts.
+bool DecodePngFile(const std::string& path, RasterImage& out, std::string& error,
+                   const PartRunner& run = {});
+// The size from the PNG's header alone (no pixels read); false with the reason in `error`.
+bool ReadPngSize(const std::string& path, int& width, int& height, std::string& error);
 
 }  // namespace stage

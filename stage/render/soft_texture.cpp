@@ -1,7 +1,10 @@
 #include "stage/render/soft_texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+
+#include "stage/render/large_buffer.h"
 
 namespace stage {
 namespace {
@@ -54,48 +57,54 @@ void Halve(const SoftTexture& in, SoftTexture& out) {
     }
 }
 
-// `in` shrunk to out.width x out.height, each texel the area average of what it covers.
-void Shrink(const SoftTexture& in, SoftTexture& out) {
-    const int w = out.width, h = out.height;
-    // Source spans of each output column (and row): first texel, count, weights summing to 1.
-    struct Tap {
-        int first = 0;
-        std::vector<float> weights;
-    };
-    auto taps = [](int from, int to) {
-        std::vector<Tap> result(static_cast<size_t>(to));
-        const double k = double(from) / to;
-        for (int i = 0; i < to; ++i) {
-            const double a = i * k, b = (i + 1) * k;
-            Tap& t = result[size_t(i)];
-            t.first = int(a);
-            for (int s = t.first; s < from && s < b; ++s)
-                t.weights.push_back(
-                    float((std::min<double>(s + 1, b) - std::max<double>(s, a)) / k));
-        }
-        return result;
-    };
-    const auto cols = taps(in.width, w), rows = taps(in.height, h);
-    std::vector<float> line(size_t(in.width) * 4);
-    out.texels.assign(size_t(w) * h, 0);
+// Source spans of each output column (or row): first texel, weights summing to 1.
+struct Tap {
+    int first = 0;
+    std::vector<float> weights;
+};
+std::vector<Tap> Taps(int from, int to) {
+    std::vector<Tap> result(static_cast<size_t>(to));
+    const double k = double(from) / to;
+    for (int i = 0; i < to; ++i) {
+        const double a = i * k, b = (i + 1) * k;
+        Tap& t = result[size_t(i)];
+        t.first = int(a);
+        for (int s = t.first; s < from && s < b; ++s)
+            t.weights.push_back(float((std::min<double>(s + 1, b) - std::max<double>(s, a)) / k));
+    }
+    return result;
+}
+
+// Four channels as one vector: the sums below are the same per channel, done four at once.
+typedef float Channels __attribute__((vector_size(16)));
+typedef int32_t ChannelInts __attribute__((vector_size(16)));
+
+inline Channels Unpack(uint32_t t) {
+    const ChannelInts v = {int32_t(t & 0xff), int32_t((t >> 8) & 0xff), int32_t((t >> 16) & 0xff),
+                           int32_t(t >> 24)};
+    return __builtin_convertvector(v, Channels);
+}
+
+// Rows [y0, y1) of `in` shrunk to out.width x out.height, each texel the area average of
+// what it covers; `out`'s texels (and coverage, for a mask) are already sized.
+void ShrinkRows(const SoftTexture& in, SoftTexture& out, const std::vector<Tap>& cols,
+                const std::vector<Tap>& rows, int y0, int y1) {
+    const int w = out.width;
+    std::vector<Channels> line(size_t(in.width));
     const bool mask = !in.coverage.empty();
-    out.coverage.assign(mask ? out.texels.size() : 0, 0);
-    for (int y = 0; y < h; ++y) {
-        std::fill(line.begin(), line.end(), 0.0f);
+    for (int y = y0; y < y1; ++y) {
+        std::fill(line.begin(), line.end(), Channels{0, 0, 0, 0});
         const Tap& r = rows[size_t(y)];
         for (size_t k = 0; k < r.weights.size(); ++k) {
             const uint32_t* src = &in.texels[size_t(r.first + int(k)) * in.width];
             const float wk = r.weights[k];
-            for (int x = 0; x < in.width; ++x)
-                for (int c = 0; c < 4; ++c)
-                    line[size_t(x) * 4 + c] += wk * float((src[x] >> (8 * c)) & 0xff);
+            for (int x = 0; x < in.width; ++x) line[size_t(x)] += wk * Unpack(src[x]);
         }
         for (int x = 0; x < w; ++x) {
             const Tap& t = cols[size_t(x)];
-            float acc[4] = {0, 0, 0, 0};
+            Channels acc = {0, 0, 0, 0};
             for (size_t k = 0; k < t.weights.size(); ++k)
-                for (int c = 0; c < 4; ++c)
-                    acc[c] += t.weights[k] * line[size_t(t.first + int(k)) * 4 + c];
+                acc += t.weights[k] * line[size_t(t.first + int(k))];
             uint32_t p = 0;
             const uint32_t a = uint32_t(std::clamp(acc[3] + 0.5f, 0.0f, 255.0f));
             for (int c = 0; c < 3; ++c)
@@ -107,17 +116,32 @@ void Shrink(const SoftTexture& in, SoftTexture& out) {
     }
 }
 
-std::unique_ptr<SoftTexture> Shrunk(const SoftTexture& in, int w, int h) {
+// Bands of `rows` rows as parts of `run` (all on this thread without one).
+void InBands(int rows, const PartRunner& run, const std::function<void(int, int)>& band) {
+    constexpr int kBandRows = 64;
+    const int n = (rows + kBandRows - 1) / kBandRows;
+    auto part = [&](int k) { band(k * kBandRows, std::min(rows, (k + 1) * kBandRows)); };
+    if (run && n > 1)
+        run(n, part);
+    else
+        for (int k = 0; k < n; ++k) part(k);
+}
+
+std::unique_ptr<SoftTexture> Shrunk(const SoftTexture& in, int w, int h,
+                                    const PartRunner& run = {}) {
     auto out = std::make_unique<SoftTexture>();
     out->width = w;
     out->height = h;
-    Shrink(in, *out);
+    AssignLarge(out->texels, size_t(w) * h, 0u);
+    out->coverage.assign(in.coverage.empty() ? 0 : out->texels.size(), 0);
+    const auto cols = Taps(in.width, w), rows = Taps(in.height, h);
+    InBands(h, run, [&](int y0, int y1) { ShrinkRows(in, *out, cols, rows, y0, y1); });
     return out;
 }
 
 }  // namespace
 
-void SoftTexture::Load(const std::vector<uint8_t>& straight, int w, int h) {
+void SoftTexture::Load(const std::vector<uint8_t>& straight, int w, int h, const PartRunner& run) {
     width = w;
     height = h;
     levels_.clear();
@@ -125,12 +149,13 @@ void SoftTexture::Load(const std::vector<uint8_t>& straight, int w, int h) {
     steady_.reset();
     wantCount_ = 0;
     released_ = keepBase_ = false;
-    Fill(straight);
+    Fill(straight, run);
 }
 
-void SoftTexture::Prepare(const std::vector<uint8_t>& straight, int w, int h, double classRatio) {
-    Load(straight, w, h);
-    if (classRatio > 1.05 && width > 1 && height > 1) MakeSized(classRatio);
+void SoftTexture::Prepare(const std::vector<uint8_t>& straight, int w, int h, double classRatio,
+                          const PartRunner& run) {
+    Load(straight, w, h, run);
+    if (classRatio > 1.05 && width > 1 && height > 1) MakeSized(classRatio, run);
 }
 
 void SoftTexture::Restore(const std::vector<uint8_t>& straight) {
@@ -139,16 +164,22 @@ void SoftTexture::Restore(const std::vector<uint8_t>& straight) {
     keepBase_ = true;
 }
 
-bool SoftTexture::Fill(const std::vector<uint8_t>& straight) {
-    texels.assign(size_t(std::max(0, width)) * size_t(std::max(0, height)), 0);
+bool SoftTexture::Fill(const std::vector<uint8_t>& straight, const PartRunner& run) {
+    AssignLarge(texels, size_t(std::max(0, width)) * size_t(std::max(0, height)), 0u);
     const size_t given = std::min(texels.size(), straight.size() / 4);
-    bool mask = given == texels.size();
-    for (size_t i = 0; i < given; ++i) {
-        const uint8_t* p = &straight[i * 4];
-        uint32_t a = p[3];
-        texels[i] = Pack((p[0] * a + 127) / 255, (p[1] * a + 127) / 255, (p[2] * a + 127) / 255, a);
-        mask = mask && texels[i] == a * 0x01010101u;
-    }
+    std::atomic<bool> mask = given == texels.size();
+    const size_t w = size_t(std::max(1, width));
+    InBands(height, run, [&](int y0, int y1) {
+        bool grey = true;  // every texel of these rows is (a, a, a, a): coverage alone
+        for (size_t i = size_t(y0) * w, end = std::min(given, size_t(y1) * w); i < end; ++i) {
+            const uint8_t* p = &straight[i * 4];
+            uint32_t a = p[3];
+            texels[i] =
+                Pack((p[0] * a + 127) / 255, (p[1] * a + 127) / 255, (p[2] * a + 127) / 255, a);
+            grey = grey && texels[i] == a * 0x01010101u;
+        }
+        if (!grey) mask = false;
+    });
     coverage.clear();
     if (!mask || texels.empty()) return false;
     coverage.resize(texels.size());
@@ -167,9 +198,9 @@ bool SoftTexture::AtSizeClass(double classRatio) const {
            sized_->height == std::max(1, int(std::lround(height / classRatio)));
 }
 
-void SoftTexture::MakeSized(double classRatio) {
+void SoftTexture::MakeSized(double classRatio, const PartRunner& run) {
     sized_ = Shrunk(*this, std::max(1, int(std::lround(width / classRatio))),
-                    std::max(1, int(std::lround(height / classRatio))));
+                    std::max(1, int(std::lround(height / classRatio))), run);
     if (!keepBase_ && levels_.empty()) {  // most art is only ever drawn at this size
         std::vector<uint32_t>().swap(texels);
         std::vector<uint8_t>().swap(coverage);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "stage/render/art_workers.h"
 #include "stage/render/soft_raster.h"
 #include "stage/render/texture.h"
 
@@ -18,10 +19,12 @@ struct SoftTexture {
     std::vector<uint32_t> texels;
     std::vector<uint8_t> coverage;  // empty unless a mask
     // From straight RGBA8 bytes, rows top to bottom.
-    void Load(const std::vector<uint8_t>& straight, int w, int h);
+    void Load(const std::vector<uint8_t>& straight, int w, int h, const PartRunner& run = {});
     // Load(), then the copy at the window's size class (level 0 shrunk by `classRatio`) made
-    // at once and level 0 let go, as the first draw at that size would; for decode threads.
-    void Prepare(const std::vector<uint8_t>& straight, int w, int h, double classRatio);
+    // at once and level 0 let go, as the first draw at that size would; for decode threads,
+    // which may split the work into parts with `run`.
+    void Prepare(const std::vector<uint8_t>& straight, int w, int h, double classRatio,
+                 const PartRunner& run = {});
     // Level 0 again from the same bytes after ViewFor let it go (the other levels stay).
     void Restore(const std::vector<uint8_t>& straight);
     SoftImage View() const {
@@ -38,9 +41,9 @@ struct SoftTexture {
                       double classRatio = 1);
 
 private:
-    bool Fill(const std::vector<uint8_t>& straight);
+    bool Fill(const std::vector<uint8_t>& straight, const PartRunner& run = {});
     bool AtSizeClass(double classRatio) const;
-    void MakeSized(double classRatio);
+    void MakeSized(double classRatio, const PartRunner& run = {});
     SoftImage Base();
     bool released_ = false;                             // level 0 let go
     bool keepBase_ = false;                             // level 0 was handed out: never let go

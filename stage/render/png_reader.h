@@ -1,0 +1,26 @@
+#pragma once
+// Internal to stage: our own reader of the PNGs that the art baker and screenshots write
+// (8-bit RGBA, not interlaced), with whole-buffer inflating. When the file carries a strip
+// index (see png_codec.cpp), its strips inflate independently, as parts run in parallel.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "stage/render/art_workers.h"
+
+namespace stage {
+
+struct RasterImage;
+
+// The chunk that lists where each strip of rows starts in the compressed stream.
+inline constexpr char kStripChunk[5] = "wlSt";
+
+enum class PngRead { Done, Unsupported, Failed };
+
+// Decodes a whole PNG file held in `file`. Unsupported: a kind of PNG this reader leaves to
+// libpng (other colour types and depths, interlacing, colour-space chunks); Failed: the
+// file is damaged (`error` says how).
+PngRead ReadOwnPng(const std::vector<uint8_t>& file, RasterImage& out, std::string& error,
+                   const PartRunner& run);
+
+}  // namespace stage
