@@ -1,8 +1,6 @@
 #include "stage/render/assets.h"
 
 #include <algorithm>
-#include <atomic>
-#include <condition_variable>
 #include <filesystem>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -11,7 +9,7 @@
 
 #include "stage/core/log.h"
 #include "stage/platform/paths.h"
-#include "stage/render/art_workers.h"
+#include "stage/render/art_source.h"
 #include "stage/render/png_codec.h"
 #include "stage/render/svg_raster.h"
 
@@ -20,38 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A decode running on a worker thread.
-struct Pending {
-    std::string png;
-    DrawPreparation prepare;
-    RasterImage image;
-    std::shared_ptr<TextureDrawCopy> copy;
-    bool ok = false;
-    std::atomic<bool> done{false};
-    std::mutex mutex;
-    std::condition_variable finished;
-    void Wait() {
-        std::unique_lock lock(mutex);
-        finished.wait(lock, [&] { return done.load(); });
-    }
-};
-
-// Decodes on an art worker thread; strips of the file and the preparation are split into
-// parts that idle workers help with.
-void Run(const std::shared_ptr<Pending>& job) {
-    std::string error;  // the frame thread decodes again to report it
-    job->ok = DecodePngFile(job->png, job->image, error, ArtWorkers::ForEach);
-    if (job->ok && job->prepare) job->copy = job->prepare(job->image);
-    {
-        std::lock_guard lock(job->mutex);
-        job->done = true;
-    }
-    job->finished.notify_all();
-}
-
 struct Cache {
     std::mutex mutex;
-    std::unordered_map<std::string, std::shared_ptr<Pending>> pending;
+    std::unordered_map<std::string, std::shared_ptr<ArtDecode>> pending;
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures;
     std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites;
     std::set<std::string> reported;
@@ -109,13 +78,10 @@ std::shared_ptr<Texture> Decode(const std::string& path) {
 
 std::shared_ptr<Texture> MakePlaceholder() {
     const int n = 32;
-    auto t = Texture::Create(n, n, Color(1, 0, 1, 1));
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x)
-            if (((x / 8) + (y / 8)) % 2) t->SetPixel(x, y, Color(1, 1, 1, 1));
-    t->Apply();
-    t->SetName("(missing)");
-    return t;
+    RasterImage img;
+    img.width = img.height = n;
+    img.rgba = PlaceholderChecks(n, n);
+    return Texture::FromImage(std::move(img), "(missing)");
 }
 
 void ReportMissing(Cache& c, const std::string& path) {
@@ -124,19 +90,22 @@ void ReportMissing(Cache& c, const std::string& path) {
                SvgPath(path).string() + "); drawing a placeholder");
 }
 
+// A baked PNG whose header reads becomes a texture that decodes when first needed (its
+// decode ahead, if one was started, goes with it); other art is read at once.
 std::shared_ptr<Texture> FindTexture(Cache& c, const std::string& path) {
     auto it = c.textures.find(path);
     if (it != c.textures.end()) return it->second;
-    std::shared_ptr<Texture> t;
+    std::shared_ptr<ArtDecode> ahead;
     if (auto p = c.pending.find(path); p != c.pending.end()) {
-        auto job = p->second;
+        ahead = p->second;
         c.pending.erase(p);
-        job->Wait();
-        if (job->ok) {
-            t = Texture::FromImage(std::move(job->image), path);
-            t->SetDrawCopy(std::move(job->copy));
-        }
     }
+    std::shared_ptr<Texture> t;
+    int w = 0, h = 0;
+    std::string error;
+    if (!path.empty() && FreshPng(path) && ReadPngSize(PngPath(path).string(), w, h, error))
+        t = Texture::FromSource(w, h, path,
+                                std::make_shared<ArtSource>(path, PngPath(path).string(), ahead));
     if (!t) t = Decode(path);
     if (t) c.textures[path] = t;
     return t;
@@ -220,7 +189,7 @@ void ClearCache() {
 std::function<bool()> Prefetch(const std::vector<std::string>& paths, bool waitInPoll,
                                DrawPreparation prepare) {
     Cache& c = TheCache();
-    std::vector<std::shared_ptr<Pending>> batch;
+    std::vector<std::shared_ptr<ArtDecode>> batch;
     std::set<std::string> wanted;
     for (const std::string& raw : paths) wanted.insert(Normalize(raw));
     std::lock_guard lock(c.mutex);
@@ -233,11 +202,8 @@ std::function<bool()> Prefetch(const std::vector<std::string>& paths, bool waitI
             batch.push_back(it->second);
             continue;
         }
-        auto job = std::make_shared<Pending>();
-        job->png = PngPath(p).string();
-        job->prepare = prepare;
+        auto job = StartDecode(PngPath(p).string(), prepare);
         c.pending[p] = job;
-        ArtWorkers::Post([job] { Run(job); });
         batch.push_back(std::move(job));
     }
     return [batch = std::move(batch), waitInPoll] {

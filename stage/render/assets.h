@@ -2,9 +2,12 @@
 // Art by path. "common/button" is the PNG that the build baked from
 // content/art/common/button.svg into the art folder (Paths::ArtDir()). When the PNG is
 // missing or older than its SVG, the SVG is rasterized on the spot. Loaded art is cached.
+// A baked PNG is read lazily: its size from the header at load, its pixels when first
+// read or drawn (or ahead, by Prefetch).
 //
 // Missing art is logged once and stands in as a magenta placeholder, so a scene still
-// draws and never crashes on it.
+// draws and never crashes on it; art whose pixels turn out damaged is logged once and
+// shows the placeholder's checks at its own size.
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -33,7 +36,7 @@ void ClearCache();
 
 // Work a decode thread does after decoding: the pixels made ready for drawing (null: none).
 // The copy rides on the texture (Texture::TakeDrawCopy).
-using DrawPreparation = std::function<std::shared_ptr<TextureDrawCopy>(const RasterImage&)>;
+using DrawPreparation = stage::DrawPreparation;
 
 // Starts decoding the baked art among `paths` on worker threads; a later load of one waits
 // for its decode instead of decoding again. Returns a poll of whether all are decoded; with

@@ -83,7 +83,7 @@ public:
 
     void TrimTextures() override {
         Flush();
-        cache_.clear();
+        KeepRecent();
     }
 
     // Premultiplied, and the copy at the size class made, on the decode thread.
@@ -125,6 +125,7 @@ private:
     // A texture's pixels as of its last Apply(), premultiplied.
     struct Entry {
         uint64_t version = 0;
+        int lastFrame = 0;
         SoftTexture texture;
         std::weak_ptr<Texture> owner;
     };
@@ -133,9 +134,13 @@ private:
         int w = texture->Width(), h = texture->Height();
         if (w <= 0 || h <= 0) return nullptr;
         Entry& e = cache_[texture->Id()];
+        e.lastFrame = frames_;
         if (e.version == texture->AppliedVersion() && e.texture.width == w && e.texture.height == h)
             return &e;
         auto copy = std::dynamic_pointer_cast<PreparedSoftTexture>(texture->TakeDrawCopy());
+        if (!copy)  // art not decoded yet: prepared from its file, its pixels not kept
+            copy = std::dynamic_pointer_cast<PreparedSoftTexture>(
+                texture->MakeDrawCopy(DecodePreparation()));
         if (copy && copy->classRatio == SizeClass() && copy->texture.width == w &&
             copy->texture.height == h)
             e.texture = std::move(copy->texture);
@@ -151,6 +156,24 @@ private:
         for (auto it = cache_.begin(); it != cache_.end();)
             it = it->second.owner.expired() ? cache_.erase(it) : std::next(it);
     }
+
+    // Keeps the copies drawn last, up to kKeptBytes, so a scene loaded again draws at once.
+    void KeepRecent() {
+        Sweep();
+        std::vector<std::pair<int, uint64_t>> byUse;  // last frame drawn, texture id
+        size_t total = 0;
+        for (const auto& [id, e] : cache_) {
+            byUse.push_back({e.lastFrame, id});
+            total += e.texture.MemoryBytes();
+        }
+        std::sort(byUse.begin(), byUse.end());
+        for (const auto& [frame, id] : byUse) {
+            if (total <= kKeptBytes) break;
+            total -= cache_[id].texture.MemoryBytes();
+            cache_.erase(id);
+        }
+    }
+    static constexpr size_t kKeptBytes = size_t(32) << 20;
 
     struct Call {
         SoftImage image;

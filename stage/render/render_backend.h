@@ -43,8 +43,8 @@ public:
     // Threads that draw bands of the frame at Flush() (1: all on the calling thread).
     // Back ends that cannot ignore it.
     virtual void SetThreads(int /*threads*/) {}
-    // Lets go of copies of textures kept for drawing (a scene was unloaded); those still in
-    // use are made again when next drawn.
+    // Lets go of copies of textures kept for drawing (a scene was unloaded), beyond a budget
+    // the least recently drawn first; those still in use are made again when next drawn.
     virtual void TrimTextures() {}
     // What decode threads do for this back end after decoding art (empty: nothing).
     virtual Assets::DrawPreparation DecodePreparation() const { return {}; }

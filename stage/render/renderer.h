@@ -75,6 +75,9 @@ public:
     // What decode threads do after decoding art so that its first draw costs no more than
     // later ones (for Assets::Prefetch; scene loads use it on their own).
     Assets::DrawPreparation ArtPreparation() const;
+    // Frames are drawn as they go (a window, every frame, or screenshots): scene loads then
+    // decode their art ahead. Otherwise art decodes when a frame that shows it is read.
+    bool DrawsFrames() const { return IsWindow() || everyFrame_ || !folder_.empty(); }
 
     // ---- Capture ----
     // The last frame as a PNG file; false (logged) when it cannot be written.

@@ -187,6 +187,14 @@ bool SoftTexture::Fill(const std::vector<uint8_t>& straight, const PartRunner& r
     return true;
 }
 
+size_t SoftTexture::MemoryBytes() const {
+    size_t n = texels.capacity() * 4 + coverage.capacity();
+    for (const auto& level : levels_) n += level->MemoryBytes();
+    for (const auto* copy : {sized_.get(), steady_.get()})
+        if (copy) n += copy->MemoryBytes();
+    return n;
+}
+
 SoftImage SoftTexture::Base() {
     if (released_) return {};
     keepBase_ = true;

@@ -27,6 +27,8 @@ struct SoftTexture {
                  const PartRunner& run = {});
     // Level 0 again from the same bytes after ViewFor let it go (the other levels stay).
     void Restore(const std::vector<uint8_t>& straight);
+    // Bytes held, all levels and copies included.
+    size_t MemoryBytes() const;
     SoftImage View() const {
         return {texels.data(), width, height, coverage.empty() ? nullptr : coverage.data()};
     }

@@ -71,6 +71,44 @@ std::shared_ptr<Texture> Texture::FromImage(RasterImage&& image, std::string nam
     return Register(std::move(t));
 }
 
+std::shared_ptr<Texture> Texture::FromSource(int width, int height, std::string name,
+                                             std::shared_ptr<TexturePixelSource> source) {
+    auto t = std::shared_ptr<Texture>(new Texture());
+    t->name_ = std::move(name);
+    if (width > 0 && height > 0 && source) {
+        t->width_ = width;
+        t->height_ = height;
+        t->source_ = std::move(source);
+        t->loaded_ = false;
+    }
+    return Register(std::move(t));
+}
+
+const std::vector<uint8_t>& Texture::Pixels() const {
+    if (!loaded_) {
+        rgba_ = source_->Load(width_, height_);
+        if (rgba_.size() != size_t(width_) * height_ * 4)
+            rgba_.assign(size_t(width_) * height_ * 4, 0);
+        loaded_ = true;
+    }
+    return rgba_;
+}
+
+std::vector<uint8_t>& Texture::Own() {
+    Pixels();
+    source_.reset();
+    return rgba_;
+}
+
+std::shared_ptr<TextureDrawCopy> Texture::TakeDrawCopy() {
+    if (drawCopy_) return std::move(drawCopy_);
+    return source_ ? source_->TakeDrawCopy() : nullptr;
+}
+
+std::shared_ptr<TextureDrawCopy> Texture::MakeDrawCopy(const DrawPreparation& prepare) {
+    return WaitsForPixels() && prepare ? source_->MakeDrawCopy(width_, height_, prepare) : nullptr;
+}
+
 std::shared_ptr<Texture> Texture::FindById(uint64_t id) {
     Registry& r = Live();
     std::lock_guard lock(r.mutex);
@@ -84,7 +122,7 @@ Color Texture::GetPixel(int x, int y) const {
 
 Color32 Texture::GetPixel32(int x, int y) const {
     if (!Inside(x, y)) return {};
-    const uint8_t* p = &rgba_[Offset(x, y)];
+    const uint8_t* p = &Pixels()[Offset(x, y)];
     return {p[0], p[1], p[2], p[3]};
 }
 
@@ -94,7 +132,7 @@ void Texture::SetPixel(int x, int y, const Color& c) {
 
 void Texture::SetPixel32(int x, int y, Color32 c) {
     if (!Inside(x, y)) return;
-    uint8_t* p = &rgba_[Offset(x, y)];
+    uint8_t* p = &Own()[Offset(x, y)];
     p[0] = c.r;
     p[1] = c.g;
     p[2] = c.b;
@@ -146,6 +184,7 @@ bool Texture::SetPixels32(const std::vector<Color32>& pixels) {
 
 void Texture::Fill(const Color& c) {
     Color32 v = Color32::FromColor(c);
+    Own();
     for (size_t i = 0; i + 3 < rgba_.size(); i += 4) {
         rgba_[i] = v.r;
         rgba_[i + 1] = v.g;
@@ -158,6 +197,8 @@ void Texture::Fill(const Color& c) {
 void Texture::Resize(int width, int height, Color fill) {
     width_ = std::max(0, width);
     height_ = std::max(0, height);
+    source_.reset();
+    loaded_ = true;
     rgba_.assign(size_t(width_) * height_ * 4, 0);
     drawCopy_.reset();
     Fill(fill);
@@ -173,7 +214,7 @@ RasterImage Texture::ToImage() const {
     RasterImage img;
     img.width = width_;
     img.height = height_;
-    img.rgba = rgba_;
+    img.rgba = Pixels();
     return img;
 }
 

@@ -5,6 +5,7 @@
 // Pixel coordinates run x right and y up from the bottom-left corner, as the picture is
 // seen on screen. Changes show on screen after Apply().
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,23 @@ struct TextureDrawCopy {
     virtual ~TextureDrawCopy() = default;
 };
 
+// What a back end makes of decoded pixels so they are ready to draw (null: nothing).
+using DrawPreparation = std::function<std::shared_ptr<TextureDrawCopy>(const RasterImage&)>;
+
+// Where the pixels of a texture come from until they are first needed (an art file).
+class TexturePixelSource {
+public:
+    virtual ~TexturePixelSource() = default;
+    // The width x height pixels, file order. When they cannot be had, logs (once) and gives
+    // a stand-in of that size.
+    virtual std::vector<uint8_t> Load(int width, int height) = 0;
+    // A draw copy made ahead (on a decode thread), taken once; null when there is none.
+    virtual std::shared_ptr<TextureDrawCopy> TakeDrawCopy() { return nullptr; }
+    // A draw copy made now from the source, without keeping the pixels (null: none).
+    virtual std::shared_ptr<TextureDrawCopy> MakeDrawCopy(int width, int height,
+                                                          const DrawPreparation& prepare) = 0;
+};
+
 class Texture {
 public:
     // A texture of width x height filled with `fill`.
@@ -36,6 +54,9 @@ public:
     // Takes the pixels of a decoded image (rows top to bottom, as files store them).
     static std::shared_ptr<Texture> FromImage(const RasterImage& image, std::string name = {});
     static std::shared_ptr<Texture> FromImage(RasterImage&& image, std::string name = {});
+    // A texture whose pixels are loaded from `source` when first read (or drawn).
+    static std::shared_ptr<Texture> FromSource(int width, int height, std::string name,
+                                               std::shared_ptr<TexturePixelSource> source);
     // A live texture by Id() (null once it is gone).
     static std::shared_ptr<Texture> FindById(uint64_t id);
 
@@ -70,16 +91,21 @@ public:
     bool Dirty() const { return dirty_; }
 
     // Raw RGBA8 bytes, rows top to bottom (file order), 4 bytes per pixel.
-    const std::vector<uint8_t>& Bytes() const { return rgba_; }
+    const std::vector<uint8_t>& Bytes() const { return Pixels(); }
     // Writable raw bytes; marks the texture dirty.
     std::vector<uint8_t>& MutableBytes() {
         dirty_ = true;
-        return rgba_;
+        return Own();
     }
-    // A draw copy rides on the texture until the back end takes it; Apply() and Resize()
-    // drop it, as it shows the pixels from before.
+    // The pixels are still with their source: nothing has read or changed them yet.
+    bool WaitsForPixels() const { return source_ && !loaded_; }
+    // A draw copy rides on the texture (or its source) until the back end takes it; Apply()
+    // and Resize() drop it, as it shows the pixels from before.
     void SetDrawCopy(std::shared_ptr<TextureDrawCopy> copy) { drawCopy_ = std::move(copy); }
-    std::shared_ptr<TextureDrawCopy> TakeDrawCopy() { return std::move(drawCopy_); }
+    std::shared_ptr<TextureDrawCopy> TakeDrawCopy();
+    // For a texture that waits for its pixels: a draw copy made from its source now, the
+    // pixels left with the source (null: none made).
+    std::shared_ptr<TextureDrawCopy> MakeDrawCopy(const DrawPreparation& prepare);
 
     // A copy as a file-order image (for PNG writing).
     RasterImage ToImage() const;
@@ -92,13 +118,19 @@ public:
 private:
     Texture();
     size_t Offset(int x, int y) const { return (size_t(height_ - 1 - y) * width_ + x) * 4; }
+    // The pixels, loaded from the source on first use.
+    const std::vector<uint8_t>& Pixels() const;
+    // The pixels for changing: from now on they are the texture's own, not the source's.
+    std::vector<uint8_t>& Own();
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
     uint64_t id_;
     int width_ = 0;
     int height_ = 0;
     std::string name_;
-    std::vector<uint8_t> rgba_;
+    mutable std::vector<uint8_t> rgba_;
+    std::shared_ptr<TexturePixelSource> source_;  // null: the pixels are the texture's own
+    mutable bool loaded_ = true;                  // rgba_ holds the pixels
     uint64_t appliedVersion_ = 1;
     bool dirty_ = false;
     std::shared_ptr<TextureDrawCopy> drawCopy_;

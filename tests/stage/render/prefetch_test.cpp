@@ -50,13 +50,15 @@ TEST(Prefetch, AsyncLoadActivatesAfterItsArtIsDecoded) {
     EXPECT_EQ(h.GetEngine().Scenes().ActiveScene()->Name(), "Map");
 }
 
-// Under an offscreen renderer the decode threads also prepare the art for drawing; the
-// frame drawn from those copies is the frame drawn from art prepared at its first draw.
+// Under an offscreen renderer that draws its frames the decode threads also prepare the art
+// for drawing; the frame drawn from those copies is the frame drawn from art prepared at its
+// first draw.
 TEST(Prefetch, ArtPreparedAheadDrawsTheFrameOfArtPreparedAtFirstDraw) {
     auto frameOfMap = [](bool ahead) {
         Assets::ClearCache();
         testing::Harness h;
         h.AddOffscreenRenderer(1280, 720);
+        Renderer::Get()->SetDrawEveryFrame(true);
         if (!ahead) h.GetEngine().Scenes().onScenePrepare = nullptr;
         EXPECT_TRUE(h.LoadScene("Map"));
         auto map = Assets::LoadTexture("map/map_vertical");

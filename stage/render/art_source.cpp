@@ -1,0 +1,94 @@
+#include "stage/render/art_source.h"
+
+#include "stage/core/log.h"
+#include "stage/render/art_workers.h"
+#include "stage/render/png_codec.h"
+
+namespace stage {
+
+void ArtDecode::Wait() {
+    std::unique_lock lock(mutex);
+    finished.wait(lock, [&] { return done.load(); });
+}
+
+std::shared_ptr<ArtDecode> StartDecode(std::string png, DrawPreparation prepare) {
+    auto job = std::make_shared<ArtDecode>();
+    job->png = std::move(png);
+    job->prepare = std::move(prepare);
+    ArtWorkers::Post([job] {
+        job->ok = DecodePngFile(job->png, job->image, job->error, ArtWorkers::ForEach);
+        if (job->ok && job->prepare) job->copy = job->prepare(job->image);
+        if (job->copy) job->image = RasterImage{};  // read again from the file if ever needed
+        {
+            std::lock_guard lock(job->mutex);
+            job->done = true;
+        }
+        job->finished.notify_all();
+    });
+    return job;
+}
+
+std::vector<uint8_t> PlaceholderChecks(int width, int height) {
+    std::vector<uint8_t> rgba(size_t(std::max(0, width)) * size_t(std::max(0, height)) * 4);
+    for (int row = 0; row < height; ++row) {
+        const int y = height - 1 - row;  // checks counted from the bottom, as textures count
+        for (int x = 0; x < width; ++x) {
+            uint8_t* p = &rgba[(size_t(row) * width + x) * 4];
+            const bool white = ((x / 8) + (y / 8)) % 2 != 0;
+            p[0] = 255;
+            p[1] = white ? 255 : 0;
+            p[2] = 255;
+            p[3] = 255;
+        }
+    }
+    return rgba;
+}
+
+ArtSource::ArtSource(std::string path, std::string png, std::shared_ptr<ArtDecode> ahead)
+    : path_(std::move(path)), png_(std::move(png)), ahead_(std::move(ahead)) {}
+
+bool ArtSource::Decode(int width, int height, RasterImage& out) {
+    if (failed_) return false;
+    std::string error;
+    bool ok = false;
+    if (ahead_) {
+        ahead_->Wait();
+        ok = ahead_->ok && !ahead_->image.Empty();
+        if (ok) out = std::move(ahead_->image);
+        if (!ahead_->ok) error = ahead_->error;
+        ahead_->image = RasterImage{};
+    }
+    if (!ok && error.empty()) ok = DecodePngFile(png_, out, error, ArtWorkers::ForEach);
+    if (ok && (out.width != width || out.height != height)) {
+        ok = false;
+        error = "its size changed from " + std::to_string(width) + "x" + std::to_string(height);
+    }
+    if (!ok) {
+        failed_ = true;
+        Log::Error("Assets: cannot decode art '" + path_ + "' (" + png_ + ": " + error +
+                   "); drawing a placeholder");
+    }
+    return ok;
+}
+
+std::vector<uint8_t> ArtSource::Load(int width, int height) {
+    RasterImage img;
+    if (!Decode(width, height, img)) return PlaceholderChecks(width, height);
+    return std::move(img.rgba);
+}
+
+std::shared_ptr<TextureDrawCopy> ArtSource::TakeDrawCopy() {
+    if (!ahead_) return nullptr;
+    ahead_->Wait();
+    return std::move(ahead_->copy);
+}
+
+std::shared_ptr<TextureDrawCopy> ArtSource::MakeDrawCopy(int width, int height,
+                                                         const DrawPreparation& prepare) {
+    if (auto copy = TakeDrawCopy()) return copy;
+    RasterImage img;
+    if (!prepare || !Decode(width, height, img)) return nullptr;
+    return prepare(img);
+}
+
+}  // namespace stage

@@ -1,0 +1,53 @@
+#pragma once
+// Internal to stage: the pixels of a baked PNG, decoded ahead on the art workers (with the
+// back end's preparation) or when first read or drawn.
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "stage/render/svg_raster.h"
+#include "stage/render/texture.h"
+
+namespace stage {
+
+// A decode running on the art workers.
+struct ArtDecode {
+    std::string png;
+    DrawPreparation prepare;
+    RasterImage image;  // let go once a draw copy is made from it
+    std::shared_ptr<TextureDrawCopy> copy;
+    std::string error;
+    bool ok = false;
+    std::atomic<bool> done{false};
+    std::mutex mutex;
+    std::condition_variable finished;
+    void Wait();
+};
+
+// Starts decoding `png` on the art workers.
+std::shared_ptr<ArtDecode> StartDecode(std::string png, DrawPreparation prepare);
+
+// The placeholder's magenta and white checks, `width` x `height`, file order.
+std::vector<uint8_t> PlaceholderChecks(int width, int height);
+
+class ArtSource final : public TexturePixelSource {
+public:
+    // `path` names the art in logs; `ahead` is a decode already started (or null).
+    ArtSource(std::string path, std::string png, std::shared_ptr<ArtDecode> ahead);
+    std::vector<uint8_t> Load(int width, int height) override;
+    std::shared_ptr<TextureDrawCopy> TakeDrawCopy() override;
+    std::shared_ptr<TextureDrawCopy> MakeDrawCopy(int width, int height,
+                                                  const DrawPreparation& prepare) override;
+
+private:
+    // The decoded pixels at `width` x `height`; false (reported once) when they cannot be had.
+    bool Decode(int width, int height, RasterImage& out);
+
+    std::string path_, png_;
+    std::shared_ptr<ArtDecode> ahead_;
+    bool failed_ = false;
+};
+
+}  // namespace stage
