@@ -17,8 +17,10 @@ std::shared_ptr<ArtDecode> StartDecode(std::string png, DrawPreparation prepare)
     job->prepare = std::move(prepare);
     ArtWorkers::Post([job] {
         job->ok = DecodePngFile(job->png, job->image, job->error, ArtWorkers::ForEach);
-        if (job->ok && job->prepare) job->copy = job->prepare(job->image);
-        if (job->copy) job->image = RasterImage{};  // read again from the file if ever needed
+        if (job->ok && job->prepare) {
+            RasterImage decoded = std::move(job->image);  // read again from the file if needed
+            job->copy = job->prepare(std::move(decoded));
+        }
         {
             std::lock_guard lock(job->mutex);
             job->done = true;
@@ -88,7 +90,7 @@ std::shared_ptr<TextureDrawCopy> ArtSource::MakeDrawCopy(int width, int height,
     if (auto copy = TakeDrawCopy()) return copy;
     RasterImage img;
     if (!prepare || !Decode(width, height, img)) return nullptr;
-    return prepare(img);
+    return prepare(std::move(img));
 }
 
 }  // namespace stage

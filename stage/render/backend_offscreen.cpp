@@ -50,7 +50,7 @@ public:
             if (!e) return;
             img = e->texture.ViewFor(vertices, indices, indexCount, SizeClass());
             if (!img.texels) {  // level 0 was let go; this draw needs it
-                e->texture.Restore(texture->Bytes());
+                texture->UsePixels([&](const auto& px) { e->texture.Restore(px); });
                 img = e->texture.ViewFor(vertices, indices, indexCount, SizeClass());
             }
         }
@@ -88,10 +88,11 @@ public:
 
     // Premultiplied, and the copy at the size class made, on the decode thread.
     Assets::DrawPreparation DecodePreparation() const override {
-        return [ratio = SizeClass()](const RasterImage& image) {
+        return [ratio = SizeClass()](RasterImage&& image) {
             auto copy = std::make_shared<PreparedSoftTexture>();
             copy->classRatio = ratio;
-            copy->texture.Prepare(image.rgba, image.width, image.height, ratio, ArtWorkers::ForEach);
+            copy->texture.Prepare(std::move(image.rgba), image.width, image.height, ratio,
+                                  ArtWorkers::ForEach);
             return std::shared_ptr<TextureDrawCopy>(std::move(copy));
         };
     }
@@ -145,7 +146,7 @@ private:
             copy->texture.height == h)
             e.texture = std::move(copy->texture);
         else
-            e.texture.Load(texture->Bytes(), w, h);
+            texture->UsePixels([&](const auto& px) { e.texture.Load(px, w, h); });
         e.version = texture->AppliedVersion();
         e.owner = texture;
         ++uploads;

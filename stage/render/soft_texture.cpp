@@ -152,9 +152,10 @@ void SoftTexture::Load(const std::vector<uint8_t>& straight, int w, int h, const
     Fill(straight, run);
 }
 
-void SoftTexture::Prepare(const std::vector<uint8_t>& straight, int w, int h, double classRatio,
+void SoftTexture::Prepare(std::vector<uint8_t>&& straight, int w, int h, double classRatio,
                           const PartRunner& run) {
     Load(straight, w, h, run);
+    std::vector<uint8_t>().swap(straight);
     if (classRatio > 1.05 && width > 1 && height > 1) MakeSized(classRatio, run);
 }
 

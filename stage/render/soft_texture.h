@@ -23,7 +23,8 @@ struct SoftTexture {
     // Load(), then the copy at the window's size class (level 0 shrunk by `classRatio`) made
     // at once and level 0 let go, as the first draw at that size would; for decode threads,
     // which may split the work into parts with `run`.
-    void Prepare(const std::vector<uint8_t>& straight, int w, int h, double classRatio,
+    // The straight bytes are let go once premultiplied, before the copy is made.
+    void Prepare(std::vector<uint8_t>&& straight, int w, int h, double classRatio,
                  const PartRunner& run = {});
     // Level 0 again from the same bytes after ViewFor let it go (the other levels stay).
     void Restore(const std::vector<uint8_t>& straight);

@@ -87,8 +87,7 @@ std::shared_ptr<Texture> Texture::FromSource(int width, int height, std::string 
 const std::vector<uint8_t>& Texture::Pixels() const {
     if (!loaded_) {
         rgba_ = source_->Load(width_, height_);
-        if (rgba_.size() != size_t(width_) * height_ * 4)
-            rgba_.assign(size_t(width_) * height_ * 4, 0);
+        rgba_.resize(size_t(width_) * height_ * 4);
         loaded_ = true;
     }
     return rgba_;
@@ -98,6 +97,16 @@ std::vector<uint8_t>& Texture::Own() {
     Pixels();
     source_.reset();
     return rgba_;
+}
+
+void Texture::UsePixels(const std::function<void(const std::vector<uint8_t>&)>& use) const {
+    if (!WaitsForPixels()) {
+        use(rgba_);
+        return;
+    }
+    std::vector<uint8_t> once = source_->Load(width_, height_);
+    once.resize(size_t(width_) * height_ * 4);
+    use(once);
 }
 
 std::shared_ptr<TextureDrawCopy> Texture::TakeDrawCopy() {

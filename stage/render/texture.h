@@ -30,8 +30,9 @@ struct TextureDrawCopy {
     virtual ~TextureDrawCopy() = default;
 };
 
-// What a back end makes of decoded pixels so they are ready to draw (null: nothing).
-using DrawPreparation = std::function<std::shared_ptr<TextureDrawCopy>(const RasterImage&)>;
+// What a back end makes of decoded pixels so they are ready to draw (null: nothing); it may
+// let go of the pixels as soon as it no longer needs them.
+using DrawPreparation = std::function<std::shared_ptr<TextureDrawCopy>(RasterImage&&)>;
 
 // Where the pixels of a texture come from until they are first needed (an art file).
 class TexturePixelSource {
@@ -103,6 +104,9 @@ public:
     // and Resize() drop it, as it shows the pixels from before.
     void SetDrawCopy(std::shared_ptr<TextureDrawCopy> copy) { drawCopy_ = std::move(copy); }
     std::shared_ptr<TextureDrawCopy> TakeDrawCopy();
+    // Hands the pixels (as Bytes()) to `use`; pixels that wait with their source are read
+    // for this use alone and stay there (for copies that the back end makes).
+    void UsePixels(const std::function<void(const std::vector<uint8_t>&)>& use) const;
     // For a texture that waits for its pixels: a draw copy made from its source now, the
     // pixels left with the source (null: none made).
     std::shared_ptr<TextureDrawCopy> MakeDrawCopy(const DrawPreparation& prepare);

@@ -285,7 +285,7 @@ TEST(SoftTexture, PreparedAheadDrawsAsLoadedAtFirstDraw) {
     };
     for (size_t s = 0; s < sequences.size(); ++s) {
         SoftTexture ahead, atDraw;
-        ahead.Prepare(straight, 96, 64, kClass);
+        ahead.Prepare(std::vector<uint8_t>(straight), 96, 64, kClass);
         EXPECT_TRUE(ahead.texels.empty()) << "full size let go once the copy is made";
         atDraw.Load(straight, 96, 64);
         for (size_t i = 0; i < sequences[s].size(); ++i) {
