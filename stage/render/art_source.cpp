@@ -18,7 +18,8 @@ std::shared_ptr<ArtDecode> StartDecode(std::string png, DrawPreparation prepare)
     ArtWorkers::Post([job] {
         job->ok = DecodePngFile(job->png, job->image, job->error, ArtWorkers::ForEach);
         if (job->ok && job->prepare) {
-            RasterImage decoded = std::move(job->image);  // read again from the file if needed
+            RasterImage decoded;  // read again from the file if ever needed
+            std::swap(decoded, job->image);
             job->copy = job->prepare(std::move(decoded));
         }
         {
@@ -55,7 +56,7 @@ bool ArtSource::Decode(int width, int height, RasterImage& out) {
     bool ok = false;
     if (ahead_) {
         ahead_->Wait();
-        ok = ahead_->ok && !ahead_->image.Empty();
+        ok = ahead_->ok && !ahead_->image.rgba.empty();
         if (ok) out = std::move(ahead_->image);
         if (!ahead_->ok) error = ahead_->error;
         ahead_->image = RasterImage{};
