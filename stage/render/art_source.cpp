@@ -66,12 +66,24 @@ bool ArtSource::Decode(int width, int height, RasterImage& out) {
         ok = false;
         error = "its size changed from " + std::to_string(width) + "x" + std::to_string(height);
     }
-    if (!ok) {
-        failed_ = true;
-        Log::Error("Assets: cannot decode art '" + path_ + "' (" + png_ + ": " + error +
-                   "); drawing a placeholder");
-    }
+    if (!ok) Fail(error);
     return ok;
+}
+
+void ArtSource::Fail(const std::string& error) {
+    failed_ = true;
+    Log::Error("Assets: cannot decode art '" + path_ + "' (" + png_ + ": " + error +
+               "); drawing a placeholder");
+}
+
+void ArtSource::LoadInto(int width, int height, uint8_t* out) {
+    if (ahead_) ahead_->Wait();
+    if (!failed_ && (!ahead_ || ahead_->image.rgba.empty())) {
+        std::string error;
+        if (DecodePngFileInto(png_, width, height, out, error, ArtWorkers::ForEach)) return;
+        Fail(error);
+    }
+    TexturePixelSource::LoadInto(width, height, out);  // the decode ahead's pixels, or checks
 }
 
 std::vector<uint8_t> ArtSource::Load(int width, int height) {

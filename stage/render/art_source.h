@@ -37,6 +37,7 @@ public:
     // `path` names the art in logs; `ahead` is a decode already started (or null).
     ArtSource(std::string path, std::string png, std::shared_ptr<ArtDecode> ahead);
     std::vector<uint8_t> Load(int width, int height) override;
+    void LoadInto(int width, int height, uint8_t* out) override;
     std::shared_ptr<TextureDrawCopy> TakeDrawCopy() override;
     std::shared_ptr<TextureDrawCopy> MakeDrawCopy(int width, int height,
                                                   const DrawPreparation& prepare) override;
@@ -44,6 +45,8 @@ public:
 private:
     // The decoded pixels at `width` x `height`; false (reported once) when they cannot be had.
     bool Decode(int width, int height, RasterImage& out);
+    // Logs why the pixels cannot be had; later uses give the stand-in without trying again.
+    void Fail(const std::string& error);
 
     std::string path_, png_;
     std::shared_ptr<ArtDecode> ahead_;

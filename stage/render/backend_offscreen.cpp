@@ -50,7 +50,7 @@ public:
             if (!e) return;
             img = e->texture.ViewFor(vertices, indices, indexCount, SizeClass());
             if (!img.texels) {  // level 0 was let go; this draw needs it
-                texture->UsePixels([&](const auto& px) { e->texture.Restore(px); });
+                e->texture.RestoreWith([&](uint8_t* straight) { texture->CopyPixels(straight); });
                 img = e->texture.ViewFor(vertices, indices, indexCount, SizeClass());
             }
         }

@@ -174,6 +174,30 @@ bool ReadPngSize(const std::string& path, int& width, int& height, std::string& 
     return true;
 }
 
+bool DecodePngFileInto(const std::string& path, int width, int height, uint8_t* dst,
+                       std::string& error, const PartRunner& run) {
+    std::vector<uint8_t> file;
+    if (!ReadFile(path, file, error)) return false;
+    auto into = [&](int w, int h) { return w == width && h == height ? dst : nullptr; };
+    switch (ReadOwnPngInto(file, into, error, run)) {
+        case PngRead::Done:
+            return true;
+        case PngRead::Failed:
+            return false;
+        case PngRead::Unsupported:
+            break;
+    }
+    RasterImage img;
+    if (!DecodeWithLibpng(file, img, error)) return false;
+    if (!into(img.width, img.height)) {
+        error = "the picture is " + std::to_string(img.width) + "x" + std::to_string(img.height) +
+                ", not the size expected";
+        return false;
+    }
+    std::memcpy(dst, img.rgba.data(), img.rgba.size());
+    return true;
+}
+
 bool DecodePngFile(const std::string& path, RasterImage& out, std::string& error,
                    const PartRunner& run) {
     std::vector<uint8_t> file;

@@ -22,6 +22,10 @@ std::string WritePngFile(const std::string& path, const RasterImage& image);
 // nothing, so any thread may call it. With `run`, strips of our own PNGs decode as parts.
 bool DecodePngFile(const std::string& path, RasterImage& out, std::string& error,
                    const PartRunner& run = {});
+// Like DecodePngFile, into `dst` (width x height x 4 bytes); false, with nothing promised of
+// `dst`, when the file does not hold a picture of that size.
+bool DecodePngFileInto(const std::string& path, int width, int height, uint8_t* dst,
+                       std::string& error, const PartRunner& run = {});
 // The size from the PNG's header alone (no pixels read); false with the reason in `error`.
 bool ReadPngSize(const std::string& path, int& width, int& height, std::string& error);
 

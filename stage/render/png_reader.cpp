@@ -151,18 +151,25 @@ bool Unfilter(uint8_t type, const uint8_t* in, const uint8_t* up, uint8_t* out, 
     }
 }
 
+// Where the decoded rows go: width x height RGBA pixels, rows top to bottom.
+struct Target {
+    uint8_t* data;
+    size_t width;
+    uint8_t* Row(uint32_t y) const { return data + size_t(y) * width * 4; }
+};
+
 // Unfilters `rows` filtered rows into the image from row `y`; the row above `y` must be final.
-bool UnfilterRows(const uint8_t* filtered, uint32_t y, uint32_t rows, RasterImage& out) {
-    const size_t n = size_t(out.width) * 4;
+bool UnfilterRows(const uint8_t* filtered, uint32_t y, uint32_t rows, const Target& out) {
+    const size_t n = out.width * 4;
     for (uint32_t r = 0; r < rows; ++r) {
         const uint8_t* in = filtered + r * (n + 1);
-        const uint8_t* up = y + r > 0 ? out.Pixel(0, int(y + r - 1)) : nullptr;
-        if (!Unfilter(in[0], in + 1, up, out.Pixel(0, int(y + r)), n)) return false;
+        const uint8_t* up = y + r > 0 ? out.Row(y + r - 1) : nullptr;
+        if (!Unfilter(in[0], in + 1, up, out.Row(y + r), n)) return false;
     }
     return true;
 }
 
-bool InflateWhole(const Layout& L, RasterImage& out) {
+bool InflateWhole(const Layout& L, const Target& out) {
     std::vector<uint8_t> filtered(size_t(L.height) * (size_t(L.width) * 4 + 1));
     Inflater inf;
     if (!inf.d ||
@@ -174,7 +181,7 @@ bool InflateWhole(const Layout& L, RasterImage& out) {
 
 // Each strip inflated and unfiltered as its own part. A strip whose first row refers to the
 // row above (a file from another encoder) is unfiltered after the rest, in order.
-bool InflateStrips(const Layout& L, RasterImage& out, const PartRunner& run) {
+bool InflateStrips(const Layout& L, const Target& out, const PartRunner& run) {
     const int n = int(L.strips.size());
     const size_t rowBytes = size_t(L.width) * 4 + 1;
     std::vector<std::vector<uint8_t>> later(static_cast<size_t>(n));
@@ -226,16 +233,35 @@ bool InflateStrips(const Layout& L, RasterImage& out, const PartRunner& run) {
 
 PngRead ReadOwnPng(const std::vector<uint8_t>& file, RasterImage& out, std::string& error,
                    const PartRunner& run) {
+    const PngRead r = ReadOwnPngInto(
+        file,
+        [&](int w, int h) {
+            out.width = w;
+            out.height = h;
+            AssignLarge(out.rgba, size_t(w) * size_t(h) * 4, uint8_t(0));
+            return out.rgba.data();
+        },
+        error, run);
+    if (r == PngRead::Failed) out = RasterImage{};
+    return r;
+}
+
+PngRead ReadOwnPngInto(const std::vector<uint8_t>& file,
+                       const std::function<uint8_t*(int, int)>& destination, std::string& error,
+                       const PartRunner& run) {
     Layout L;
     const PngRead parsed = Parse(file, L, error);
     if (parsed != PngRead::Done) return parsed;
-    out.width = int(L.width);
-    out.height = int(L.height);
-    AssignLarge(out.rgba, size_t(L.width) * L.height * 4, uint8_t(0));
+    uint8_t* dst = destination(int(L.width), int(L.height));
+    if (!dst) {
+        error = "the picture is " + std::to_string(L.width) + "x" + std::to_string(L.height) +
+                ", not the size expected";
+        return PngRead::Failed;
+    }
+    const Target out{dst, L.width};
     // Strips that fail to inflate leave the whole stream to decide (it is checked as a whole).
     if ((!L.strips.empty() && InflateStrips(L, out, run)) || InflateWhole(L, out))
         return PngRead::Done;
-    out = RasterImage{};
     error = "cannot decode PNG: compressed image data is damaged";
     return PngRead::Failed;
 }

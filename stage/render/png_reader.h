@@ -22,5 +22,10 @@ enum class PngRead { Done, Unsupported, Failed };
 // file is damaged (`error` says how).
 PngRead ReadOwnPng(const std::vector<uint8_t>& file, RasterImage& out, std::string& error,
                    const PartRunner& run);
+// The same into the memory that `destination` gives for the size read from the header
+// (width x height x 4 bytes; null refuses that size). On failure the memory holds garbage.
+PngRead ReadOwnPngInto(const std::vector<uint8_t>& file,
+                       const std::function<uint8_t*(int width, int height)>& destination,
+                       std::string& error, const PartRunner& run);
 
 }  // namespace stage

@@ -83,8 +83,8 @@ Renderer* Renderer::CreateWithBackend(Engine& engine, std::unique_ptr<RenderBack
     // Art of the scene being loaded is decoded on other threads meanwhile. A window waits
     // for it frame by frame; offscreen runs (fixed-step, frame-exact) wait at the poll. A
     // renderer that draws only when asked leaves the art to decode when first drawn.
-    engine.Scenes().onScenePrepare = [r, prepare = r->ArtPreparation()](
-                                         const nlohmann::json& data) -> std::function<bool()> {
+    engine.Scenes().onScenePrepare =
+        [r, prepare = r->ArtPreparation()](const nlohmann::json& data) -> std::function<bool()> {
         if (Renderer::Get() != r || !r->DrawsFrames()) return {};
         return Assets::PrefetchArtOf(data, !r->IsWindow(), prepare);
     };

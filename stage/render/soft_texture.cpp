@@ -167,13 +167,25 @@ void SoftTexture::Restore(const std::vector<uint8_t>& straight) {
 
 bool SoftTexture::Fill(const std::vector<uint8_t>& straight, const PartRunner& run) {
     AssignLarge(texels, size_t(std::max(0, width)) * size_t(std::max(0, height)), 0u);
-    const size_t given = std::min(texels.size(), straight.size() / 4);
+    return Premultiply(straight.data(), std::min(texels.size(), straight.size() / 4), run);
+}
+
+void SoftTexture::RestoreWith(const std::function<void(uint8_t* straight)>& write) {
+    AssignLarge(texels, size_t(std::max(0, width)) * size_t(std::max(0, height)), 0u);
+    auto* bytes = reinterpret_cast<uint8_t*>(texels.data());
+    write(bytes);
+    Premultiply(bytes, texels.size(), {});
+    released_ = false;
+    keepBase_ = true;
+}
+
+bool SoftTexture::Premultiply(const uint8_t* straight, size_t given, const PartRunner& run) {
     std::atomic<bool> mask = given == texels.size();
     const size_t w = size_t(std::max(1, width));
     InBands(height, run, [&](int y0, int y1) {
         bool grey = true;  // every texel of these rows is (a, a, a, a): coverage alone
         for (size_t i = size_t(y0) * w, end = std::min(given, size_t(y1) * w); i < end; ++i) {
-            const uint8_t* p = &straight[i * 4];
+            const uint8_t* p = &straight[i * 4];  // may be texel i itself: read before written
             uint32_t a = p[3];
             texels[i] =
                 Pack((p[0] * a + 127) / 255, (p[1] * a + 127) / 255, (p[2] * a + 127) / 255, a);

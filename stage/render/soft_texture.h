@@ -28,6 +28,9 @@ struct SoftTexture {
                  const PartRunner& run = {});
     // Level 0 again from the same bytes after ViewFor let it go (the other levels stay).
     void Restore(const std::vector<uint8_t>& straight);
+    // The same, with `write` putting the straight bytes (width x height x 4) in level 0's
+    // memory, where they are premultiplied: no second copy of the picture is made.
+    void RestoreWith(const std::function<void(uint8_t* straight)>& write);
     // Bytes held, all levels and copies included.
     size_t MemoryBytes() const;
     SoftImage View() const {
@@ -45,6 +48,9 @@ struct SoftTexture {
 
 private:
     bool Fill(const std::vector<uint8_t>& straight, const PartRunner& run = {});
+    // Texels [0, given) from `straight` (which may be the texels' own memory); the coverage
+    // bytes made when they are all grey. True for a mask.
+    bool Premultiply(const uint8_t* straight, size_t given, const PartRunner& run);
     bool AtSizeClass(double classRatio) const;
     void MakeSized(double classRatio, const PartRunner& run = {});
     SoftImage Base();

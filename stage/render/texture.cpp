@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <unordered_map>
 
@@ -107,6 +108,18 @@ void Texture::UsePixels(const std::function<void(const std::vector<uint8_t>&)>& 
     std::vector<uint8_t> once = source_->Load(width_, height_);
     once.resize(size_t(width_) * height_ * 4);
     use(once);
+}
+
+void Texture::CopyPixels(uint8_t* out) const {
+    if (WaitsForPixels())
+        source_->LoadInto(width_, height_, out);
+    else if (!rgba_.empty())
+        std::memcpy(out, rgba_.data(), rgba_.size());
+}
+
+void TexturePixelSource::LoadInto(int width, int height, uint8_t* out) {
+    const std::vector<uint8_t> px = Load(width, height);
+    std::memcpy(out, px.data(), std::min(px.size(), size_t(width) * height * 4));
 }
 
 std::shared_ptr<TextureDrawCopy> Texture::TakeDrawCopy() {

@@ -41,6 +41,8 @@ public:
     // The width x height pixels, file order. When they cannot be had, logs (once) and gives
     // a stand-in of that size.
     virtual std::vector<uint8_t> Load(int width, int height) = 0;
+    // Load() into `out` (width x height x 4 bytes), without a copy of its own if it can.
+    virtual void LoadInto(int width, int height, uint8_t* out);
     // A draw copy made ahead (on a decode thread), taken once; null when there is none.
     virtual std::shared_ptr<TextureDrawCopy> TakeDrawCopy() { return nullptr; }
     // A draw copy made now from the source, without keeping the pixels (null: none).
@@ -107,6 +109,9 @@ public:
     // Hands the pixels (as Bytes()) to `use`; pixels that wait with their source are read
     // for this use alone and stay there (for copies that the back end makes).
     void UsePixels(const std::function<void(const std::vector<uint8_t>&)>& use) const;
+    // Writes the pixels (as Bytes(): width x height x 4) to `out`; pixels that wait with
+    // their source are decoded straight there and stay with the source.
+    void CopyPixels(uint8_t* out) const;
     // For a texture that waits for its pixels: a draw copy made from its source now, the
     // pixels left with the source (null: none made).
     std::shared_ptr<TextureDrawCopy> MakeDrawCopy(const DrawPreparation& prepare);

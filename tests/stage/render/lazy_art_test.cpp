@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -13,6 +14,7 @@
 #include "stage/render/assets.h"
 #include "stage/render/png_codec.h"
 #include "stage/render/renderer.h"
+#include "stage/render/soft_texture.h"
 #include "stage/render/svg_raster.h"
 #include "tests/stage/render/render_fixture.h"
 
@@ -65,6 +67,12 @@ TEST(LazyArt, EveryPixelReaderSeesTheBitsOfAnEagerDecode) {
              fs::remove(file);
              return back.rgba;
          }},
+        {"CopyPixels",
+         [](Texture& t) {
+             std::vector<uint8_t> out(size_t(t.Width()) * t.Height() * 4);
+             t.CopyPixels(out.data());
+             return out;
+         }},
         {"MutableBytes", [](Texture& t) { return t.MutableBytes(); }},
     };
     for (const char* path : {"common/star", "map/map_vertical"}) {
@@ -76,7 +84,8 @@ TEST(LazyArt, EveryPixelReaderSeesTheBitsOfAnEagerDecode) {
             EXPECT_EQ(t->Width(), eager.width);
             EXPECT_EQ(t->Height(), eager.height);
             EXPECT_TRUE(read(*t) == eager.rgba) << path << " through " << name;
-            EXPECT_FALSE(t->WaitsForPixels());
+            EXPECT_EQ(t->WaitsForPixels(), std::string(name) == "CopyPixels")
+                << name << ": a copy for one use leaves the pixels with the file";
         }
     }
 }
@@ -93,6 +102,26 @@ TEST(LazyArt, DrawingDoesNotKeepThePixelsAReadGetsThemAfterwards) {
     ASSERT_NE(Renderer::Get()->CaptureFrame(), nullptr);
     EXPECT_TRUE(map->WaitsForPixels()) << "drawn from a copy made for drawing";
     EXPECT_TRUE(map->Bytes() == Eager("map/map_vertical").rgba);
+}
+
+// Level 0 put back in place (decoded into its own memory, premultiplied there) is level 0
+// put back from a copy of the bytes, for art and for a coverage mask.
+TEST(LazyArt, LevelZeroRestoredInPlaceEqualsRestoredFromBytes) {
+    RasterImage star = Eager("common/star"), mask;
+    mask.width = 9;
+    mask.height = 5;
+    for (int i = 0; i < 45; ++i)  // white at any alpha: coverage alone
+        mask.rgba.insert(mask.rgba.end(), {255, 255, 255, uint8_t(i * 5)});
+    for (const RasterImage* img : {&star, &mask}) {
+        SoftTexture a, b;
+        a.Prepare(std::vector<uint8_t>(img->rgba), img->width, img->height, 3.0);
+        b.Prepare(std::vector<uint8_t>(img->rgba), img->width, img->height, 3.0);
+        a.Restore(img->rgba);
+        b.RestoreWith([&](uint8_t* out) { std::memcpy(out, img->rgba.data(), img->rgba.size()); });
+        EXPECT_TRUE(a.texels == b.texels);
+        EXPECT_TRUE(a.coverage == b.coverage);
+        EXPECT_EQ(b.coverage.empty(), img == &star);
+    }
 }
 
 class DamagedArt : public ::testing::Test {
