@@ -117,6 +117,15 @@ void Renderer::SetRenderThreads(int threads) {
     backend_->SetThreads(threads);
 }
 
+void Renderer::SetDirtyRects(bool on) {
+    backend_->SetDirtyRects(on);
+    stale_ = true;
+}
+
+bool Renderer::DirtyRects() const {
+    return backend_->DirtyRects();
+}
+
 void Renderer::BeginFrame() {
     int w = 0, h = 0;
     backend_->OutputSize(w, h);
@@ -270,6 +279,7 @@ void Renderer::DrawFrame() {
     stats_.drawCalls = backend_->drawCalls;
     stats_.triangles = backend_->triangles;
     stats_.textureUploads = backend_->uploads;
+    stats_.redrawnPixels = backend_->redrawnPixels;
     drawn_ = true;
     fresh_ = true;
     stale_ = false;
