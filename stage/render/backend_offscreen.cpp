@@ -74,6 +74,7 @@ public:
         const PixelBox whole{0, 0, raster_.Width(), raster_.Height()};
         if (over_) {
             Draw({whole}, false);
+            ReleaseRetired();
             over_ = false;
             lastValid_ = false;  // the buffer is no longer the last frame's draws alone
             frame_.Clear();
@@ -85,6 +86,7 @@ public:
              true);
         std::swap(last_, frame_);
         frame_.Clear();
+        ReleaseRetired();
         lastClear_ = clear_;
         lastValid_ = true;
     }
@@ -162,6 +164,11 @@ private:
         e.owner = texture;
         ++uploads;
         return &e;
+    }
+
+    // Drawn: the copies textures replaced meanwhile can go.
+    void ReleaseRetired() {
+        for (auto& [id, e] : cache_) e.texture.ReleaseRetired();
     }
 
     void Sweep() {

@@ -148,8 +148,12 @@ std::vector<PixelBox> FrameDamage(const FrameDraws& prev, const FrameDraws& next
             ++i;
             continue;
         }
+        // Kept further on: the draws before it went (or moved); unless those cover more
+        // than this one, which is then taken as new.
         const size_t k = i < was.size() ? later(i, d) : was.size();
-        if (k == was.size()) {
+        int64_t skipped = 0;
+        for (size_t s = i; s < k && skipped <= Area(d.bounds); ++s) skipped += Area(was[s].bounds);
+        if (k == was.size() || skipped > Area(d.bounds)) {
             boxes.push_back(d.bounds);
             continue;
         }
