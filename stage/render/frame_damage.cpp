@@ -142,8 +142,16 @@ std::vector<PixelBox> FrameDamage(const FrameDraws& prev, const FrameDraws& next
             if (next.Same(d, prev, was[*it])) return size_t(*it);
         return was.size();
     };
+    // Damage adding up to more than twice the frame is the whole frame: no need to go on.
+    const int64_t enough = 2 * int64_t(width) * height;
+    int64_t damaged = 0;
+    auto damage = [&](const PixelBox& b) {
+        boxes.push_back(b);
+        damaged += Area(b);
+    };
     size_t i = 0;
     for (const RecordedDraw& d : now) {
+        if (damaged > enough) return {PixelBox{0, 0, width, height}};
         if (i < was.size() && next.Same(d, prev, was[i])) {
             ++i;
             continue;
@@ -154,13 +162,13 @@ std::vector<PixelBox> FrameDamage(const FrameDraws& prev, const FrameDraws& next
         int64_t skipped = 0;
         for (size_t s = i; s < k && skipped <= Area(d.bounds); ++s) skipped += Area(was[s].bounds);
         if (k == was.size() || skipped > Area(d.bounds)) {
-            boxes.push_back(d.bounds);
+            damage(d.bounds);
             continue;
         }
-        for (; i < k; ++i) boxes.push_back(was[i].bounds);
+        for (; i < k; ++i) damage(was[i].bounds);
         ++i;
     }
-    for (; i < was.size(); ++i) boxes.push_back(was[i].bounds);
+    for (; i < was.size(); ++i) damage(was[i].bounds);
     return MergeBoxes(std::move(boxes), width, height, kMaxBoxes, kFullShare);
 }
 
