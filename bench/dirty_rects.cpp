@@ -41,13 +41,13 @@ void BM_Frame(benchmark::State& state) {
     Engine engine;
     bench::InstallModules(engine);
     Renderer* renderer = Renderer::CreateOffscreen(engine, 1280, 720);
-    renderer->SetDrawEveryFrame(true);
     renderer->SetRenderThreads(1);
     renderer->SetDirtyRects(state.range(1) != 0);
     if (!Load(engine, c)) {
         state.SkipWithError("the scene did not load");
         return;
     }
+    renderer->SetDrawEveryFrame(true);  // from here on (the loading frames are not drawn)
     std::vector<RectTransform*> panels;
     if (c == UiAllMoving)
         for (GameObject* root : AllRootObjects())

@@ -50,23 +50,25 @@ bool WorthMerging(const PixelBox& a, const PixelBox& b) {
     return Overlap(a, b) || MergeCost(a, b) <= kMergeSlack;
 }
 
-// Vertex positions covered, a pixel of slack each side (snapping rounds to 1/16 pixel),
-// inside the clip.
-PixelBox BoundsOf(const RenderVertex* v, int count, const PixelBox& clip) {
-    float x0 = v[0].x, y0 = v[0].y, x1 = v[0].x, y1 = v[0].y;
+// Vertex positions covered (the `count` vertices `at` gives), a pixel of slack each side
+// (snapping rounds to 1/16 pixel), inside the clip.
+template <typename At>
+PixelBox BoundsOf(const At& at, int count, const PixelBox& clip) {
+    float x0 = at(0).x, y0 = at(0).y, x1 = x0, y1 = y0;
     for (int i = 1; i < count; ++i) {
-        x0 = std::min(x0, v[i].x);
-        x1 = std::max(x1, v[i].x);
-        y0 = std::min(y0, v[i].y);
-        y1 = std::max(y1, v[i].y);
+        const RenderVertex& v = at(i);
+        x0 = std::min(x0, v.x);
+        x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y);
+        y1 = std::max(y1, v.y);
     }
     if (!(std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1)))
         return clip;
-    auto at = [](float f, int slack) {
+    auto pixel = [](float f, int slack) {
         return int(std::clamp(double(f), -1.0e6, 1.0e6)) + slack;
     };
-    PixelBox b{at(std::floor(x0), -1), at(std::floor(y0), -1), at(std::ceil(x1), 2),
-               at(std::ceil(y1), 2)};
+    PixelBox b{pixel(std::floor(x0), -1), pixel(std::floor(y0), -1), pixel(std::ceil(x1), 2),
+               pixel(std::ceil(y1), 2)};
     b.x0 = std::max(b.x0, clip.x0);
     b.y0 = std::max(b.y0, clip.y0);
     b.x1 = std::min(b.x1, clip.x1);
@@ -89,7 +91,8 @@ void FrameDraws::Add(const SoftImage& image, uint64_t source, const PixelBox& cl
     d.image = image;
     d.source = source;
     d.clip = clip;
-    d.bounds = BoundsOf(vertices, vertexCount, clip);
+    d.bounds = BoundsOf([&](int i) -> const RenderVertex& { return vertices[i]; }, vertexCount,
+                        clip);
     d.vertex = vertices_.size();
     d.index = indices_.size();
     d.vertexCount = vertexCount;
@@ -145,9 +148,19 @@ std::vector<PixelBox> FrameDamage(const FrameDraws& prev, const FrameDraws& next
     // Damage adding up to more than twice the frame is the whole frame: no need to go on.
     const int64_t enough = 2 * int64_t(width) * height;
     int64_t damaged = 0;
-    auto damage = [&](const PixelBox& b) {
+    auto box = [&](const PixelBox& b) {
         boxes.push_back(b);
         damaged += Area(b);
+    };
+    // A large draw of many triangles (particles spread over the frame) by its triangles.
+    const int64_t large = int64_t(width) * height / 32;
+    auto damage = [&](const FrameDraws& frame, const RecordedDraw& d) {
+        if (d.indexCount <= 6 || Area(d.bounds) <= large) return box(d.bounds);
+        const RenderVertex* v = frame.Vertices(d);
+        const int* index = frame.Indices(d);
+        for (int t = 0; t + 2 < d.indexCount; t += 3)
+            box(BoundsOf([&](int k) -> const RenderVertex& { return v[index[t + k]]; }, 3,
+                         d.clip));
     };
     size_t i = 0;
     for (const RecordedDraw& d : now) {
@@ -162,13 +175,13 @@ std::vector<PixelBox> FrameDamage(const FrameDraws& prev, const FrameDraws& next
         int64_t skipped = 0;
         for (size_t s = i; s < k && skipped <= Area(d.bounds); ++s) skipped += Area(was[s].bounds);
         if (k == was.size() || skipped > Area(d.bounds)) {
-            damage(d.bounds);
+            damage(next, d);
             continue;
         }
-        for (; i < k; ++i) damage(was[i].bounds);
+        for (; i < k; ++i) damage(prev, was[i]);
         ++i;
     }
-    for (; i < was.size(); ++i) damage(was[i].bounds);
+    for (; i < was.size(); ++i) damage(prev, was[i]);
     return MergeBoxes(std::move(boxes), width, height, kMaxBoxes, kFullShare);
 }
 

@@ -97,5 +97,84 @@ TEST(RasterWindows, DrawTheBitsOfTheWholeTriangle) {
     }
 }
 
+
+// A quad of `size` pixels at (x, y) in a recorded frame.
+void AddQuad(FrameDraws& f, float x, float y, float size, uint8_t alpha = 255) {
+    const RenderVertex v[4] = {{x, y, 255, 255, 255, alpha, 0, 0},
+                               {x + size, y, 255, 255, 255, alpha, 1, 0},
+                               {x + size, y + size, 255, 255, 255, alpha, 1, 1},
+                               {x, y + size, 255, 255, 255, alpha, 0, 1}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    f.Add({}, 0, {0, 0, 400, 300}, v, 4, indices, 6);
+}
+
+bool Covers(const std::vector<PixelBox>& boxes, int x, int y) {
+    for (const PixelBox& b : boxes)
+        if (x >= b.x0 && x < b.x1 && y >= b.y0 && y < b.y1) return true;
+    return false;
+}
+
+TEST(FrameDamage, IsWhereDrawsChangedAndOnlyThere) {
+    struct Quad {
+        float x, y, size;
+        uint8_t alpha;
+    };
+    const std::vector<Quad> before = {{0, 0, 400, 255}, {20, 20, 30, 255}, {100, 100, 30, 255},
+                                      {200, 50, 30, 255}, {300, 200, 30, 128}};
+    struct Case {
+        const char* name;
+        std::vector<Quad> after;
+        std::vector<std::pair<int, int>> changed, kept;  // pixels
+    } cases[] = {
+        {"nothing changed", before, {}, {{35, 35}, {115, 115}, {5, 290}}},
+        {"one moved", {before[0], before[1], {110, 100, 30, 255}, before[3], before[4]},
+         {{105, 115}, {135, 115}}, {{35, 35}, {215, 65}, {315, 215}}},
+        {"one faded", {before[0], before[1], before[2], before[3], {300, 200, 30, 100}},
+         {{315, 215}}, {{35, 35}, {115, 115}}},
+        {"one gone", {before[0], before[1], before[3], before[4]}, {{115, 115}},
+         {{35, 35}, {215, 65}, {315, 215}}},
+        {"one new", {before[0], before[1], before[2], {50, 200, 20, 255}, before[3], before[4]},
+         {{60, 210}}, {{35, 35}, {115, 115}, {215, 65}}},
+        {"two swapped", {before[0], before[2], before[1], before[3], before[4]},
+         {}, {{215, 65}, {315, 215}}},
+        {"the background moved", {{1, 0, 400, 255}, before[1], before[2], before[3], before[4]},
+         {{0, 0}, {399, 299}}, {}},
+    };
+    FrameDraws prev;
+    for (const Quad& q : before) AddQuad(prev, q.x, q.y, q.size, q.alpha);
+    for (const Case& c : cases) {
+        const bool nothing = &c == &cases[0];
+        FrameDraws next;
+        for (const Quad& q : c.after) AddQuad(next, q.x, q.y, q.size, q.alpha);
+        const std::vector<PixelBox> boxes = FrameDamage(prev, next, 400, 300);
+        EXPECT_EQ(boxes.empty(), nothing) << c.name;
+        for (auto [x, y] : c.changed) EXPECT_TRUE(Covers(boxes, x, y)) << c.name << " " << x << "," << y;
+        for (auto [x, y] : c.kept) EXPECT_FALSE(Covers(boxes, x, y)) << c.name << " " << x << "," << y;
+    }
+}
+
+TEST(MergeBoxes, CoverEveryBoxInAFewOrTheWholeFrame) {
+    std::mt19937 rng(5);
+    for (int round = 0; round < 50; ++round) {
+        std::vector<PixelBox> boxes;
+        const int count = 1 + int(rng() % 40);
+        const int most = round % 2 ? 40 : 150;  // small and large boxes
+        for (int i = 0; i < count; ++i) {
+            const int x = int(rng() % 420) - 10, y = int(rng() % 320) - 10;
+            boxes.push_back({x, y, x + 1 + int(rng() % most), y + 1 + int(rng() % most)});
+        }
+        const std::vector<PixelBox> merged = MergeBoxes(boxes, 400, 300, 8, 0.5);
+        ASSERT_LE(merged.size(), 8u);
+        int64_t area = 0;
+        for (const PixelBox& m : merged) area += int64_t(m.x1 - m.x0) * (m.y1 - m.y0);
+        const bool whole = merged.size() == 1 && area == 400 * 300;
+        EXPECT_TRUE(whole || area <= 400 * 300 / 2) << "round " << round << ": " << area;
+        for (const PixelBox& b : boxes)
+            for (int y = std::max(0, b.y0); y < std::min(300, b.y1); y += 3)
+                for (int x = std::max(0, b.x0); x < std::min(400, b.x1); x += 3)
+                    ASSERT_TRUE(Covers(merged, x, y)) << "round " << round << " at " << x << "," << y;
+    }
+}
+
 }  // namespace
 }  // namespace stage
