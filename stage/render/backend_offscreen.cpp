@@ -17,6 +17,8 @@
 namespace stage {
 namespace {
 
+bool ValidSize(int width, int height);
+
 class OffscreenBackend final : public RenderBackend {
 public:
     OffscreenBackend(int width, int height) {
@@ -89,6 +91,15 @@ public:
         ReleaseRetired();
         lastClear_ = clear_;
         lastValid_ = true;
+    }
+
+    bool Resize(int width, int height) override {
+        if (!ValidSize(width, height)) return false;
+        Flush();
+        raster_.Resize(width, height);
+        lastValid_ = false;
+        TrimTextures();  // the size class follows the height
+        return true;
     }
 
     void SetDirtyRects(bool on) override {
@@ -223,14 +234,17 @@ private:
     int frames_ = 0;
 };
 
+bool ValidSize(int width, int height) {
+    if (width > 0 && height > 0 && width <= 16384 && height <= 16384) return true;
+    Log::Error("Renderer: offscreen size " + std::to_string(width) + "x" + std::to_string(height) +
+               " is not valid");
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<RenderBackend> CreateOffscreenBackend(int width, int height) {
-    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
-        Log::Error("Renderer: offscreen size " + std::to_string(width) + "x" +
-                   std::to_string(height) + " is not valid");
-        return nullptr;
-    }
+    if (!ValidSize(width, height)) return nullptr;
     return std::make_unique<OffscreenBackend>(width, height);
 }
 

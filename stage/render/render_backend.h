@@ -43,6 +43,8 @@ public:
     // Threads that draw bands of the frame at Flush() (1: all on the calling thread).
     // Back ends that cannot ignore it.
     virtual void SetThreads(int /*threads*/) {}
+    // A new output size (back ends whose size is theirs to set); false when not changed.
+    virtual bool Resize(int /*width*/, int /*height*/) { return false; }
     // Redraws only where a frame differs from the last one (back ends that can).
     virtual void SetDirtyRects(bool /*on*/) {}
     virtual bool DirtyRects() const { return false; }

@@ -117,6 +117,17 @@ void Renderer::SetRenderThreads(int threads) {
     backend_->SetThreads(threads);
 }
 
+bool Renderer::SetOutputSize(int width, int height) {
+    if (backend_->IsWindow()) {
+        Log::Error("Renderer: a window's size is set by the window");
+        return false;
+    }
+    if (!backend_->Resize(width, height)) return false;
+    Screen::SetSize(width, height);
+    stale_ = true;
+    return true;
+}
+
 void Renderer::SetDirtyRects(bool on) {
     backend_->SetDirtyRects(on);
     stale_ = true;

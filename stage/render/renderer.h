@@ -73,6 +73,9 @@ public:
     // Threads that draw bands of an offscreen frame (1: the frame thread alone). The bits
     // drawn are the same for any count. Offscreen renderers start with one per core, up to 8.
     void SetRenderThreads(int threads);
+    // Changes an offscreen frame's size (a window's size is the window's); false (logged)
+    // when the size is not valid or the back end is a window.
+    bool SetOutputSize(int width, int height);
     // An offscreen frame redraws only the rectangles where its draws differ from the last
     // frame's (draws changed, added, gone or reordered, texture pixels applied); the rest
     // keeps its pixels, which are the same bits. On by default; off redraws every pixel.

@@ -63,6 +63,9 @@ public:
         whole_->TrimTextures();
         dirty_->TrimTextures();
     }
+    bool Resize(int width, int height) override {
+        return whole_->Resize(width, height) && dirty_->Resize(width, height);
+    }
     bool ReadPixels(RasterImage& out) override { return dirty_->ReadPixels(out); }
     bool ReadPixel(int x, int yFromTop, uint8_t rgba[4]) override {
         return dirty_->ReadPixel(x, yFromTop, rgba);
@@ -98,7 +101,7 @@ struct Comparison {
 
 class Compare {
 public:
-    Compare(Harness& h, int width, int height) : all_(int64_t(width) * height) {
+    Compare(Harness& h, int width, int height) {
         auto tee = std::make_unique<TeeBackend>(width, height);
         tee_ = tee.get();
         renderer_ = Renderer::CreateWithBackend(h.GetEngine(), std::move(tee));
@@ -106,10 +109,11 @@ public:
     // Draws the frame and compares it.
     void Frame() {
         renderer_->RenderNow();
+        const int64_t all = int64_t(renderer_->Width()) * renderer_->Height();
         const int64_t redrawn = renderer_->Stats().redrawnPixels;
-        if (result.frames > 0 && redrawn > 0 && redrawn < all_) ++result.partial;
+        if (result.frames > 0 && redrawn > 0 && redrawn < all) ++result.partial;
         if (result.frames > 0 && redrawn == 0) ++result.untouched;
-        if (tee_->WholeRedrawn() != all_) result.wholeAlways = false;
+        if (tee_->WholeRedrawn() != all) result.wholeAlways = false;
         if (result.firstDifference.empty()) {
             std::string d = tee_->Difference();
             if (!d.empty()) result.firstDifference = "frame " + std::to_string(result.frames) + ": " + d;
@@ -119,7 +123,6 @@ public:
     Comparison result;
 
 private:
-    int64_t all_;
     TeeBackend* tee_ = nullptr;
     Renderer* renderer_ = nullptr;
 };
@@ -192,14 +195,18 @@ Parts Build(Harness& h) {
     return p;
 }
 
+// What the frames after the first redraw: part of the frame in some; nothing; all of it
+// in one, nothing in the others.
+enum class Expect { Partial, Untouched, WholeOnce };
+
 TEST(DirtyRects, FramesEqualWholeSingleThreadedFrames) {
     struct Case {
         const char* name;
         int frames;
         std::function<void(Parts&, Harness&, int)> change;
-        bool expectPartial;  // some frames redraw only part of the frame
+        Expect expect;
     } cases[] = {
-        {"idle", 4, {}, false},
+        {"idle", 4, {}, Expect::Untouched},
         {"a card moved and turned by tweens", 12,
          [](Parts& p, Harness&, int i) {
              if (i == 1) {
@@ -207,15 +214,15 @@ TEST(DirtyRects, FramesEqualWholeSingleThreadedFrames) {
                  Tweens::LocalRotate(p.card->GetTransform(), {0, 0, 40}, 0.15f);
              }
          },
-         true},
+         Expect::Partial},
         {"a fading group", 10,
          [](Parts& p, Harness&, int i) {
              if (i == 1) Tweens::Fade(p.group, 0, 0.12f);
          },
-         true},
+         Expect::Partial},
         {"a text change", 4,
          [](Parts& p, Harness&, int i) { p.label->SetText("Wandlight " + std::to_string(i + 1)); },
-         true},
+         Expect::Partial},
         {"a texture painted between frames", 5,
          [](Parts& p, Harness&, int i) {
              if (i == 0) return;
@@ -223,20 +230,27 @@ TEST(DirtyRects, FramesEqualWholeSingleThreadedFrames) {
                  for (int x = 0; x < 6; ++x) p.paint->SetPixel(5 * i + x, 10 + y, Color(0, 1, 0, 1));
              p.paint->Apply();
          },
-         true},
+         Expect::Partial},
         {"an object switched off and on", 5,
          [](Parts& p, Harness&, int i) { p.badge->GetGameObject()->SetActive(i % 2 == 0); },
-         true},
+         Expect::Partial},
         {"siblings reordered", 3,
          [](Parts& p, Harness&, int i) {
              if (i == 1) p.card->GetGameObject()->GetTransform()->SetAsFirstSibling();
          },
-         true},
+         Expect::Partial},
         {"a list scrolled under its mask", 6,
          [](Parts& p, Harness&, int i) {
              p.listContent->GetRectTransform()->SetAnchoredPosition({0, 37.5f * i});
          },
-         true},
+         Expect::Partial},
+        {"a resize", 5,
+         [](Parts&, Harness&, int i) {
+             if (i == 2) {
+                 EXPECT_TRUE(Renderer::Get()->SetOutputSize(250, 200));
+             }
+         },
+         Expect::WholeOnce},
         {"particles", 10,
          [](Parts& p, Harness&, int i) {
              if (i != 0) return;
@@ -249,7 +263,7 @@ TEST(DirtyRects, FramesEqualWholeSingleThreadedFrames) {
              ps->sprite = Sprite::Create(Pattern(8, 8, 3));
              ps->Play();
          },
-         true},
+         Expect::Partial},
     };
     for (const Case& c : cases) {
         Harness h;
@@ -263,12 +277,53 @@ TEST(DirtyRects, FramesEqualWholeSingleThreadedFrames) {
         const Comparison& r = cmp.result;
         EXPECT_EQ(r.firstDifference, "") << c.name;
         EXPECT_TRUE(r.wholeAlways) << c.name << ": switched off, every pixel is drawn";
-        if (c.expectPartial) {
-            EXPECT_GT(r.partial, 0) << c.name << ": part of the frame redrawn";
-        } else {
-            EXPECT_EQ(r.untouched, c.frames - 1) << c.name << ": idle frames redraw nothing";
+        switch (c.expect) {
+            case Expect::Partial:
+                EXPECT_GT(r.partial, 0) << c.name << ": part of the frame redrawn";
+                break;
+            case Expect::Untouched:
+                EXPECT_EQ(r.untouched, c.frames - 1) << c.name << ": idle frames redraw nothing";
+                break;
+            case Expect::WholeOnce:
+                EXPECT_EQ(r.untouched, c.frames - 2) << c.name << ": all redrawn once, then nothing";
+                break;
         }
     }
+}
+
+TEST(DirtyRects, DrawsAfterAFramesEndLandOnItAndTheNextFrameIsWhole) {
+    auto whole = CreateOffscreenBackend(64, 48), dirty = CreateOffscreenBackend(64, 48);
+    whole->SetThreads(1);
+    whole->SetDirtyRects(false);
+    dirty->SetThreads(4);
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    auto quad = [&](float x, float y, uint8_t g) {
+        const RenderVertex v[4] = {{x, y, 200, g, 40, 255, 0, 0},
+                                   {x + 20, y, 200, g, 40, 255, 1, 0},
+                                   {x + 20, y + 20, 200, g, 40, 255, 1, 1},
+                                   {x, y + 20, 200, g, 40, 255, 0, 1}};
+        whole->Submit(nullptr, v, 4, indices, 6);
+        dirty->Submit(nullptr, v, 4, indices, 6);
+    };
+    auto same = [&] {
+        RasterImage a, b;
+        return whole->ReadPixels(a) && dirty->ReadPixels(b) && a.rgba == b.rgba;
+    };
+    const struct {
+        bool begin;
+        float x;
+    } steps[] = {{true, 5}, {true, 5}, {false, 30}, {true, 5}, {true, 5}};
+    for (const auto& s : steps) {
+        if (s.begin) {
+            whole->Begin(Color(0, 0, 0.5f, 1));
+            dirty->Begin(Color(0, 0, 0.5f, 1));
+        }
+        quad(s.x, 10, 100);
+        whole->Flush();
+        dirty->Flush();
+        EXPECT_TRUE(same()) << "at " << s.x << (s.begin ? " in a frame" : " after one");
+    }
+    EXPECT_EQ(dirty->redrawnPixels, 0) << "the same frame twice";
 }
 
 TEST(DirtyRects, AClearColourChangeRedrawsEverything) {
