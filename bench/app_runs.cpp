@@ -170,6 +170,7 @@ void ReportOne(benchmark::State& state, const std::vector<Run>& runs, const std:
         peak = std::max(peak, r.peakMb);
     }
     const double n = runs.empty() ? 1 : double(runs.size());
+    state.counters[prefix + "wall_ms"] = wall / n * 1000;
     state.counters[prefix + "first_scene_ms"] = first / n * 1000;
     state.counters[prefix + "game_s_per_wall_s"] = wall > 0 ? game / wall : 0;
     state.counters[prefix + "game_s"] = game / n;
