@@ -33,26 +33,6 @@ inline uint32_t LerpByte(uint32_t a, uint32_t b, uint32_t w) {
     return (a * (256 - w) + b * w) >> 8;
 }
 
-// [first, last] of i in [0, count) with lo <= start + step * i < hi.
-void IndexRange(int64_t start, int64_t step, int64_t lo, int64_t hi, int count, int& first,
-                int& last) {
-    int64_t f = 0, l = count - 1;
-    if (step == 0) {
-        if (start < lo || start >= hi) l = -1;
-    } else if (step == 0x10000) {  // one texel per pixel: shifts, not divisions
-        f = std::max<int64_t>(f, -((start - lo) >> 16));
-        l = std::min<int64_t>(l, -((start - hi) >> 16) - 1);
-    } else if (step > 0) {
-        f = std::max<int64_t>(f, -FloorDiv(start - lo, step));      // ceil((lo - start) / step)
-        l = std::min<int64_t>(l, -FloorDiv(start - hi, step) - 1);  // ceil((hi - start) / step) - 1
-    } else {
-        l = std::min<int64_t>(l, FloorDiv(start - lo, -step));
-        f = std::max<int64_t>(f, FloorDiv(start - hi, -step) + 1);
-    }
-    first = int(std::clamp<int64_t>(f, 0, count));
-    last = int(std::clamp<int64_t>(l, -1, count - 1));
-}
-
 // Bilinear sample at (u, v) of texels known to be inside.
 inline uint32_t SampleInside(const Source& s, int64_t u, int64_t v) {
     const int x = int(u >> 16), y = int(v >> 16);
@@ -76,10 +56,6 @@ inline uint32_t MaskTinted(uint32_t a, const Tint& t) {
 
 inline uint32_t ApplyTint(uint32_t c, const Tint& t, bool white, bool uniform) {
     return white ? c : uniform ? Scale(c, t.f[3]) : Tinted(c, t);
-}
-
-inline uint32_t WeightOf(int64_t c) {
-    return uint32_t(c >> 8) & 255;
 }
 
 #ifdef STAGE_SPANS_SSE2
@@ -168,6 +144,25 @@ inline void Bilinear4(const Source& s, Walk& w, __m128i& lo, __m128i& hi) {
 #endif
 
 }  // namespace
+
+void IndexRange(int64_t start, int64_t step, int64_t lo, int64_t hi, int count, int& first,
+                int& last) {
+    int64_t f = 0, l = count - 1;
+    if (step == 0) {
+        if (start < lo || start >= hi) l = -1;
+    } else if (step == 0x10000) {  // one texel per pixel: shifts, not divisions
+        f = std::max<int64_t>(f, -((start - lo) >> 16));
+        l = std::min<int64_t>(l, -((start - hi) >> 16) - 1);
+    } else if (step > 0) {
+        f = std::max<int64_t>(f, -FloorDiv(start - lo, step));      // ceil((lo - start) / step)
+        l = std::min<int64_t>(l, -FloorDiv(start - hi, step) - 1);  // ceil((hi - start) / step) - 1
+    } else {
+        l = std::min<int64_t>(l, FloorDiv(start - lo, -step));
+        f = std::max<int64_t>(f, FloorDiv(start - hi, -step) + 1);
+    }
+    first = int(std::clamp<int64_t>(f, 0, count));
+    last = int(std::clamp<int64_t>(l, -1, count - 1));
+}
 
 uint32_t Tinted(uint32_t c, const Tint& t) {
     return Pack(((c & 0xff) * t.f[0]) >> 8, (((c >> 8) & 0xff) * t.f[1]) >> 8,
@@ -287,14 +282,13 @@ void BlendInside(uint32_t* dst, int count, const Source& s, Walk w, const Tint& 
     }
 }
 
-void BlendUnitStep(uint32_t* dst, int count, const Source& s, Walk w, const Tint& t) {
-    const uint32_t wx = WeightOf(w.u), wy = WeightOf(w.v);
+void BlendUnitStep(uint32_t* dst, int count, const Source& s, int x, int top, int bottom,
+                   uint32_t wx, uint32_t wy, const Tint& t) {
     const size_t stride = size_t(s.width);
-    const size_t x = size_t(w.u >> 16), row = size_t(w.v >> 16) * stride;
     int i = 0;
     if (s.coverage) {
-        const uint8_t* c0 = s.coverage + row + x;
-        const uint8_t* c1 = c0 + stride;
+        const uint8_t* c0 = s.coverage + size_t(top) * stride + size_t(x);
+        const uint8_t* c1 = s.coverage + size_t(bottom) * stride + size_t(x);
 #ifdef STAGE_SPANS_SSE2
         const __m128i z = _mm_setzero_si128(), tl = TintLanes(t);
         const __m128i xw = _mm_set1_epi16(short(wx)), yw = _mm_set1_epi16(short(wy));
@@ -305,15 +299,27 @@ void BlendUnitStep(uint32_t* dst, int count, const Source& s, Walk w, const Tint
         auto lerp = [&](__m128i a, __m128i b) {
             return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, xi), _mm_mullo_epi16(b, xw)), 8);
         };
-        for (; i + 8 <= count; i += 8) {
-            __m128i a = Vertical(lerp(load8(c0 + i), load8(c0 + i + 1)),
-                                 lerp(load8(c1 + i), load8(c1 + i + 1)), yw);
-            if (_mm_movemask_epi8(_mm_cmpeq_epi16(a, z)) == 0xffff) continue;
-            __m128i pairs = _mm_unpacklo_epi16(a, a), pairs2 = _mm_unpackhi_epi16(a, a);
-            Over4(dst + i, Mul8(_mm_unpacklo_epi32(pairs, pairs), tl),
+        // Eight pixels from coverage a (top) and b (bottom), 9 bytes each.
+        auto eight = [&](const uint8_t* a, const uint8_t* b, uint32_t* d) {
+            __m128i m = Vertical(lerp(load8(a), load8(a + 1)), lerp(load8(b), load8(b + 1)), yw);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(m, z)) == 0xffff) return;
+            __m128i pairs = _mm_unpacklo_epi16(m, m), pairs2 = _mm_unpackhi_epi16(m, m);
+            Over4(d, Mul8(_mm_unpacklo_epi32(pairs, pairs), tl),
                   Mul8(_mm_unpackhi_epi32(pairs, pairs), tl));
-            Over4(dst + i + 4, Mul8(_mm_unpacklo_epi32(pairs2, pairs2), tl),
+            Over4(d + 4, Mul8(_mm_unpacklo_epi32(pairs2, pairs2), tl),
                   Mul8(_mm_unpackhi_epi32(pairs2, pairs2), tl));
+        };
+        for (; i + 8 <= count; i += 8) eight(c0 + i, c1 + i, dst + i);
+        if (i < count) {  // the rest through copies, so nothing past the span is touched
+            const int n = count - i;
+            uint8_t a[16] = {}, b[16] = {};
+            uint32_t d[8] = {};
+            std::copy(c0 + i, c0 + count + 1, a);
+            std::copy(c1 + i, c1 + count + 1, b);
+            std::copy(dst + i, dst + count, d);
+            eight(a, b, d);
+            std::copy(d, d + n, dst + i);
+            return;
         }
 #endif
         for (; i < count; ++i) {
@@ -323,8 +329,8 @@ void BlendUnitStep(uint32_t* dst, int count, const Source& s, Walk w, const Tint
         }
         return;
     }
-    const uint32_t* r0 = s.texels + row + x;
-    const uint32_t* r1 = r0 + stride;
+    const uint32_t* r0 = s.texels + size_t(top) * stride + size_t(x);
+    const uint32_t* r1 = s.texels + size_t(bottom) * stride + size_t(x);
     const bool white = t.White(), uniform = t.Uniform();
 #ifdef STAGE_SPANS_SSE2
     const __m128i z = _mm_setzero_si128(), tl = TintLanes(t);
@@ -336,9 +342,9 @@ void BlendUnitStep(uint32_t* dst, int count, const Source& s, Walk w, const Tint
     auto load = [](const uint32_t* p) {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     };
-    for (; i + 4 <= count; i += 4) {
-        const __m128i a0 = load(r0 + i), a1 = load(r0 + i + 1);
-        const __m128i b0 = load(r1 + i), b1 = load(r1 + i + 1);
+    // Four pixels from texels a (top) and b (bottom), 5 each.
+    auto four = [&](const uint32_t* a, const uint32_t* b, uint32_t* d) {
+        const __m128i a0 = load(a), a1 = load(a + 1), b0 = load(b), b1 = load(b + 1);
         __m128i lo = Vertical(lerp(_mm_unpacklo_epi8(a0, z), _mm_unpacklo_epi8(a1, z)),
                               lerp(_mm_unpacklo_epi8(b0, z), _mm_unpacklo_epi8(b1, z)), yw);
         __m128i hi = Vertical(lerp(_mm_unpackhi_epi8(a0, z), _mm_unpackhi_epi8(a1, z)),
@@ -347,7 +353,18 @@ void BlendUnitStep(uint32_t* dst, int count, const Source& s, Walk w, const Tint
             lo = Mul8(lo, tl);
             hi = Mul8(hi, tl);
         }
-        Over4(dst + i, lo, hi);
+        Over4(d, lo, hi);
+    };
+    for (; i + 4 <= count; i += 4) four(r0 + i, r1 + i, dst + i);
+    if (i < count) {  // the rest through copies, so nothing past the span is touched
+        const int n = count - i;
+        uint32_t a[5] = {}, b[5] = {}, d[4] = {};
+        std::copy(r0 + i, r0 + count + 1, a);
+        std::copy(r1 + i, r1 + count + 1, b);
+        std::copy(dst + i, dst + count, d);
+        four(a, b, d);
+        std::copy(d, d + n, dst + i);
+        return;
     }
 #endif
     for (; i < count; ++i) {

@@ -43,13 +43,24 @@ void BlendSolid(uint32_t* dst, int count, uint32_t src);
 void BlendCopy(uint32_t* dst, const uint32_t* texels, int count, const Tint& tint);
 // Coverage bytes 1:1 times the tint.
 void BlendMaskCopy(uint32_t* dst, const uint8_t* coverage, int count, const Tint& tint);
-// Bilinear samples one texel apart along a row (du = 1, dv = 0), all inside the source:
-// the filter weights are the same for every pixel.
-void BlendUnitStep(uint32_t* dst, int count, const Source& src, Walk w, const Tint& tint);
+// Bilinear samples one texel apart along a row, all with the weights (wx, wy) 0..255:
+// texels x + i and x + i + 1 of rows `top` and `bottom` (rows of the source; the same row
+// where its edge repeats), for i in [0, count).
+void BlendUnitStep(uint32_t* dst, int count, const Source& src, int x, int top, int bottom,
+                   uint32_t wx, uint32_t wy, const Tint& tint);
 // Bilinear samples along the walk, all inside the source.
 void BlendInside(uint32_t* dst, int count, const Source& src, Walk w, const Tint& tint);
 // Bilinear samples along the walk with the edge texels repeated outside the source.
 void BlendClamped(uint32_t* dst, int count, const Source& src, Walk w, const Tint& tint);
+
+// The filter weight 0..255 of a 16.16 coordinate.
+inline uint32_t WeightOf(int64_t c) {
+    return uint32_t(c >> 8) & 255;
+}
+
+// [first, last] of i in [0, count) with lo <= start + step * i < hi (first > last when none).
+void IndexRange(int64_t start, int64_t step, int64_t lo, int64_t hi, int count, int& first,
+                int& last);
 
 // floor(n / d) for d > 0, without a 64-bit division (exact for |n|, d < 2^52).
 inline int64_t FloorDiv(int64_t n, int64_t d) {

@@ -1,0 +1,172 @@
+#include "stage/render/soft_rect.h"
+
+#include <algorithm>
+
+#include "stage/render/soft_setup.h"
+#include "stage/render/soft_spans.h"
+
+namespace stage::rects {
+namespace {
+
+using setup::kSub;
+
+bool SameColour(const RenderVertex& a, const RenderVertex& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// The corner (0..3) a triangle with these corner bits lacks; -1 unless it has three.
+int Missing(int bits) {
+    for (int c = 0; c < 4; ++c)
+        if (bits == (15 & ~(1 << c))) return c;
+    return -1;
+}
+
+// The first and last pixel whose centre lies in (lo, hi] (sub-pixels).
+int64_t FirstCentreAfter(int64_t lo) {
+    return spans::FloorDiv(lo - kSub / 2, kSub) + 1;
+}
+int64_t LastCentreAtOrBefore(int64_t hi) {
+    return spans::FloorDiv(hi - kSub / 2, kSub);
+}
+
+// The rows of one rectangle: the texture walk along a row is the same on every row.
+struct Rows {
+    spans::Source src;
+    spans::Tint tint;
+    int count = 0;
+    int64_t u = 0, du = 0;  // 16.16 at the first pixel, per pixel
+    bool unit = false;      // one texel per pixel
+    bool uOnCentre = false;
+    int filteredFirst = 0, filteredLast = -1;  // pixels whose 2x2 texels are inside
+    int exactFirst = 0, exactLast = -1;        // pixels whose texel is inside
+
+    // One row, v its 16.16 coordinate.
+    void Draw(uint32_t* dst, int64_t v) const {
+        spans::Walk w{u, v, du, 0};
+        if (!unit) {
+            const bool inside = v >= 0 && v < (int64_t(src.height - 1) << 16);
+            if (inside && filteredFirst <= filteredLast)
+                Split(dst, w, filteredFirst, filteredLast, [&](uint32_t* d, int n, int64_t at) {
+                    spans::BlendInside(d, n, src, {at, v, du, 0}, tint);
+                });
+            else
+                spans::BlendClamped(dst, count, src, w, tint);
+            return;
+        }
+        setup::SnapToCentre(w.v);
+        const bool exact = uOnCentre && setup::OnCentre(w.v);
+        const int first = exact ? exactFirst : filteredFirst, last = exact ? exactLast : filteredLast;
+        if (first > last) {
+            spans::BlendClamped(dst, count, src, w, tint);
+            return;
+        }
+        // Rows past the image's edge repeat it: their texels come from the edge row.
+        const int64_t ty = w.v >> 16;
+        const int top = int(std::clamp<int64_t>(ty, 0, src.height - 1));
+        const int bottom = int(std::clamp<int64_t>(ty + 1, 0, src.height - 1));
+        const size_t row = size_t(top) * size_t(src.width);
+        Split(dst, w, first, last, [&](uint32_t* d, int n, int64_t at) {
+            const int x = int(at >> 16);
+            if (exact && src.coverage)
+                spans::BlendMaskCopy(d, src.coverage + row + size_t(x), n, tint);
+            else if (exact)
+                spans::BlendCopy(d, src.texels + row + size_t(x), n, tint);
+            else
+                spans::BlendUnitStep(d, n, src, x, top, bottom, spans::WeightOf(at),
+                                     spans::WeightOf(w.v), tint);
+        });
+    }
+
+    // Pixels [first, last] through `inside`, the rest with the image's edge repeated.
+    template <class Inside>
+    void Split(uint32_t* dst, const spans::Walk& w, int first, int last, Inside inside) const {
+        if (first > 0) spans::BlendClamped(dst, first, src, w, tint);
+        inside(dst + first, last - first + 1, w.u + du * first);
+        if (last + 1 < count)
+            spans::BlendClamped(dst + last + 1, count - last - 1, src,
+                                {w.u + du * (last + 1), w.v, du, 0}, tint);
+    }
+};
+
+}  // namespace
+
+bool Find(const RenderVertex* v, const int* idx, QuadRect& out) {
+    const RenderVertex* p[6];
+    int64_t xs[6], ys[6];
+    for (int k = 0; k < 6; ++k) {
+        p[k] = &v[idx[k]];
+        xs[k] = setup::Snap(p[k]->x);
+        ys[k] = setup::Snap(p[k]->y);
+    }
+    const int64_t x0 = *std::min_element(xs, xs + 6), x1 = *std::max_element(xs, xs + 6);
+    const int64_t y0 = *std::min_element(ys, ys + 6), y1 = *std::max_element(ys, ys + 6);
+    if (x0 == x1 || y0 == y1) return false;
+    const RenderVertex* corner[4] = {};
+    int bits[2] = {0, 0};
+    for (int k = 0; k < 6; ++k) {
+        if ((xs[k] != x0 && xs[k] != x1) || (ys[k] != y0 && ys[k] != y1)) return false;
+        const int c = (xs[k] == x1 ? 1 : 0) | (ys[k] == y1 ? 2 : 0);
+        if (!corner[c])
+            corner[c] = p[k];
+        else if (corner[c]->u != p[k]->u || corner[c]->v != p[k]->v)
+            return false;
+        if (!SameColour(*p[k], *p[0])) return false;
+        bits[k / 3] |= 1 << c;
+    }
+    // Each triangle has three corners and the two lack opposite ones: they meet along a
+    // diagonal and cover the rectangle once.
+    const int m0 = Missing(bits[0]), m1 = Missing(bits[1]);
+    if (m0 < 0 || m1 < 0 || (m0 ^ m1) != 3) return false;
+    // u along x only, v along y only.
+    if (corner[0]->u != corner[2]->u || corner[1]->u != corner[3]->u ||
+        corner[0]->v != corner[1]->v || corner[2]->v != corner[3]->v)
+        return false;
+    out = {x0, y0, x1, y1, corner[0], corner[3]};
+    return true;
+}
+
+void Draw(const Frame& frame, const SoftImage& img, const QuadRect& q,
+          const SoftRaster::Box& clip, int rowBegin, int rowEnd) {
+    const spans::Tint tint = setup::FlatTint(*q.topLeft);
+    if (tint.f[3] == 0) return;
+    const int px0 = int(std::max<int64_t>(FirstCentreAfter(q.x0), clip.x0));
+    const int px1 = int(std::min<int64_t>(LastCentreAtOrBefore(q.x1), clip.x1 - 1));
+    const int py0 = int(std::max<int64_t>(FirstCentreAfter(q.y0), std::max(clip.y0, rowBegin)));
+    const int py1 =
+        int(std::min<int64_t>(LastCentreAtOrBefore(q.y1), std::min(clip.y1, rowEnd) - 1));
+    if (px0 > px1 || py0 > py1) return;
+    const int count = px1 - px0 + 1;
+    uint32_t* dst = frame.pixels + size_t(py0) * size_t(frame.width) + size_t(px0);
+    const bool textured = img.texels && img.width > 0 && img.height > 0;
+    if (!textured) {
+        const uint32_t solid = setup::SolidOf(tint);
+        for (int y = py0; y <= py1; ++y, dst += frame.width) spans::BlendSolid(dst, count, solid);
+        return;
+    }
+    // Texel coordinates at pixel centres, texel centres at whole numbers.
+    const RenderVertex &a = *q.topLeft, &b = *q.bottomRight;
+    const double ua = a.u * double(img.width) - 0.5, va = a.v * double(img.height) - 0.5;
+    const double dudx = (b.u - a.u) * double(img.width) * kSub / double(q.x1 - q.x0);
+    const double dvdy = (b.v - a.v) * double(img.height) * kSub / double(q.y1 - q.y0);
+    auto at = [](double start, double step, int64_t edge, int pixel) {
+        return start + double(int64_t(pixel) * kSub + kSub / 2 - edge) / kSub * step;
+    };
+
+    Rows rows;
+    rows.src = {img.texels, img.coverage, img.width, img.height};
+    rows.tint = tint;
+    rows.count = count;
+    spans::Walk w{setup::Fixed(at(ua, dudx, q.x0, px0)), 0, setup::Fixed(dudx), 0};
+    rows.unit = setup::SnapToUnit(w, count);
+    rows.u = w.u;
+    rows.du = w.du;
+    rows.uOnCentre = setup::OnCentre(w.u);
+    spans::IndexRange(w.u, w.du, 0, int64_t(img.width - 1) << 16, count, rows.filteredFirst,
+                      rows.filteredLast);
+    spans::IndexRange(w.u, w.du, 0, int64_t(img.width) << 16, count, rows.exactFirst,
+                      rows.exactLast);
+    for (int y = py0; y <= py1; ++y, dst += frame.width)
+        rows.Draw(dst, setup::Fixed(at(va, dvdy, q.y0, y)));
+}
+
+}  // namespace stage::rects
