@@ -66,13 +66,18 @@ inline __m128i Over2(__m128i src, __m128i dst) {
     return _mm_add_epi16(src, _mm_srli_epi16(_mm_mullo_epi16(dst, f), 8));
 }
 
-// src (4 pixels as two 8-lane halves) over 4 destination pixels in memory.
-inline void Over4(uint32_t* d, __m128i lo, __m128i hi) {
+// src (4 pixels as two 8-lane halves) over 4 destination pixels in memory: the result.
+inline __m128i Over4Value(const uint32_t* d, __m128i lo, __m128i hi) {
     const __m128i z = _mm_setzero_si128();
     __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
     __m128i a = Over2(lo, _mm_unpacklo_epi8(dst, z));
     __m128i b = Over2(hi, _mm_unpackhi_epi8(dst, z));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(a, b));
+    return _mm_packus_epi16(a, b);
+}
+
+// The same, stored.
+inline void Over4(uint32_t* d, __m128i lo, __m128i hi) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), Over4Value(d, lo, hi));
 }
 
 inline __m128i TintLanes(const Tint& t) {
@@ -299,28 +304,46 @@ void BlendUnitStep(uint32_t* dst, int count, const Source& s, int x, int top, in
         auto lerp = [&](__m128i a, __m128i b) {
             return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, xi), _mm_mullo_epi16(b, xw)), 8);
         };
-        // Eight pixels from coverage a (top) and b (bottom), 9 bytes each.
-        auto eight = [&](const uint8_t* a, const uint8_t* b, uint32_t* d) {
+        // Eight pixels from coverage a (top) and b (bottom), 9 bytes each, over d; false
+        // when all are clear (d stays as it is).
+        auto eight = [&](const uint8_t* a, const uint8_t* b, const uint32_t* d, __m128i out[2]) {
             __m128i m = Vertical(lerp(load8(a), load8(a + 1)), lerp(load8(b), load8(b + 1)), yw);
-            if (_mm_movemask_epi8(_mm_cmpeq_epi16(m, z)) == 0xffff) return;
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(m, z)) == 0xffff) return false;
             __m128i pairs = _mm_unpacklo_epi16(m, m), pairs2 = _mm_unpackhi_epi16(m, m);
-            Over4(d, Mul8(_mm_unpacklo_epi32(pairs, pairs), tl),
-                  Mul8(_mm_unpackhi_epi32(pairs, pairs), tl));
-            Over4(d + 4, Mul8(_mm_unpacklo_epi32(pairs2, pairs2), tl),
-                  Mul8(_mm_unpackhi_epi32(pairs2, pairs2), tl));
+            out[0] = Over4Value(d, Mul8(_mm_unpacklo_epi32(pairs, pairs), tl),
+                                Mul8(_mm_unpackhi_epi32(pairs, pairs), tl));
+            out[1] = Over4Value(d + 4, Mul8(_mm_unpacklo_epi32(pairs2, pairs2), tl),
+                                Mul8(_mm_unpackhi_epi32(pairs2, pairs2), tl));
+            return true;
         };
-        for (; i + 8 <= count; i += 8) eight(c0 + i, c1 + i, dst + i);
-        if (i < count) {  // the rest through copies, so nothing past the span is touched
-            const int n = count - i;
-            uint8_t a[16] = {}, b[16] = {};
-            uint32_t d[8] = {};
-            std::copy(c0 + i, c0 + count + 1, a);
-            std::copy(c1 + i, c1 + count + 1, b);
-            std::copy(dst + i, dst + count, d);
-            eight(a, b, d);
-            std::copy(d, d + n, dst + i);
+        auto store = [](uint32_t* d, const __m128i out[2]) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), out[0]);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 4), out[1]);
+        };
+        __m128i out[2], last[2];
+        if (count >= 8) {
+            // The last eight pixels first, from the destination as it was: they overlap the
+            // loop's last group, and are stored after it with the same values.
+            const int end = count - 8;
+            const bool lastDrawn = count % 8 && eight(c0 + end, c1 + end, dst + end, last);
+            for (; i + 8 <= count; i += 8)
+                if (eight(c0 + i, c1 + i, dst + i, out)) store(dst + i, out);
+            if (lastDrawn) store(dst + end, last);
             return;
         }
+        if (count > 0) {  // a short span through copies, so nothing past it is touched
+            uint8_t a[16] = {}, b[16] = {};
+            uint32_t d[8] = {};
+            for (int k = 0; k <= count; ++k) {
+                a[k] = c0[k];
+                b[k] = c1[k];
+            }
+            for (int k = 0; k < count; ++k) d[k] = dst[k];
+            if (!eight(a, b, d, out)) return;
+            store(d, out);
+            for (int k = 0; k < count; ++k) dst[k] = d[k];
+        }
+        return;
 #endif
         for (; i < count; ++i) {
             uint32_t a =
@@ -342,9 +365,12 @@ void BlendUnitStep(uint32_t* dst, int count, const Source& s, int x, int top, in
     auto load = [](const uint32_t* p) {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     };
-    // Four pixels from texels a (top) and b (bottom), 5 each.
-    auto four = [&](const uint32_t* a, const uint32_t* b, uint32_t* d) {
+    // Four pixels from texels a (top) and b (bottom), 5 each, over d; false when their
+    // texels are all clear (d stays as it is).
+    auto four = [&](const uint32_t* a, const uint32_t* b, const uint32_t* d, __m128i& out) {
         const __m128i a0 = load(a), a1 = load(a + 1), b0 = load(b), b1 = load(b + 1);
+        const __m128i any = _mm_or_si128(_mm_or_si128(a0, a1), _mm_or_si128(b0, b1));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, z)) == 0xffff) return false;
         __m128i lo = Vertical(lerp(_mm_unpacklo_epi8(a0, z), _mm_unpacklo_epi8(a1, z)),
                               lerp(_mm_unpacklo_epi8(b0, z), _mm_unpacklo_epi8(b1, z)), yw);
         __m128i hi = Vertical(lerp(_mm_unpackhi_epi8(a0, z), _mm_unpackhi_epi8(a1, z)),
@@ -353,19 +379,35 @@ void BlendUnitStep(uint32_t* dst, int count, const Source& s, int x, int top, in
             lo = Mul8(lo, tl);
             hi = Mul8(hi, tl);
         }
-        Over4(d, lo, hi);
+        out = Over4Value(d, lo, hi);
+        return true;
     };
-    for (; i + 4 <= count; i += 4) four(r0 + i, r1 + i, dst + i);
-    if (i < count) {  // the rest through copies, so nothing past the span is touched
-        const int n = count - i;
-        uint32_t a[5] = {}, b[5] = {}, d[4] = {};
-        std::copy(r0 + i, r0 + count + 1, a);
-        std::copy(r1 + i, r1 + count + 1, b);
-        std::copy(dst + i, dst + count, d);
-        four(a, b, d);
-        std::copy(d, d + n, dst + i);
+    auto store = [](uint32_t* d, __m128i out) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), out);
+    };
+    __m128i out, last;
+    if (count >= 4) {
+        // The last four pixels first, from the destination as it was: they overlap the
+        // loop's last group, and are stored after it with the same values.
+        const int end = count - 4;
+        const bool lastDrawn = count % 4 && four(r0 + end, r1 + end, dst + end, last);
+        for (; i + 4 <= count; i += 4)
+            if (four(r0 + i, r1 + i, dst + i, out)) store(dst + i, out);
+        if (lastDrawn) store(dst + end, last);
         return;
     }
+    if (count > 0) {  // a short span through copies, so nothing past it is touched
+        uint32_t a[5] = {}, b[5] = {}, d[4] = {};
+        for (int k = 0; k <= count; ++k) {
+            a[k] = r0[k];
+            b[k] = r1[k];
+        }
+        for (int k = 0; k < count; ++k) d[k] = dst[k];
+        if (!four(a, b, d, out)) return;
+        store(d, out);
+        for (int k = 0; k < count; ++k) dst[k] = d[k];
+    }
+    return;
 #endif
     for (; i < count; ++i) {
         uint32_t c = Lerp(Lerp(r0[i], r0[i + 1], wx), Lerp(r1[i], r1[i + 1], wx), wy);
