@@ -7,6 +7,12 @@
 #define STAGE_SPANS_SSE2 1
 #endif
 
+#if defined(__GNUC__)
+#define STAGE_SPANS_INLINE __attribute__((always_inline))
+#else
+#define STAGE_SPANS_INLINE
+#endif
+
 namespace stage::spans {
 namespace {
 
@@ -306,7 +312,8 @@ void BlendUnitStep(uint32_t* dst, int count, const Source& s, int x, int top, in
         };
         // Eight pixels from coverage a (top) and b (bottom), 9 bytes each, over d; false
         // when all are clear (d stays as it is).
-        auto eight = [&](const uint8_t* a, const uint8_t* b, const uint32_t* d, __m128i out[2]) {
+        auto eight = [&](const uint8_t* a, const uint8_t* b, const uint32_t* d,
+                         __m128i out[2]) STAGE_SPANS_INLINE {
             __m128i m = Vertical(lerp(load8(a), load8(a + 1)), lerp(load8(b), load8(b + 1)), yw);
             if (_mm_movemask_epi8(_mm_cmpeq_epi16(m, z)) == 0xffff) return false;
             __m128i pairs = _mm_unpacklo_epi16(m, m), pairs2 = _mm_unpackhi_epi16(m, m);
@@ -367,7 +374,8 @@ void BlendUnitStep(uint32_t* dst, int count, const Source& s, int x, int top, in
     };
     // Four pixels from texels a (top) and b (bottom), 5 each, over d; false when their
     // texels are all clear (d stays as it is).
-    auto four = [&](const uint32_t* a, const uint32_t* b, const uint32_t* d, __m128i& out) {
+    auto four = [&](const uint32_t* a, const uint32_t* b, const uint32_t* d,
+                    __m128i& out) STAGE_SPANS_INLINE {
         const __m128i a0 = load(a), a1 = load(a + 1), b0 = load(b), b1 = load(b + 1);
         const __m128i any = _mm_or_si128(_mm_or_si128(a0, a1), _mm_or_si128(b0, b1));
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, z)) == 0xffff) return false;
