@@ -19,39 +19,6 @@ using setup::Pack;
 using setup::RoundToInt;
 using setup::Snap;
 
-// One row of a flat-tinted textured triangle: 1:1 spans copy, the rest filter, and only
-// the samples whose neighbourhood leaves the image pay for clamping.
-void TexturedSpan(uint32_t* dst, int count, const spans::Source& src, spans::Walk w,
-                  const spans::Tint& tint) {
-    const bool unit = setup::SnapToUnit(w, count);
-    const bool exact = unit && setup::OnCentre(w.u | w.v);
-    int first = 0, last = -1;
-    spans::SpanInterior(w, count, src, exact, first, last);
-    if (first > last) {
-        spans::BlendClamped(dst, count, src, w, tint);
-        return;
-    }
-    auto at = [&](int i) { return spans::Walk{w.u + w.du * i, w.v + w.dv * i, w.du, w.dv}; };
-    if (first > 0) spans::BlendClamped(dst, first, src, w, tint);
-    const spans::Walk in = at(first);
-    const int n = last - first + 1;
-    if (exact) {
-        const size_t offset = size_t(in.v >> 16) * size_t(src.width) + size_t(in.u >> 16);
-        if (src.coverage)
-            spans::BlendMaskCopy(dst + first, src.coverage + offset, n, tint);
-        else
-            spans::BlendCopy(dst + first, src.texels + offset, n, tint);
-    } else if (unit) {
-        const int top = int(in.v >> 16);
-        spans::BlendUnitStep(dst + first, n, src, int(in.u >> 16), top, top + 1,
-                             spans::WeightOf(in.u), spans::WeightOf(in.v), tint);
-    } else {
-        spans::BlendInside(dst + first, n, src, in, tint);
-    }
-    if (last + 1 < count)
-        spans::BlendClamped(dst + last + 1, count - last - 1, src, at(last + 1), tint);
-}
-
 // Smallest x >= 0 with w + step * x >= 0 (step > 0).
 int64_t FirstInside(int64_t w, int64_t step) {
     return w >= 0 ? 0 : -spans::FloorDiv(w, step);
@@ -253,7 +220,7 @@ void SoftRaster::DrawTriangle(const SoftImage& img, const RenderVertex& va, cons
         const spans::Walk walk{Fixed(u0 + udx * fx + udy * dy), Fixed(v0 + vdx * fx + vdy * dy),
                                Fixed(udx), Fixed(vdx)};
         if (flat) {
-            TexturedSpan(dst, count, src, walk, tint);
+            spans::BlendSpan(dst, count, src, walk, tint);
             continue;
         }
         double t[4], tdx[4];

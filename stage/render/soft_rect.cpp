@@ -29,65 +29,6 @@ int64_t LastCentreAtOrBefore(int64_t hi) {
     return spans::FloorDiv(hi - kSub / 2, kSub);
 }
 
-// The rows of one rectangle: the texture walk along a row is the same on every row.
-struct Rows {
-    spans::Source src;
-    spans::Tint tint;
-    int count = 0;
-    int64_t u = 0, du = 0;  // 16.16 at the first pixel, per pixel
-    bool unit = false;      // one texel per pixel
-    bool uOnCentre = false;
-    int filteredFirst = 0, filteredLast = -1;  // pixels whose 2x2 texels are inside
-    int exactFirst = 0, exactLast = -1;        // pixels whose texel is inside
-
-    // One row, v its 16.16 coordinate.
-    void Draw(uint32_t* dst, int64_t v) const {
-        spans::Walk w{u, v, du, 0};
-        if (!unit) {
-            const bool inside = v >= 0 && v < (int64_t(src.height - 1) << 16);
-            if (inside && filteredFirst <= filteredLast)
-                Split(dst, w, filteredFirst, filteredLast, [&](uint32_t* d, int n, int64_t at) {
-                    spans::BlendInside(d, n, src, {at, v, du, 0}, tint);
-                });
-            else
-                spans::BlendClamped(dst, count, src, w, tint);
-            return;
-        }
-        setup::SnapToCentre(w.v);
-        const bool exact = uOnCentre && setup::OnCentre(w.v);
-        const int first = exact ? exactFirst : filteredFirst, last = exact ? exactLast : filteredLast;
-        if (first > last) {
-            spans::BlendClamped(dst, count, src, w, tint);
-            return;
-        }
-        // Rows past the image's edge repeat it: their texels come from the edge row.
-        const int64_t ty = w.v >> 16;
-        const int top = int(std::clamp<int64_t>(ty, 0, src.height - 1));
-        const int bottom = int(std::clamp<int64_t>(ty + 1, 0, src.height - 1));
-        const size_t row = size_t(top) * size_t(src.width);
-        Split(dst, w, first, last, [&](uint32_t* d, int n, int64_t at) {
-            const int x = int(at >> 16);
-            if (exact && src.coverage)
-                spans::BlendMaskCopy(d, src.coverage + row + size_t(x), n, tint);
-            else if (exact)
-                spans::BlendCopy(d, src.texels + row + size_t(x), n, tint);
-            else
-                spans::BlendUnitStep(d, n, src, x, top, bottom, spans::WeightOf(at),
-                                     spans::WeightOf(w.v), tint);
-        });
-    }
-
-    // Pixels [first, last] through `inside`, the rest with the image's edge repeated.
-    template <class Inside>
-    void Split(uint32_t* dst, const spans::Walk& w, int first, int last, Inside inside) const {
-        if (first > 0) spans::BlendClamped(dst, first, src, w, tint);
-        inside(dst + first, last - first + 1, w.u + du * first);
-        if (last + 1 < count)
-            spans::BlendClamped(dst + last + 1, count - last - 1, src,
-                                {w.u + du * (last + 1), w.v, du, 0}, tint);
-    }
-};
-
 }  // namespace
 
 bool Find(const RenderVertex* v, const int* idx, QuadRect& out) {
@@ -152,21 +93,10 @@ void Draw(const Frame& frame, const SoftImage& img, const QuadRect& q,
         return start + double(int64_t(pixel) * kSub + kSub / 2 - edge) / kSub * step;
     };
 
-    Rows rows;
-    rows.src = {img.texels, img.coverage, img.width, img.height};
-    rows.tint = tint;
-    rows.count = count;
-    spans::Walk w{setup::Fixed(at(ua, dudx, q.x0, px0)), 0, setup::Fixed(dudx), 0};
-    rows.unit = setup::SnapToUnit(w, count);
-    rows.u = w.u;
-    rows.du = w.du;
-    rows.uOnCentre = setup::OnCentre(w.u);
-    spans::IndexRange(w.u, w.du, 0, int64_t(img.width - 1) << 16, count, rows.filteredFirst,
-                      rows.filteredLast);
-    spans::IndexRange(w.u, w.du, 0, int64_t(img.width) << 16, count, rows.exactFirst,
-                      rows.exactLast);
+    const spans::Source src{img.texels, img.coverage, img.width, img.height};
+    const int64_t u = setup::Fixed(at(ua, dudx, q.x0, px0)), du = setup::Fixed(dudx);
     for (int y = py0; y <= py1; ++y, dst += frame.width)
-        rows.Draw(dst, setup::Fixed(at(va, dvdy, q.y0, y)));
+        spans::BlendSpan(dst, count, src, {u, setup::Fixed(at(va, dvdy, q.y0, y)), du, 0}, tint);
 }
 
 }  // namespace stage::rects

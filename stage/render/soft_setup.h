@@ -50,29 +50,4 @@ inline uint32_t SolidOf(const spans::Tint& t) {
                 std::min(255u, t.f[3]));
 }
 
-// A 16.16 coordinate within 1/1024 texel of a texel centre moved onto it.
-inline void SnapToCentre(int64_t& c) {
-    const int64_t f = c & 0xffff;
-    c += f < 64 ? -f : f > 0x10000 - 64 ? 0x10000 - f : 0;
-}
-
-// Steps a hair off one texel count as one texel, samples a hair off the texel centres as
-// on them: art drawn at its own resolution copies or filters with fixed weights (at most
-// half a texel of drift over `count` samples). True when the walk is then one texel a step.
-inline bool SnapToUnit(spans::Walk& w, int count) {
-    if (std::abs(w.du - 0x10000) * count <= 0x8000 && std::abs(w.dv) * count <= 0x8000) {
-        w.du = 0x10000;
-        w.dv = 0;
-    }
-    if (w.du != 0x10000 || w.dv != 0) return false;
-    SnapToCentre(w.u);
-    SnapToCentre(w.v);
-    return true;
-}
-
-// The filter weights of a 16.16 coordinate are zero.
-inline bool OnCentre(int64_t c) {
-    return (c & 0xff00) == 0;
-}
-
 }  // namespace stage::setup

@@ -156,6 +156,8 @@ inline void Bilinear4(const Source& s, Walk& w, __m128i& lo, __m128i& hi) {
 
 }  // namespace
 
+namespace {
+// [first, last] of i in [0, count) with lo <= start + step * i < hi (first > last when none).
 void IndexRange(int64_t start, int64_t step, int64_t lo, int64_t hi, int count, int& first,
                 int& last) {
     int64_t f = 0, l = count - 1;
@@ -174,6 +176,8 @@ void IndexRange(int64_t start, int64_t step, int64_t lo, int64_t hi, int count, 
     first = int(std::clamp<int64_t>(f, 0, count));
     last = int(std::clamp<int64_t>(l, -1, count - 1));
 }
+
+}  // namespace
 
 uint32_t Tinted(uint32_t c, const Tint& t) {
     return Pack(((c & 0xff) * t.f[0]) >> 8, (((c >> 8) & 0xff) * t.f[1]) >> 8,
@@ -421,6 +425,47 @@ void BlendUnitStep(uint32_t* dst, int count, const Source& s, int x, int top, in
         uint32_t c = Lerp(Lerp(r0[i], r0[i + 1], wx), Lerp(r1[i], r1[i + 1], wx), wy);
         if (c >> 24) dst[i] = Over(ApplyTint(c, t, white, uniform), dst[i]);
     }
+}
+
+void BlendUnitRow(uint32_t* dst, int count, const Source& s, int64_t u, int64_t v, const Tint& t) {
+    const uint32_t wx = WeightOf(u), wy = WeightOf(v);
+    const int64_t ty = v >> 16, tx = u >> 16;
+    const int top = int(std::clamp<int64_t>(ty, 0, s.height - 1));
+    const int bottom = int(std::clamp<int64_t>(ty + 1, 0, s.height - 1));
+    const bool copy = wx == 0 && wy == 0;
+    // Pixels [first, end) have their texels (and the next column's, unless copying) inside.
+    const int first = int(std::clamp<int64_t>(-tx, 0, count));
+    const int end = int(std::clamp<int64_t>(s.width - (copy ? 0 : 1) - tx, first, count));
+    const uint32_t* r0 = s.texels + size_t(top) * size_t(s.width);
+    const uint32_t* r1 = s.texels + size_t(bottom) * size_t(s.width);
+    // Beside the image both columns of a sample are the edge column.
+    auto edge = [&](int column, uint32_t* d, int n) {
+        if (n > 0) BlendSolid(d, n, Tinted(Lerp(r0[column], r1[column], wy), t));
+    };
+    edge(0, dst, first);
+    edge(s.width - 1, dst + end, count - end);
+    if (first == end) return;
+    const int x = int(tx) + first;
+    if (!copy)
+        BlendUnitStep(dst + first, end - first, s, x, top, bottom, wx, wy, t);
+    else if (s.coverage)
+        BlendMaskCopy(dst + first, s.coverage + size_t(top) * size_t(s.width) + size_t(x),
+                      end - first, t);
+    else
+        BlendCopy(dst + first, r0 + x, end - first, t);
+}
+
+void BlendSpan(uint32_t* dst, int count, const Source& s, Walk w, const Tint& t) {
+    if (SnapToUnit(w, count)) return BlendUnitRow(dst, count, s, w.u, w.v, t);
+    int first = 0, last = -1;
+    SpanInterior(w, count, s, false, first, last);
+    if (first > last) return BlendClamped(dst, count, s, w, t);
+    if (first > 0) BlendClamped(dst, first, s, w, t);
+    BlendInside(dst + first, last - first + 1, s,
+                {w.u + w.du * first, w.v + w.dv * first, w.du, w.dv}, t);
+    if (last + 1 < count)
+        BlendClamped(dst + last + 1, count - last - 1, s,
+                     {w.u + w.du * (last + 1), w.v + w.dv * (last + 1), w.du, w.dv}, t);
 }
 
 void BlendClamped(uint32_t* dst, int count, const Source& s, Walk w, const Tint& t) {

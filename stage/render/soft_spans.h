@@ -8,6 +8,7 @@
 // The "Inside" kernels read without clamping: the caller keeps every sample's 2x2
 // neighbourhood inside the image (SpanInterior finds that part of a span).
 #include <cstdint>
+#include <cstdlib>
 
 namespace stage::spans {
 
@@ -32,6 +33,11 @@ struct Walk {
     int64_t u = 0, v = 0, du = 0, dv = 0;
 };
 
+// One row of a flat-tinted textured draw: steps a hair off one texel go through
+// BlendUnitRow, the rest filter along the walk (BlendInside where the samples'
+// neighbourhoods are inside, BlendClamped beside).
+void BlendSpan(uint32_t* dst, int count, const Source& src, Walk w, const Tint& tint);
+
 // The part [first, last] of a span of `count` samples whose bilinear neighbourhoods lie
 // inside the source (first > last when none). With `exact` (weights known to be zero)
 // the neighbourhood is the one texel.
@@ -48,6 +54,11 @@ void BlendMaskCopy(uint32_t* dst, const uint8_t* coverage, int count, const Tint
 // where its edge repeats), for i in [0, count).
 void BlendUnitStep(uint32_t* dst, int count, const Source& src, int x, int top, int bottom,
                    uint32_t wx, uint32_t wy, const Tint& tint);
+// Bilinear samples one texel apart along a row from (u, v) (du = 1, dv = 0), with the edge
+// texels repeated outside the source: the part inside through the fixed-weight kernel (or
+// the copy when the weights are zero), the parts beside the image as their edge colour.
+void BlendUnitRow(uint32_t* dst, int count, const Source& src, int64_t u, int64_t v,
+                  const Tint& tint);
 // Bilinear samples along the walk, all inside the source.
 void BlendInside(uint32_t* dst, int count, const Source& src, Walk w, const Tint& tint);
 // Bilinear samples along the walk with the edge texels repeated outside the source.
@@ -58,9 +69,25 @@ inline uint32_t WeightOf(int64_t c) {
     return uint32_t(c >> 8) & 255;
 }
 
-// [first, last] of i in [0, count) with lo <= start + step * i < hi (first > last when none).
-void IndexRange(int64_t start, int64_t step, int64_t lo, int64_t hi, int count, int& first,
-                int& last);
+// A 16.16 coordinate within 1/1024 texel of a texel centre moved onto it.
+inline void SnapToCentre(int64_t& c) {
+    const int64_t f = c & 0xffff;
+    c += f < 64 ? -f : f > 0x10000 - 64 ? 0x10000 - f : 0;
+}
+
+// Steps a hair off one texel count as one texel, samples a hair off the texel centres as
+// on them: art drawn at its own resolution copies or filters with fixed weights (at most
+// half a texel of drift over `count` samples). True when the walk is then one texel a step.
+inline bool SnapToUnit(Walk& w, int count) {
+    if (std::abs(w.du - 0x10000) * count <= 0x8000 && std::abs(w.dv) * count <= 0x8000) {
+        w.du = 0x10000;
+        w.dv = 0;
+    }
+    if (w.du != 0x10000 || w.dv != 0) return false;
+    SnapToCentre(w.u);
+    SnapToCentre(w.v);
+    return true;
+}
 
 // floor(n / d) for d > 0, without a 64-bit division (exact for |n|, d < 2^52).
 inline int64_t FloorDiv(int64_t n, int64_t d) {

@@ -89,7 +89,8 @@ TEST(SoftSpans, FilteredKernelsEqualThePixelFormulas) {
 }
 
 // One-texel steps with fixed weights, on rows inside the image and on rows past its top and
-// bottom edges (both texel rows the edge row), for spans shorter and longer than a group.
+// bottom edges (both texel rows the edge row), for spans shorter and longer than a group;
+// and whole rows with their parts beside the image.
 TEST(SoftSpans, FixedWeightKernelEqualsThePixelFormulas) {
     for (bool mask : {false, true}) {
         SoftTexture tex = RandomTexture(70, 9, mask, 14);
@@ -113,6 +114,20 @@ TEST(SoftSpans, FixedWeightKernelEqualsThePixelFormulas) {
                                          spans::WeightOf(w.u), spans::WeightOf(w.v), t);
                     EXPECT_EQ(got, want) << "mask " << mask << ", v " << row.v << ", count "
                                          << count;
+                }
+            }
+        }
+        // Whole rows from left of the image to past its right, on texel centres (copies) and
+        // off them.
+        for (int64_t u : {-0x5c000, -0x18000, -0x8000, 0x0, 0x2a40, 0x3e000, 0x45000}) {
+            for (int64_t v : {-0x30000, -0x8000, 0x0, 0x23000, 0x3a80, 0x80000, 0x8c000}) {
+                for (int count : {1, 3, 6, 9, 30, 77, 90}) {
+                    const Walk w{u, v, 0x10000, 0};
+                    auto want = RandomFrame(count, 16), got = want;
+                    Reference(want.data(), count, s, w, kTints[2]);
+                    spans::BlendUnitRow(got.data(), count, s, u, v, kTints[2]);
+                    EXPECT_EQ(got, want) << "mask " << mask << ", u " << u << ", v " << v
+                                         << ", count " << count;
                 }
             }
         }
