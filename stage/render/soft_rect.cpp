@@ -95,8 +95,11 @@ void Draw(const Frame& frame, const SoftImage& img, const QuadRect& q,
 
     const spans::Source src{img.texels, img.coverage, img.width, img.height};
     const int64_t u = setup::Fixed(at(ua, dudx, q.x0, px0)), du = setup::Fixed(dudx);
+    // Rows step from the rectangle's first row whatever rows are drawn, so bands agree.
+    const int64_t firstRow = FirstCentreAfter(q.y0);
+    const int64_t v0 = setup::Fixed(at(va, dvdy, q.y0, int(firstRow))), dv = setup::Fixed(dvdy);
     for (int y = py0; y <= py1; ++y, dst += frame.width)
-        spans::BlendSpan(dst, count, src, {u, setup::Fixed(at(va, dvdy, q.y0, y)), du, 0}, tint);
+        spans::BlendSpan(dst, count, src, {u, v0 + dv * (y - firstRow), du, 0}, tint);
 }
 
 }  // namespace stage::rects

@@ -439,8 +439,14 @@ void BlendUnitRow(uint32_t* dst, int count, const Source& s, int64_t u, int64_t 
     const uint32_t* r0 = s.texels + size_t(top) * size_t(s.width);
     const uint32_t* r1 = s.texels + size_t(bottom) * size_t(s.width);
     // Beside the image both columns of a sample are the edge column.
+    const bool white = t.White(), uniform = t.Uniform();
     auto edge = [&](int column, uint32_t* d, int n) {
-        if (n > 0) BlendSolid(d, n, Tinted(Lerp(r0[column], r1[column], wy), t));
+        if (n <= 0) return;
+        const uint32_t c = ApplyTint(Lerp(r0[column], r1[column], wy), t, white, uniform);
+        if (n > 1)
+            BlendSolid(d, n, c);
+        else if (c >> 24)
+            *d = Over(c, *d);
     };
     edge(0, dst, first);
     edge(s.width - 1, dst + end, count - end);
