@@ -98,6 +98,10 @@ void Draw(const Frame& frame, const SoftImage& img, const QuadRect& q,
     // Rows step from the rectangle's first row whatever rows are drawn, so bands agree.
     const int64_t firstRow = FirstCentreAfter(q.y0);
     const int64_t v0 = setup::Fixed(at(va, dvdy, q.y0, int(firstRow))), dv = setup::Fixed(dvdy);
+    spans::Walk row{u, 0, du, 0};
+    if (spans::SnapToUnit(row, count))  // every row steps one texel a pixel
+        return spans::BlendUnitRows(dst, size_t(frame.width), py1 - py0 + 1, count, src, row.u,
+                                    v0 + dv * (py0 - firstRow), dv, tint);
     for (int y = py0; y <= py1; ++y, dst += frame.width)
         spans::BlendSpan(dst, count, src, {u, v0 + dv * (y - firstRow), du, 0}, tint);
 }

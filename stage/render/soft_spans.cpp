@@ -297,8 +297,11 @@ void BlendInside(uint32_t* dst, int count, const Source& s, Walk w, const Tint& 
     }
 }
 
-void BlendUnitStep(uint32_t* dst, int count, const Source& s, int x, int top, int bottom,
-                   uint32_t wx, uint32_t wy, const Tint& t) {
+namespace {
+
+// BlendUnitStep, inlined into the row kernels.
+STAGE_SPANS_INLINE inline void UnitStep(uint32_t* dst, int count, const Source& s, int x, int top,
+                                        int bottom, uint32_t wx, uint32_t wy, const Tint& t) {
     const size_t stride = size_t(s.width);
     int i = 0;
     if (s.coverage) {
@@ -427,7 +430,9 @@ void BlendUnitStep(uint32_t* dst, int count, const Source& s, int x, int top, in
     }
 }
 
-void BlendUnitRow(uint32_t* dst, int count, const Source& s, int64_t u, int64_t v, const Tint& t) {
+// BlendUnitRow, inlined into the rectangle kernel.
+STAGE_SPANS_INLINE inline void UnitRow(uint32_t* dst, int count, const Source& s, int64_t u,
+                                       int64_t v, const Tint& t) {
     const uint32_t wx = WeightOf(u), wy = WeightOf(v);
     const int64_t ty = v >> 16, tx = u >> 16;
     const int top = int(std::clamp<int64_t>(ty, 0, s.height - 1));
@@ -453,12 +458,32 @@ void BlendUnitRow(uint32_t* dst, int count, const Source& s, int64_t u, int64_t 
     if (first == end) return;
     const int x = int(tx) + first;
     if (!copy)
-        BlendUnitStep(dst + first, end - first, s, x, top, bottom, wx, wy, t);
+        UnitStep(dst + first, end - first, s, x, top, bottom, wx, wy, t);
     else if (s.coverage)
         BlendMaskCopy(dst + first, s.coverage + size_t(top) * size_t(s.width) + size_t(x),
                       end - first, t);
     else
         BlendCopy(dst + first, r0 + x, end - first, t);
+}
+
+}  // namespace
+
+void BlendUnitStep(uint32_t* dst, int count, const Source& s, int x, int top, int bottom,
+                   uint32_t wx, uint32_t wy, const Tint& t) {
+    UnitStep(dst, count, s, x, top, bottom, wx, wy, t);
+}
+
+void BlendUnitRow(uint32_t* dst, int count, const Source& s, int64_t u, int64_t v, const Tint& t) {
+    UnitRow(dst, count, s, u, v, t);
+}
+
+void BlendUnitRows(uint32_t* dst, size_t stride, int rows, int count, const Source& s, int64_t u,
+                   int64_t v, int64_t dv, const Tint& t) {
+    for (int r = 0; r < rows; ++r, dst += stride, v += dv) {
+        int64_t at = v;
+        SnapToCentre(at);
+        UnitRow(dst, count, s, u, at, t);
+    }
 }
 
 void BlendSpan(uint32_t* dst, int count, const Source& s, Walk w, const Tint& t) {

@@ -7,6 +7,7 @@
 // Texture coordinates are 16.16 fixed point in texels, texel centres at whole numbers.
 // The "Inside" kernels read without clamping: the caller keeps every sample's 2x2
 // neighbourhood inside the image (SpanInterior finds that part of a span).
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
@@ -59,6 +60,10 @@ void BlendUnitStep(uint32_t* dst, int count, const Source& src, int x, int top, 
 // the copy when the weights are zero), the parts beside the image as their edge colour.
 void BlendUnitRow(uint32_t* dst, int count, const Source& src, int64_t u, int64_t v,
                   const Tint& tint);
+// `rows` rows of BlendUnitRow, `stride` pixels apart, the row r at v + dv * r moved onto
+// the texel centre it is a hair off (as BlendSpan moves it).
+void BlendUnitRows(uint32_t* dst, size_t stride, int rows, int count, const Source& src,
+                   int64_t u, int64_t v, int64_t dv, const Tint& tint);
 // Bilinear samples along the walk, all inside the source.
 void BlendInside(uint32_t* dst, int count, const Source& src, Walk w, const Tint& tint);
 // Bilinear samples along the walk with the edge texels repeated outside the source.
