@@ -299,6 +299,42 @@ void BlendInside(uint32_t* dst, int count, const Source& s, Walk w, const Tint& 
 
 namespace {
 
+#ifdef STAGE_SPANS_SSE2
+struct EightPixels {
+    __m128i lo, hi;
+};
+
+// Groups of N pixels over [0, count): group(top, bottom, d, out) blends N pixels from the
+// source rows at top and bottom over d into out (false: d stays as it is), store(d, out)
+// writes them. The last, partial group is computed first, from the destination as it was:
+// it overlaps the group before it and is stored after it with the same values. A span
+// shorter than a group goes through copies, so nothing past it is read or written.
+template <int N, class Out, class T, class Group, class Store>
+STAGE_SPANS_INLINE inline void InGroups(uint32_t* dst, int count, const T* top, const T* bottom,
+                                        Group group, Store store) {
+    Out out, last;
+    if (count >= N) {
+        const int end = count - N;
+        const bool lastDrawn = count % N && group(top + end, bottom + end, dst + end, last);
+        for (int i = 0; i + N <= count; i += N)
+            if (group(top + i, bottom + i, dst + i, out)) store(dst + i, out);
+        if (lastDrawn) store(dst + end, last);
+        return;
+    }
+    if (count <= 0) return;
+    T a[2 * N] = {}, b[2 * N] = {};
+    uint32_t d[N] = {};
+    for (int k = 0; k <= count; ++k) {
+        a[k] = top[k];
+        b[k] = bottom[k];
+    }
+    for (int k = 0; k < count; ++k) d[k] = dst[k];
+    if (!group(a, b, d, out)) return;
+    store(d, out);
+    for (int k = 0; k < count; ++k) dst[k] = d[k];
+}
+#endif
+
 // BlendUnitStep, inlined into the row kernels.
 STAGE_SPANS_INLINE inline void UnitStep(uint32_t* dst, int count, const Source& s, int x, int top,
                                         int bottom, uint32_t wx, uint32_t wy, const Tint& t) {
@@ -320,44 +356,21 @@ STAGE_SPANS_INLINE inline void UnitStep(uint32_t* dst, int count, const Source& 
         // Eight pixels from coverage a (top) and b (bottom), 9 bytes each, over d; false
         // when all are clear (d stays as it is).
         auto eight = [&](const uint8_t* a, const uint8_t* b, const uint32_t* d,
-                         __m128i out[2]) STAGE_SPANS_INLINE {
+                         EightPixels& out) STAGE_SPANS_INLINE {
             __m128i m = Vertical(lerp(load8(a), load8(a + 1)), lerp(load8(b), load8(b + 1)), yw);
             if (_mm_movemask_epi8(_mm_cmpeq_epi16(m, z)) == 0xffff) return false;
             __m128i pairs = _mm_unpacklo_epi16(m, m), pairs2 = _mm_unpackhi_epi16(m, m);
-            out[0] = Over4Value(d, Mul8(_mm_unpacklo_epi32(pairs, pairs), tl),
+            out.lo = Over4Value(d, Mul8(_mm_unpacklo_epi32(pairs, pairs), tl),
                                 Mul8(_mm_unpackhi_epi32(pairs, pairs), tl));
-            out[1] = Over4Value(d + 4, Mul8(_mm_unpacklo_epi32(pairs2, pairs2), tl),
+            out.hi = Over4Value(d + 4, Mul8(_mm_unpacklo_epi32(pairs2, pairs2), tl),
                                 Mul8(_mm_unpackhi_epi32(pairs2, pairs2), tl));
             return true;
         };
-        auto store = [](uint32_t* d, const __m128i out[2]) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), out[0]);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 4), out[1]);
+        auto store = [](uint32_t* d, const EightPixels& out) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), out.lo);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 4), out.hi);
         };
-        __m128i out[2], last[2];
-        if (count >= 8) {
-            // The last eight pixels first, from the destination as it was: they overlap the
-            // loop's last group, and are stored after it with the same values.
-            const int end = count - 8;
-            const bool lastDrawn = count % 8 && eight(c0 + end, c1 + end, dst + end, last);
-            for (; i + 8 <= count; i += 8)
-                if (eight(c0 + i, c1 + i, dst + i, out)) store(dst + i, out);
-            if (lastDrawn) store(dst + end, last);
-            return;
-        }
-        if (count > 0) {  // a short span through copies, so nothing past it is touched
-            uint8_t a[16] = {}, b[16] = {};
-            uint32_t d[8] = {};
-            for (int k = 0; k <= count; ++k) {
-                a[k] = c0[k];
-                b[k] = c1[k];
-            }
-            for (int k = 0; k < count; ++k) d[k] = dst[k];
-            if (!eight(a, b, d, out)) return;
-            store(d, out);
-            for (int k = 0; k < count; ++k) dst[k] = d[k];
-        }
-        return;
+        return InGroups<8, EightPixels>(dst, count, c0, c1, eight, store);
 #endif
         for (; i < count; ++i) {
             uint32_t a =
@@ -400,29 +413,7 @@ STAGE_SPANS_INLINE inline void UnitStep(uint32_t* dst, int count, const Source& 
     auto store = [](uint32_t* d, __m128i out) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(d), out);
     };
-    __m128i out, last;
-    if (count >= 4) {
-        // The last four pixels first, from the destination as it was: they overlap the
-        // loop's last group, and are stored after it with the same values.
-        const int end = count - 4;
-        const bool lastDrawn = count % 4 && four(r0 + end, r1 + end, dst + end, last);
-        for (; i + 4 <= count; i += 4)
-            if (four(r0 + i, r1 + i, dst + i, out)) store(dst + i, out);
-        if (lastDrawn) store(dst + end, last);
-        return;
-    }
-    if (count > 0) {  // a short span through copies, so nothing past it is touched
-        uint32_t a[5] = {}, b[5] = {}, d[4] = {};
-        for (int k = 0; k <= count; ++k) {
-            a[k] = r0[k];
-            b[k] = r1[k];
-        }
-        for (int k = 0; k < count; ++k) d[k] = dst[k];
-        if (!four(a, b, d, out)) return;
-        store(d, out);
-        for (int k = 0; k < count; ++k) dst[k] = d[k];
-    }
-    return;
+    return InGroups<4, __m128i>(dst, count, r0, r1, four, store);
 #endif
     for (; i < count; ++i) {
         uint32_t c = Lerp(Lerp(r0[i], r0[i + 1], wx), Lerp(r1[i], r1[i + 1], wx), wy);
