@@ -86,6 +86,12 @@ inline void Over4(uint32_t* d, __m128i lo, __m128i hi) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d), Over4Value(d, lo, hi));
 }
 
+// Every one of the 4 pixels has alpha 255.
+inline bool Opaque4(__m128i c) {
+    const __m128i ones = _mm_cmpeq_epi8(c, c);
+    return (_mm_movemask_epi8(_mm_cmpeq_epi8(c, ones)) & 0x8888) == 0x8888;
+}
+
 inline __m128i TintLanes(const Tint& t) {
     return _mm_setr_epi16(short(t.f[0]), short(t.f[1]), short(t.f[2]), short(t.f[3]), short(t.f[0]),
                           short(t.f[1]), short(t.f[2]), short(t.f[3]));
@@ -232,6 +238,10 @@ void BlendCopy(uint32_t* dst, const uint32_t* texels, int count, const Tint& t) 
     const __m128i z = _mm_setzero_si128(), tl = TintLanes(t);
     for (; i + 4 <= count; i += 4) {
         __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+        if (white && Opaque4(c)) {  // covers the destination as it is
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), c);
+            continue;
+        }
         __m128i lo = _mm_unpacklo_epi8(c, z), hi = _mm_unpackhi_epi8(c, z);
         if (!white) {
             lo = Mul8(lo, tl);
@@ -403,6 +413,11 @@ STAGE_SPANS_INLINE inline void UnitStep(uint32_t* dst, int count, const Source& 
                               lerp(_mm_unpacklo_epi8(b0, z), _mm_unpacklo_epi8(b1, z)), yw);
         __m128i hi = Vertical(lerp(_mm_unpackhi_epi8(a0, z), _mm_unpackhi_epi8(a1, z)),
                               lerp(_mm_unpackhi_epi8(b0, z), _mm_unpackhi_epi8(b1, z)), yw);
+        const __m128i all = _mm_and_si128(_mm_and_si128(a0, a1), _mm_and_si128(b0, b1));
+        if (white && Opaque4(all)) {  // opaque samples cover the destination as they are
+            out = _mm_packus_epi16(lo, hi);
+            return true;
+        }
         if (!white) {
             lo = Mul8(lo, tl);
             hi = Mul8(hi, tl);

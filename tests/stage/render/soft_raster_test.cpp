@@ -94,11 +94,14 @@ TEST(SoftSpans, FilteredKernelsEqualThePixelFormulas) {
 TEST(SoftSpans, FixedWeightKernelEqualsThePixelFormulas) {
     for (bool mask : {false, true}) {
         SoftTexture tex = RandomTexture(70, 9, mask, 14);
-        for (int y = 0; y < tex.height; ++y)  // a clear run, as around a sprite's shape
-            for (int x = 12; x < 30; ++x) {
+        for (int y = 0; y < tex.height; ++y) {
+            for (int x = 12; x < 30; ++x) {  // a clear run, as around a sprite's shape
                 tex.texels[size_t(y * tex.width + x)] = 0;
                 if (mask) tex.coverage[size_t(y * tex.width + x)] = 0;
             }
+            if (!mask)
+                for (int x = 40; x < 60; ++x) tex.texels[size_t(y * tex.width + x)] |= 0xff000000u;
+        }
         const Source s = SourceOf(tex);
         struct Row {
             int64_t v;
@@ -135,7 +138,9 @@ TEST(SoftSpans, FixedWeightKernelEqualsThePixelFormulas) {
 }
 
 TEST(SoftSpans, CopyAndSolidKernelsEqualThePixelFormulas) {
-    const SoftTexture rgba = RandomTexture(64, 2, false, 5), mask = RandomTexture(64, 2, true, 6);
+    SoftTexture rgba = RandomTexture(64, 2, false, 5);
+    const SoftTexture mask = RandomTexture(64, 2, true, 6);
+    for (size_t i = 64; i < 64 + 12; ++i) rgba.texels[i] |= 0xff000000u;  // an opaque run
     for (const Tint& t : kTints) {
         for (int count : {1, 2, 5, 8, 31, 64}) {
             const Walk w{0, 0x10000, 0x10000, 0};  // row 1, texel centres
