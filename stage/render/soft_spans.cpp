@@ -72,8 +72,19 @@ inline __m128i Over2(__m128i src, __m128i dst) {
     return _mm_add_epi16(src, _mm_srli_epi16(_mm_mullo_epi16(dst, f), 8));
 }
 
+// Every one of the 4 pixels has alpha 255.
+inline bool Opaque4(__m128i c) {
+    const __m128i ones = _mm_cmpeq_epi8(c, c);
+    return (_mm_movemask_epi8(_mm_cmpeq_epi8(c, ones)) & 0x8888) == 0x8888;
+}
+
 // src (4 pixels as two 8-lane halves) over 4 destination pixels in memory: the result.
-inline __m128i Over4Value(const uint32_t* d, __m128i lo, __m128i hi) {
+// With `mayCover` (the tint keeps alpha), opaque sources are the result as they are.
+inline __m128i Over4Value(const uint32_t* d, __m128i lo, __m128i hi, bool mayCover) {
+    if (mayCover) {
+        const __m128i src = _mm_packus_epi16(lo, hi);
+        if (Opaque4(src)) return src;
+    }
     const __m128i z = _mm_setzero_si128();
     __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
     __m128i a = Over2(lo, _mm_unpacklo_epi8(dst, z));
@@ -82,14 +93,8 @@ inline __m128i Over4Value(const uint32_t* d, __m128i lo, __m128i hi) {
 }
 
 // The same, stored.
-inline void Over4(uint32_t* d, __m128i lo, __m128i hi) {
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), Over4Value(d, lo, hi));
-}
-
-// Every one of the 4 pixels has alpha 255.
-inline bool Opaque4(__m128i c) {
-    const __m128i ones = _mm_cmpeq_epi8(c, c);
-    return (_mm_movemask_epi8(_mm_cmpeq_epi8(c, ones)) & 0x8888) == 0x8888;
+inline void Over4(uint32_t* d, __m128i lo, __m128i hi, bool mayCover = false) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), Over4Value(d, lo, hi, mayCover));
 }
 
 inline __m128i TintLanes(const Tint& t) {
@@ -236,6 +241,7 @@ void BlendCopy(uint32_t* dst, const uint32_t* texels, int count, const Tint& t) 
     int i = 0;
 #ifdef STAGE_SPANS_SSE2
     const __m128i z = _mm_setzero_si128(), tl = TintLanes(t);
+    const bool cover = t.KeepsAlpha();
     for (; i + 4 <= count; i += 4) {
         __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
         if (white && Opaque4(c)) {  // covers the destination as it is
@@ -247,7 +253,7 @@ void BlendCopy(uint32_t* dst, const uint32_t* texels, int count, const Tint& t) 
             lo = Mul8(lo, tl);
             hi = Mul8(hi, tl);
         }
-        Over4(dst + i, lo, hi);
+        Over4(dst + i, lo, hi, cover);
     }
 #endif
     for (; i < count; ++i) dst[i] = Over(ApplyTint(texels[i], t, white, uniform), dst[i]);
@@ -257,6 +263,7 @@ void BlendMaskCopy(uint32_t* dst, const uint8_t* coverage, int count, const Tint
     int i = 0;
 #ifdef STAGE_SPANS_SSE2
     const __m128i z = _mm_setzero_si128(), tl = TintLanes(t);
+    const bool cover = t.KeepsAlpha();
     for (; i + 4 <= count; i += 4) {
         uint32_t four;
         std::copy(coverage + i, coverage + i + 4, reinterpret_cast<uint8_t*>(&four));
@@ -264,7 +271,8 @@ void BlendMaskCopy(uint32_t* dst, const uint8_t* coverage, int count, const Tint
         __m128i a = _mm_cvtsi32_si128(int(four));
         a = _mm_unpacklo_epi8(a, a);
         a = _mm_unpacklo_epi8(a, a);  // each coverage byte four times
-        Over4(dst + i, Mul8(_mm_unpacklo_epi8(a, z), tl), Mul8(_mm_unpackhi_epi8(a, z), tl));
+        Over4(dst + i, Mul8(_mm_unpacklo_epi8(a, z), tl), Mul8(_mm_unpackhi_epi8(a, z), tl),
+              cover);
     }
 #endif
     for (; i < count; ++i)
@@ -276,12 +284,13 @@ void BlendInside(uint32_t* dst, int count, const Source& s, Walk w, const Tint& 
     if (s.coverage) {
 #ifdef STAGE_SPANS_SSE2
         const __m128i tl = TintLanes(t);
+        const bool cover = t.KeepsAlpha();
         for (; i + 4 <= count; i += 4) {
             uint32_t a[4];
             for (int k = 0; k < 4; ++k, w.u += w.du, w.v += w.dv)
                 a[k] = CoverageInside(s, w.u, w.v);
             if ((a[0] | a[1] | a[2] | a[3]) == 0) continue;
-            Over4(dst + i, Mul8(Weights2(a[0], a[1]), tl), Mul8(Weights2(a[2], a[3]), tl));
+            Over4(dst + i, Mul8(Weights2(a[0], a[1]), tl), Mul8(Weights2(a[2], a[3]), tl), cover);
         }
 #endif
         for (; i < count; ++i, w.u += w.du, w.v += w.dv)
@@ -291,6 +300,7 @@ void BlendInside(uint32_t* dst, int count, const Source& s, Walk w, const Tint& 
     const bool white = t.White(), uniform = t.Uniform();
 #ifdef STAGE_SPANS_SSE2
     const __m128i tl = TintLanes(t);
+    const bool cover = t.KeepsAlpha();
     for (; i + 4 <= count; i += 4) {
         __m128i lo, hi;
         Bilinear4(s, w, lo, hi);
@@ -298,7 +308,7 @@ void BlendInside(uint32_t* dst, int count, const Source& s, Walk w, const Tint& 
             lo = Mul8(lo, tl);
             hi = Mul8(hi, tl);
         }
-        Over4(dst + i, lo, hi);
+        Over4(dst + i, lo, hi, cover);
     }
 #endif
     for (; i < count; ++i, w.u += w.du, w.v += w.dv) {
@@ -355,6 +365,7 @@ STAGE_SPANS_INLINE inline void UnitStep(uint32_t* dst, int count, const Source& 
         const uint8_t* c1 = s.coverage + size_t(bottom) * stride + size_t(x);
 #ifdef STAGE_SPANS_SSE2
         const __m128i z = _mm_setzero_si128(), tl = TintLanes(t);
+        const bool cover = t.KeepsAlpha();
         const __m128i xw = _mm_set1_epi16(short(wx)), yw = _mm_set1_epi16(short(wy));
         const __m128i xi = _mm_sub_epi16(_mm_set1_epi16(256), xw);
         auto load8 = [&](const uint8_t* p) {
@@ -371,9 +382,9 @@ STAGE_SPANS_INLINE inline void UnitStep(uint32_t* dst, int count, const Source& 
             if (_mm_movemask_epi8(_mm_cmpeq_epi16(m, z)) == 0xffff) return false;
             __m128i pairs = _mm_unpacklo_epi16(m, m), pairs2 = _mm_unpackhi_epi16(m, m);
             out.lo = Over4Value(d, Mul8(_mm_unpacklo_epi32(pairs, pairs), tl),
-                                Mul8(_mm_unpackhi_epi32(pairs, pairs), tl));
+                                Mul8(_mm_unpackhi_epi32(pairs, pairs), tl), cover);
             out.hi = Over4Value(d + 4, Mul8(_mm_unpacklo_epi32(pairs2, pairs2), tl),
-                                Mul8(_mm_unpackhi_epi32(pairs2, pairs2), tl));
+                                Mul8(_mm_unpackhi_epi32(pairs2, pairs2), tl), cover);
             return true;
         };
         auto store = [](uint32_t* d, const EightPixels& out) {
@@ -394,6 +405,7 @@ STAGE_SPANS_INLINE inline void UnitStep(uint32_t* dst, int count, const Source& 
     const bool white = t.White(), uniform = t.Uniform();
 #ifdef STAGE_SPANS_SSE2
     const __m128i z = _mm_setzero_si128(), tl = TintLanes(t);
+    const bool cover = t.KeepsAlpha();
     const __m128i xw = _mm_set1_epi16(short(wx)), yw = _mm_set1_epi16(short(wy));
     const __m128i xi = _mm_sub_epi16(_mm_set1_epi16(256), xw);
     auto lerp = [&](__m128i a, __m128i b) {
@@ -413,16 +425,11 @@ STAGE_SPANS_INLINE inline void UnitStep(uint32_t* dst, int count, const Source& 
                               lerp(_mm_unpacklo_epi8(b0, z), _mm_unpacklo_epi8(b1, z)), yw);
         __m128i hi = Vertical(lerp(_mm_unpackhi_epi8(a0, z), _mm_unpackhi_epi8(a1, z)),
                               lerp(_mm_unpackhi_epi8(b0, z), _mm_unpackhi_epi8(b1, z)), yw);
-        const __m128i all = _mm_and_si128(_mm_and_si128(a0, a1), _mm_and_si128(b0, b1));
-        if (white && Opaque4(all)) {  // opaque samples cover the destination as they are
-            out = _mm_packus_epi16(lo, hi);
-            return true;
-        }
         if (!white) {
             lo = Mul8(lo, tl);
             hi = Mul8(hi, tl);
         }
-        out = Over4Value(d, lo, hi);
+        out = Over4Value(d, lo, hi, cover);
         return true;
     };
     auto store = [](uint32_t* d, __m128i out) {

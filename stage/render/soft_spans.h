@@ -17,6 +17,8 @@ namespace stage::spans {
 struct Tint {
     uint32_t f[4] = {256, 256, 256, 256};
     bool White() const { return f[0] == 256 && f[1] == 256 && f[2] == 256 && f[3] == 256; }
+    // Alpha stays as it is.
+    bool KeepsAlpha() const { return f[3] == 256; }
     // Only alpha is scaled (r, g, b factors equal the alpha factor): one multiply.
     bool Uniform() const { return f[0] == f[3] && f[1] == f[3] && f[2] == f[3]; }
 };

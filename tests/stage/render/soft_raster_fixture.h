@@ -22,6 +22,20 @@ inline SoftTexture RandomTexture(int w, int h, bool mask, unsigned seed) {
     return t;
 }
 
+// Texels in columns [x0, x1) of every row made opaque (coverage too, for a mask).
+inline void MakeOpaque(SoftTexture& t, int x0, int x1) {
+    for (int y = 0; y < t.height; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const size_t i = size_t(y) * size_t(t.width) + size_t(x);
+            if (t.coverage.empty()) {
+                t.texels[i] |= 0xff000000u;
+            } else {
+                t.texels[i] = 0xffffffffu;
+                t.coverage[i] = 255;
+            }
+        }
+}
+
 inline std::vector<uint32_t> RandomFrame(int n, unsigned seed) {
     std::mt19937 rng(seed);
     std::vector<uint32_t> out(static_cast<size_t>(n));

@@ -28,7 +28,7 @@ void Reference(uint32_t* dst, int count, const Source& s, Walk w, const Tint& t)
 }
 
 const Tint kTints[] = {TintOf(256, 256, 256, 256), TintOf(128, 128, 128, 128),
-                       TintOf(200, 40, 90, 230), TintOf(0, 0, 0, 1)};
+                       TintOf(200, 40, 90, 230), TintOf(0, 0, 0, 1), TintOf(90, 200, 30, 256)};
 
 // 16.16 walks: 1:1 on and off the texel centres, the 1.5x downscale of canvas art, an
 // upscale, rotated, mirrored.
@@ -61,8 +61,9 @@ TEST(SoftSpans, InteriorIsTheLargestRunWhoseNeighbourhoodsStayInside) {
 
 TEST(SoftSpans, FilteredKernelsEqualThePixelFormulas) {
     for (bool mask : {false, true}) {
-        const SoftTexture tex = RandomTexture(40, 30, mask, 2);
+        SoftTexture tex = RandomTexture(40, 30, mask, 2);
         ASSERT_EQ(tex.coverage.empty(), !mask);
+        MakeOpaque(tex, 8, 30);
         const Source s = SourceOf(tex);
         for (const Walk& w : kWalks) {
             for (const Tint& t : kTints) {
@@ -99,9 +100,8 @@ TEST(SoftSpans, FixedWeightKernelEqualsThePixelFormulas) {
                 tex.texels[size_t(y * tex.width + x)] = 0;
                 if (mask) tex.coverage[size_t(y * tex.width + x)] = 0;
             }
-            if (!mask)
-                for (int x = 40; x < 60; ++x) tex.texels[size_t(y * tex.width + x)] |= 0xff000000u;
         }
+        MakeOpaque(tex, 40, 60);
         const Source s = SourceOf(tex);
         struct Row {
             int64_t v;
@@ -139,8 +139,9 @@ TEST(SoftSpans, FixedWeightKernelEqualsThePixelFormulas) {
 
 TEST(SoftSpans, CopyAndSolidKernelsEqualThePixelFormulas) {
     SoftTexture rgba = RandomTexture(64, 2, false, 5);
-    const SoftTexture mask = RandomTexture(64, 2, true, 6);
-    for (size_t i = 64; i < 64 + 12; ++i) rgba.texels[i] |= 0xff000000u;  // an opaque run
+    SoftTexture mask = RandomTexture(64, 2, true, 6);
+    MakeOpaque(rgba, 0, 12);
+    MakeOpaque(mask, 20, 40);
     for (const Tint& t : kTints) {
         for (int count : {1, 2, 5, 8, 31, 64}) {
             const Walk w{0, 0x10000, 0x10000, 0};  // row 1, texel centres
