@@ -38,8 +38,15 @@ void SoftRaster::Resize(int width, int height) {
 }
 
 void SoftRaster::Clear(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    Clear(r, g, b, a, {0, 0, width_, height_});
+}
+
+void SoftRaster::Clear(uint8_t r, uint8_t g, uint8_t b, uint8_t a, const Box& area) {
     uint32_t pm = Pack((r * a + 127) / 255, (g * a + 127) / 255, (b * a + 127) / 255, a);
-    std::fill(pixels_.begin(), pixels_.end(), pm);
+    const int x0 = std::max(area.x0, 0), x1 = std::min(area.x1, width_);
+    if (x0 >= x1) return;
+    for (int y = std::max(area.y0, 0); y < std::min(area.y1, height_); ++y)
+        std::fill_n(&pixels_[size_t(y) * width_ + size_t(x0)], x1 - x0, pm);
 }
 
 void SoftRaster::SetClip(const PixelRect* clip) {
@@ -58,22 +65,26 @@ void SoftRaster::DrawTriangles(const SoftImage& image, const RenderVertex* v, co
 
 void SoftRaster::DrawTriangleRows(const SoftImage& image, const RenderVertex* v, const int* indices,
                                   int indexCount, const Box& clip, int rowBegin, int rowEnd) {
+    DrawTrianglesIn(image, v, indices, indexCount, clip, {0, rowBegin, width_, rowEnd});
+}
+
+void SoftRaster::DrawTrianglesIn(const SoftImage& image, const RenderVertex* v, const int* indices,
+                                 int indexCount, const Box& clip, const Box& area) {
     const rects::Frame frame{pixels_.data(), width_};
     for (int i = 0; i + 2 < indexCount;) {
         rects::QuadRect rect;
         if (i + 5 < indexCount && rects::Find(v, indices + i, rect)) {
-            rects::Draw(frame, image, rect, clip, rowBegin, rowEnd);
+            rects::Draw(frame, image, rect, clip, area);
             i += 6;
             continue;
         }
-        DrawTriangle(image, v[indices[i]], v[indices[i + 1]], v[indices[i + 2]], clip, rowBegin,
-                     rowEnd);
+        DrawTriangle(image, v[indices[i]], v[indices[i + 1]], v[indices[i + 2]], clip, area);
         i += 3;
     }
 }
 
 void SoftRaster::DrawTriangle(const SoftImage& img, const RenderVertex& va, const RenderVertex& vb0,
-                              const RenderVertex& vc0, const Box& clip, int rowBegin, int rowEnd) {
+                              const RenderVertex& vc0, const Box& clip, const Box& window) {
     const RenderVertex* vb = &vb0;
     const RenderVertex* vc = &vc0;
     int64_t ax = Snap(va.x), ay = Snap(va.y);
@@ -95,10 +106,13 @@ void SoftRaster::DrawTriangle(const SoftImage& img, const RenderVertex& va, cons
     minY = std::max(minY, clip.y0);
     maxX = std::min(maxX, clip.x1 - 1);
     maxY = std::min(maxY, clip.y1 - 1);
-    // Rows outside [rowBegin, rowEnd) are skipped; everything is set up from minY as for the
-    // whole triangle, so the drawn rows get the same bits.
-    const int firstRow = std::max(minY, rowBegin), lastRow = std::min(maxY, rowEnd - 1);
-    if (minX > maxX || firstRow > lastRow) return;
+    // Pixels outside `window` are skipped; everything is set up from (minX, minY) as for the
+    // whole triangle, so the drawn pixels get the same bits.
+    const int firstRow = std::max(minY, window.y0), lastRow = std::min(maxY, window.y1 - 1);
+    if (minX > maxX || firstRow > lastRow ||
+        std::max(minX, window.x0) > std::min(maxX, window.x1 - 1))
+        return;
+    const int64_t windowLo = int64_t(window.x0) - minX, windowHi = int64_t(window.x1) - 1 - minX;
 
     // Edge P->Q, positive inside. A point exactly on an edge belongs to the triangle on one
     // side only, chosen by the edge's direction, so shared edges are drawn once.
@@ -208,19 +222,22 @@ void SoftRaster::DrawTriangle(const SoftImage& img, const RenderVertex& va, cons
             }
         }
         for (int i = 0; i < 3; ++i) row[i] += stepY[i];
-        if (lo > hi) continue;
+        // The part of the span inside the window: pixels [from, to) of it.
+        const int from = int(std::max<int64_t>(0, windowLo - lo));
+        const int to = int(std::min(hi, windowHi) - lo + 1);
+        if (lo > hi || from >= to) continue;
         const int dy = y - minY;
         uint32_t* dst = &pixels_[size_t(y) * width_ + size_t(minX + lo)];
         const int count = int(hi - lo + 1);
         const double fx = double(lo);
         if (!textured && flat) {
-            spans::BlendSolid(dst, count, solid);
+            spans::BlendSolid(dst + from, to - from, solid);
             continue;
         }
         const spans::Walk walk{Fixed(u0 + udx * fx + udy * dy), Fixed(v0 + vdx * fx + vdy * dy),
                                Fixed(udx), Fixed(vdx)};
         if (flat) {
-            spans::BlendSpan(dst, count, src, walk, tint);
+            spans::BlendSpan(dst, count, src, walk, tint, from, to);
             continue;
         }
         double t[4], tdx[4];
@@ -228,8 +245,8 @@ void SoftRaster::DrawTriangle(const SoftImage& img, const RenderVertex& va, cons
             t[k] = col[k][0] + col[k][1] * fx + col[k][2] * dy;
             tdx[k] = col[k][1];
         }
-        spans::Walk at = walk;
-        for (int i = 0; i < count; ++i, at.u += at.du, at.v += at.dv) {
+        spans::Walk at{walk.u + walk.du * from, walk.v + walk.dv * from, walk.du, walk.dv};
+        for (int i = from; i < to; ++i, at.u += at.du, at.v += at.dv) {
             spans::Tint f;
             for (int k = 0; k < 4; ++k)
                 f.f[k] = uint32_t(std::clamp(t[k] + tdx[k] * i, 0.0, 256.0));

@@ -67,21 +67,25 @@ bool Find(const RenderVertex* v, const int* idx, QuadRect& out) {
 }
 
 void Draw(const Frame& frame, const SoftImage& img, const QuadRect& q,
-          const SoftRaster::Box& clip, int rowBegin, int rowEnd) {
+          const SoftRaster::Box& clip, const SoftRaster::Box& window) {
     const spans::Tint tint = setup::FlatTint(*q.topLeft);
     if (tint.f[3] == 0) return;
     const int px0 = int(std::max<int64_t>(FirstCentreAfter(q.x0), clip.x0));
     const int px1 = int(std::min<int64_t>(LastCentreAtOrBefore(q.x1), clip.x1 - 1));
-    const int py0 = int(std::max<int64_t>(FirstCentreAfter(q.y0), std::max(clip.y0, rowBegin)));
+    const int py0 = int(std::max<int64_t>(FirstCentreAfter(q.y0), std::max(clip.y0, window.y0)));
     const int py1 =
-        int(std::min<int64_t>(LastCentreAtOrBefore(q.y1), std::min(clip.y1, rowEnd) - 1));
+        int(std::min<int64_t>(LastCentreAtOrBefore(q.y1), std::min(clip.y1, window.y1) - 1));
     if (px0 > px1 || py0 > py1) return;
+    // Rows span the rectangle under the clip; the window takes pixels [from, to) of them.
     const int count = px1 - px0 + 1;
+    const int from = std::max(0, window.x0 - px0), to = std::min(count, window.x1 - px0);
+    if (from >= to) return;
     uint32_t* dst = frame.pixels + size_t(py0) * size_t(frame.width) + size_t(px0);
     const bool textured = img.texels && img.width > 0 && img.height > 0;
     if (!textured) {
         const uint32_t solid = setup::SolidOf(tint);
-        for (int y = py0; y <= py1; ++y, dst += frame.width) spans::BlendSolid(dst, count, solid);
+        for (int y = py0; y <= py1; ++y, dst += frame.width)
+            spans::BlendSolid(dst + from, to - from, solid);
         return;
     }
     // Texel coordinates at pixel centres, texel centres at whole numbers.
@@ -100,10 +104,11 @@ void Draw(const Frame& frame, const SoftImage& img, const QuadRect& q,
     const int64_t v0 = setup::Fixed(at(va, dvdy, q.y0, int(firstRow))), dv = setup::Fixed(dvdy);
     spans::Walk row{u, 0, du, 0};
     if (spans::SnapToUnit(row, count))  // every row steps one texel a pixel
-        return spans::BlendUnitRows(dst, size_t(frame.width), py1 - py0 + 1, count, src, row.u,
-                                    v0 + dv * (py0 - firstRow), dv, tint);
+        return spans::BlendUnitRows(dst + from, size_t(frame.width), py1 - py0 + 1, to - from, src,
+                                    row.u + int64_t(from) * 0x10000, v0 + dv * (py0 - firstRow),
+                                    dv, tint);
     for (int y = py0; y <= py1; ++y, dst += frame.width)
-        spans::BlendSpan(dst, count, src, {u, v0 + dv * (y - firstRow), du, 0}, tint);
+        spans::BlendSpan(dst, count, src, {u, v0 + dv * (y - firstRow), du, 0}, tint, from, to);
 }
 
 }  // namespace stage::rects

@@ -26,8 +26,9 @@ struct Frame {
     int width = 0;
 };
 
-// Rows [rowBegin, rowEnd) of the rectangle inside `clip`.
+// The pixels of the rectangle inside `clip` and `window`, with the bits they get when the
+// whole rectangle is drawn under `clip`.
 void Draw(const Frame& frame, const SoftImage& image, const QuadRect& rect,
-          const SoftRaster::Box& clip, int rowBegin, int rowEnd);
+          const SoftRaster::Box& clip, const SoftRaster::Box& window);
 
 }  // namespace stage::rects

@@ -499,17 +499,26 @@ void BlendUnitRows(uint32_t* dst, size_t stride, int rows, int count, const Sour
     }
 }
 
-void BlendSpan(uint32_t* dst, int count, const Source& s, Walk w, const Tint& t) {
-    if (SnapToUnit(w, count)) return BlendUnitRow(dst, count, s, w.u, w.v, t);
+void BlendSpan(uint32_t* dst, int count, const Source& s, Walk w, const Tint& t, int from,
+               int to) {
+    from = std::max(from, 0);
+    to = std::min(to, count);
+    if (from >= to) return;
+    // Every pixel's bits depend on its own sample alone once the walk is chosen.
+    auto at = [&](int i) { return Walk{w.u + w.du * i, w.v + w.dv * i, w.du, w.dv}; };
+    if (SnapToUnit(w, count)) return BlendUnitRow(dst + from, to - from, s, at(from).u, w.v, t);
     int first = 0, last = -1;
     SpanInterior(w, count, s, false, first, last);
-    if (first > last) return BlendClamped(dst, count, s, w, t);
-    if (first > 0) BlendClamped(dst, first, s, w, t);
-    BlendInside(dst + first, last - first + 1, s,
-                {w.u + w.du * first, w.v + w.dv * first, w.du, w.dv}, t);
-    if (last + 1 < count)
-        BlendClamped(dst + last + 1, count - last - 1, s,
-                     {w.u + w.du * (last + 1), w.v + w.dv * (last + 1), w.du, w.dv}, t);
+    auto clamped = [&](int b, int e) {
+        b = std::max(b, from);
+        e = std::min(e, to);
+        if (b < e) BlendClamped(dst + b, e - b, s, at(b), t);
+    };
+    if (first > last) return clamped(0, count);
+    clamped(0, first);
+    const int b = std::max(first, from), e = std::min(last + 1, to);
+    if (b < e) BlendInside(dst + b, e - b, s, at(b), t);
+    clamped(last + 1, count);
 }
 
 void BlendClamped(uint32_t* dst, int count, const Source& s, Walk w, const Tint& t) {

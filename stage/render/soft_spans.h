@@ -38,8 +38,10 @@ struct Walk {
 
 // One row of a flat-tinted textured draw: steps a hair off one texel go through
 // BlendUnitRow, the rest filter along the walk (BlendInside where the samples'
-// neighbourhoods are inside, BlendClamped beside).
-void BlendSpan(uint32_t* dst, int count, const Source& src, Walk w, const Tint& tint);
+// neighbourhoods are inside, BlendClamped beside). Only pixels [from, to) of the span are
+// written, with the bits the whole span gives them.
+void BlendSpan(uint32_t* dst, int count, const Source& src, Walk w, const Tint& tint, int from,
+               int to);
 
 // The part [first, last] of a span of `count` samples whose bilinear neighbourhoods lie
 // inside the source (first > last when none). With `exact` (weights known to be zero)

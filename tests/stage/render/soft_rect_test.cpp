@@ -145,24 +145,33 @@ TEST(SoftRect, DrawsWhatItsTwoTrianglesDraw) {
     }
 }
 
-// Bands of rows drawn apart (as worker threads draw them) give the frame drawn whole.
-TEST(SoftRect, BandsDrawTheWholeFrame) {
+// Bands of rows and windows of a frame drawn apart (as worker threads and redraws of
+// changed areas draw them) give the frame drawn whole.
+TEST(SoftRect, BandsAndWindowsDrawTheWholeFrame) {
     const SoftTexture colour = RandomTexture(27, 27, false, 23);
+    const SoftTexture smooth = SmoothTexture(37, 19);
+    const int rows[] = {0, 7, 8, 19, 40, kH}, columns[] = {0, 13, 14, 50, kW};
     for (const Quad& q : kQuads) {
-        const auto v = Corners(q);
-        SoftRaster whole = Frame(), banded = Frame();
-        SetClip(whole, q);
-        SetClip(banded, q);
-        whole.DrawTriangles(colour.View(), v.data(), kOrders[0], 6);
-        const SoftRaster::Box clip = banded.ClipBox();
-        const int bands[] = {0, 7, 8, 19, 40, kH};
-        for (int b = 0; b + 1 < 6; ++b)
-            banded.DrawTriangleRows(colour.View(), v.data(), kOrders[0], 6, clip, bands[b],
-                                    bands[b + 1]);
-        RasterImage a, b;
-        whole.CopyTo(a);
-        banded.CopyTo(b);
-        EXPECT_TRUE(a.rgba == b.rgba) << q.name;
+        for (const SoftTexture* tex : {&colour, &smooth}) {
+            const auto v = Corners(q);
+            SoftRaster whole = Frame(), banded = Frame(), tiled = Frame();
+            for (SoftRaster* r : {&whole, &banded, &tiled}) SetClip(*r, q);
+            whole.DrawTriangles(tex->View(), v.data(), kOrders[0], 6);
+            const SoftRaster::Box clip = banded.ClipBox();
+            for (int b = 0; b + 1 < 6; ++b) {
+                banded.DrawTriangleRows(tex->View(), v.data(), kOrders[0], 6, clip, rows[b],
+                                        rows[b + 1]);
+                for (int c = 0; c + 1 < 5; ++c)
+                    tiled.DrawTrianglesIn(tex->View(), v.data(), kOrders[0], 6, clip,
+                                          {columns[c], rows[b], columns[c + 1], rows[b + 1]});
+            }
+            RasterImage a, b, c;
+            whole.CopyTo(a);
+            banded.CopyTo(b);
+            tiled.CopyTo(c);
+            EXPECT_TRUE(a.rgba == b.rgba) << q.name << ", in bands";
+            EXPECT_TRUE(a.rgba == c.rgba) << q.name << ", in windows";
+        }
     }
 }
 
