@@ -76,14 +76,16 @@ void ArtSource::Fail(const std::string& error) {
                "); drawing a placeholder");
 }
 
-void ArtSource::LoadInto(int width, int height, uint8_t* out) {
+void ArtSource::LoadInto(int width, int height, uint8_t* out, const PixelRowsDone& rowsDone) {
     if (ahead_) ahead_->Wait();
     if (!failed_ && (!ahead_ || ahead_->image.rgba.empty())) {
         std::string error;
-        if (DecodePngFileInto(png_, width, height, out, error, ArtWorkers::ForEach)) return;
+        if (DecodePngFileInto(png_, width, height, out, error, ArtWorkers::ForEach, rowsDone))
+            return;
         Fail(error);
     }
-    TexturePixelSource::LoadInto(width, height, out);  // the decode ahead's pixels, or checks
+    // The decode ahead's pixels, or checks.
+    TexturePixelSource::LoadInto(width, height, out, rowsDone);
 }
 
 std::vector<uint8_t> ArtSource::Load(int width, int height) {
@@ -96,14 +98,6 @@ std::shared_ptr<TextureDrawCopy> ArtSource::TakeDrawCopy() {
     if (!ahead_) return nullptr;
     ahead_->Wait();
     return std::move(ahead_->copy);
-}
-
-std::shared_ptr<TextureDrawCopy> ArtSource::MakeDrawCopy(int width, int height,
-                                                         const DrawPreparation& prepare) {
-    if (auto copy = TakeDrawCopy()) return copy;
-    RasterImage img;
-    if (!prepare || !Decode(width, height, img)) return nullptr;
-    return prepare(std::move(img));
 }
 
 }  // namespace stage

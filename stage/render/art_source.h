@@ -37,10 +37,8 @@ public:
     // `path` names the art in logs; `ahead` is a decode already started (or null).
     ArtSource(std::string path, std::string png, std::shared_ptr<ArtDecode> ahead);
     std::vector<uint8_t> Load(int width, int height) override;
-    void LoadInto(int width, int height, uint8_t* out) override;
+    void LoadInto(int width, int height, uint8_t* out, const PixelRowsDone& rowsDone) override;
     std::shared_ptr<TextureDrawCopy> TakeDrawCopy() override;
-    std::shared_ptr<TextureDrawCopy> MakeDrawCopy(int width, int height,
-                                                  const DrawPreparation& prepare) override;
 
 private:
     // The decoded pixels at `width` x `height`; false (reported once) when they cannot be had.

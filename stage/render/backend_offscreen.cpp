@@ -53,11 +53,13 @@ public:
         if (texture) {
             Entry* e = Upload(texture);
             if (!e) return;
-            img = e->texture.ViewFor(vertices, indices, indexCount, SizeClass());
+            img = e->texture.ViewFor(vertices, indices, indexCount, SizeClass(),
+                                     ArtWorkers::ForEach);
             if (!img.texels) {  // level 0 was let go; this draw needs it
-                e->texture.RestoreWith([&](uint8_t* straight) { texture->CopyPixels(straight); });
+                e->texture.RestoreWith(PixelsOf(*texture));
                 e->serial = ++serials_;
-                img = e->texture.ViewFor(vertices, indices, indexCount, SizeClass());
+                img = e->texture.ViewFor(vertices, indices, indexCount, SizeClass(),
+                                         ArtWorkers::ForEach);
             }
             source = e->serial;
         }
@@ -169,12 +171,11 @@ private:
         if (e.version == texture->AppliedVersion() && e.texture.width == w && e.texture.height == h)
             return &e;
         auto copy = std::dynamic_pointer_cast<PreparedSoftTexture>(texture->TakeDrawCopy());
-        if (!copy)  // art not decoded yet: prepared from its file, its pixels not kept
-            copy = std::dynamic_pointer_cast<PreparedSoftTexture>(
-                texture->MakeDrawCopy(DecodePreparation()));
         if (copy && copy->classRatio == SizeClass() && copy->texture.width == w &&
             copy->texture.height == h)
             e.texture = std::move(copy->texture);
+        else if (texture->WaitsForPixels())  // decoded into level 0, its pixels not kept
+            e.texture.LoadWith(w, h, PixelsOf(*texture));
         else
             texture->UsePixels([&](const auto& px) { e.texture.Load(px, w, h); });
         e.version = texture->AppliedVersion();
@@ -182,6 +183,13 @@ private:
         e.owner = texture;
         ++uploads;
         return &e;
+    }
+
+    // Writes the texture's pixels for SoftTexture, decoded and premultiplied in parts.
+    static SoftTexture::Writer PixelsOf(const Texture& texture) {
+        return [&texture](uint8_t* straight, const PixelRowsDone& rowsDone) {
+            texture.CopyPixels(straight, rowsDone);
+        };
     }
 
     // Drawn: the copies textures replaced meanwhile can go.

@@ -175,11 +175,12 @@ bool ReadPngSize(const std::string& path, int& width, int& height, std::string& 
 }
 
 bool DecodePngFileInto(const std::string& path, int width, int height, uint8_t* dst,
-                       std::string& error, const PartRunner& run) {
+                       std::string& error, const PartRunner& run,
+                       const std::function<void(int, int)>& rowsDone) {
     std::vector<uint8_t> file;
     if (!ReadFile(path, file, error)) return false;
     auto into = [&](int w, int h) { return w == width && h == height ? dst : nullptr; };
-    switch (ReadOwnPngInto(file, into, error, run)) {
+    switch (ReadOwnPngInto(file, into, error, run, rowsDone)) {
         case PngRead::Done:
             return true;
         case PngRead::Failed:
@@ -195,6 +196,7 @@ bool DecodePngFileInto(const std::string& path, int width, int height, uint8_t* 
         return false;
     }
     std::memcpy(dst, img.rgba.data(), img.rgba.size());
+    if (rowsDone) ForRowBands(height, run, rowsDone);
     return true;
 }
 

@@ -23,9 +23,11 @@ std::string WritePngFile(const std::string& path, const RasterImage& image);
 bool DecodePngFile(const std::string& path, RasterImage& out, std::string& error,
                    const PartRunner& run = {});
 // Like DecodePngFile, into `dst` (width x height x 4 bytes); false, with nothing promised of
-// `dst`, when the file does not hold a picture of that size.
+// `dst`, when the file does not hold a picture of that size. Rows are handed to `rowsDone`
+// as they become final (see ReadOwnPngInto).
 bool DecodePngFileInto(const std::string& path, int width, int height, uint8_t* dst,
-                       std::string& error, const PartRunner& run = {});
+                       std::string& error, const PartRunner& run = {},
+                       const std::function<void(int y0, int y1)>& rowsDone = {});
 // The size from the PNG's header alone (no pixels read); false with the reason in `error`.
 bool ReadPngSize(const std::string& path, int& width, int& height, std::string& error);
 

@@ -158,12 +158,14 @@ struct Target {
     uint8_t* Row(uint32_t y) const { return data + size_t(y) * width * 4; }
 };
 
-// Unfilters `rows` filtered rows into the image from row `y`; the row above `y` must be final.
-bool UnfilterRows(const uint8_t* filtered, uint32_t y, uint32_t rows, const Target& out) {
+// Unfilters `rows` filtered rows into the image from row `y`; `above` is the final row above
+// `y` (null: none).
+bool UnfilterRows(const uint8_t* filtered, uint32_t y, uint32_t rows, const Target& out,
+                  const uint8_t* above) {
     const size_t n = out.width * 4;
     for (uint32_t r = 0; r < rows; ++r) {
         const uint8_t* in = filtered + r * (n + 1);
-        const uint8_t* up = y + r > 0 ? out.Row(y + r - 1) : nullptr;
+        const uint8_t* up = r > 0 ? out.Row(y + r - 1) : above;
         if (!Unfilter(in[0], in + 1, up, out.Row(y + r), n)) return false;
     }
     return true;
@@ -176,16 +178,29 @@ bool InflateWhole(const Layout& L, const Target& out) {
         libdeflate_zlib_decompress(inf.d, L.stream.data(), L.stream.size(), filtered.data(),
                                    filtered.size(), nullptr) != LIBDEFLATE_SUCCESS)
         return false;
-    return UnfilterRows(filtered.data(), 0, L.height, out);
+    return UnfilterRows(filtered.data(), 0, L.height, out, nullptr);
 }
 
-// Each strip inflated and unfiltered as its own part. A strip whose first row refers to the
-// row above (a file from another encoder) is unfiltered after the rest, in order.
-bool InflateStrips(const Layout& L, const Target& out, const PartRunner& run) {
+// Each strip inflated and unfiltered as its own part, its rows then handed to `rowsDone`. A
+// strip whose first row refers to the row above (a file from another encoder) is unfiltered
+// after the rest, in order, from a copy of that row kept before it was handed over.
+bool InflateStrips(const Layout& L, const Target& out, const PartRunner& run,
+                   const std::function<void(int, int)>& rowsDone) {
     const int n = int(L.strips.size());
     const size_t rowBytes = size_t(L.width) * 4 + 1;
     std::vector<std::vector<uint8_t>> later(static_cast<size_t>(n));
     std::vector<char> failed(size_t(n), 0);
+    std::vector<uint8_t> lastRows(rowsDone ? size_t(n) * (rowBytes - 1) : 0);
+    auto lastRow = [&](int k) { return &lastRows[size_t(k) * (rowBytes - 1)]; };
+    auto finish = [&](int k, uint32_t y, uint32_t rows) {
+        if (!rowsDone) return;
+        std::memcpy(lastRow(k), out.Row(y + rows - 1), rowBytes - 1);
+        rowsDone(int(y), int(y + rows));
+    };
+    auto above = [&](int k, uint32_t y) -> const uint8_t* {
+        if (k == 0) return nullptr;
+        return rowsDone ? lastRow(k - 1) : out.Row(y - 1);
+    };
     auto part = [&](int k) {
         const uint32_t y = uint32_t(k) * L.stripRows;
         const uint32_t rows = std::min(L.stripRows, L.height - y);
@@ -213,7 +228,10 @@ bool InflateStrips(const Layout& L, const Target& out, const PartRunner& run) {
             later[size_t(k)] = std::move(filtered);
             return;
         }
-        if (!UnfilterRows(filtered.data(), y, rows, out)) failed[size_t(k)] = 1;
+        if (!UnfilterRows(filtered.data(), y, rows, out, nullptr))
+            failed[size_t(k)] = 1;
+        else
+            finish(k, y, rows);
     };
     if (run)
         run(n, part);
@@ -222,9 +240,9 @@ bool InflateStrips(const Layout& L, const Target& out, const PartRunner& run) {
     for (int k = 0; k < n; ++k) {
         if (failed[size_t(k)]) return false;
         if (later[size_t(k)].empty()) continue;
-        const uint32_t y = uint32_t(k) * L.stripRows;
-        if (!UnfilterRows(later[size_t(k)].data(), y, std::min(L.stripRows, L.height - y), out))
-            return false;
+        const uint32_t y = uint32_t(k) * L.stripRows, rows = std::min(L.stripRows, L.height - y);
+        if (!UnfilterRows(later[size_t(k)].data(), y, rows, out, above(k, y))) return false;
+        finish(k, y, rows);
     }
     return true;
 }
@@ -248,7 +266,7 @@ PngRead ReadOwnPng(const std::vector<uint8_t>& file, RasterImage& out, std::stri
 
 PngRead ReadOwnPngInto(const std::vector<uint8_t>& file,
                        const std::function<uint8_t*(int, int)>& destination, std::string& error,
-                       const PartRunner& run) {
+                       const PartRunner& run, const std::function<void(int, int)>& rowsDone) {
     Layout L;
     const PngRead parsed = Parse(file, L, error);
     if (parsed != PngRead::Done) return parsed;
@@ -260,8 +278,11 @@ PngRead ReadOwnPngInto(const std::vector<uint8_t>& file,
     }
     const Target out{dst, L.width};
     // Strips that fail to inflate leave the whole stream to decide (it is checked as a whole).
-    if ((!L.strips.empty() && InflateStrips(L, out, run)) || InflateWhole(L, out))
+    if (!L.strips.empty() && InflateStrips(L, out, run, rowsDone)) return PngRead::Done;
+    if (InflateWhole(L, out)) {
+        if (rowsDone) ForRowBands(int(L.height), run, rowsDone);
         return PngRead::Done;
+    }
     error = "cannot decode PNG: compressed image data is damaged";
     return PngRead::Failed;
 }

@@ -24,8 +24,12 @@ PngRead ReadOwnPng(const std::vector<uint8_t>& file, RasterImage& out, std::stri
                    const PartRunner& run);
 // The same into the memory that `destination` gives for the size read from the header
 // (width x height x 4 bytes; null refuses that size). On failure the memory holds garbage.
+// `rowsDone(y0, y1)`, when given, is called (on the part's thread) for rows that are final
+// and no longer read by the decoder, so they may be changed while still in cache; after a
+// success every row has been handed over.
 PngRead ReadOwnPngInto(const std::vector<uint8_t>& file,
                        const std::function<uint8_t*(int width, int height)>& destination,
-                       std::string& error, const PartRunner& run);
+                       std::string& error, const PartRunner& run,
+                       const std::function<void(int y0, int y1)>& rowsDone = {});
 
 }  // namespace stage

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 
 #include "stage/render/large_buffer.h"
 
@@ -78,11 +79,23 @@ std::vector<Tap> Taps(int from, int to) {
 // Four channels as one vector: the sums below are the same per channel, done four at once.
 typedef float Channels __attribute__((vector_size(16)));
 typedef int32_t ChannelInts __attribute__((vector_size(16)));
+typedef uint8_t ChannelBytes __attribute__((vector_size(4)));
 
 inline Channels Unpack(uint32_t t) {
-    const ChannelInts v = {int32_t(t & 0xff), int32_t((t >> 8) & 0xff), int32_t((t >> 16) & 0xff),
-                           int32_t(t >> 24)};
-    return __builtin_convertvector(v, Channels);
+    ChannelBytes b;
+    std::memcpy(&b, &t, 4);
+    return __builtin_convertvector(b, Channels);
+}
+
+// Rounded and clamped to bytes, colour no more than alpha (premultiplied).
+inline uint32_t PackRounded(Channels acc) {
+    const Channels zero = {0, 0, 0, 0}, top = {255, 255, 255, 255};
+    Channels v = acc + 0.5f;
+    v = v < zero ? zero : (top < v ? top : v);
+    ChannelInts c = __builtin_convertvector(v, ChannelInts);
+    const ChannelInts a = {c[3], c[3], c[3], c[3]};
+    c = c < a ? c : a;
+    return uint32_t(c[0]) | uint32_t(c[1]) << 8 | uint32_t(c[2]) << 16 | uint32_t(c[3]) << 24;
 }
 
 // Rows [y0, y1) of `in` shrunk to out.width x out.height, each texel the area average of
@@ -91,40 +104,31 @@ void ShrinkRows(const SoftTexture& in, SoftTexture& out, const std::vector<Tap>&
                 const std::vector<Tap>& rows, int y0, int y1) {
     const int w = out.width;
     std::vector<Channels> line(size_t(in.width));
+    std::vector<const uint32_t*> src;
     const bool mask = !in.coverage.empty();
     for (int y = y0; y < y1; ++y) {
-        std::fill(line.begin(), line.end(), Channels{0, 0, 0, 0});
         const Tap& r = rows[size_t(y)];
-        for (size_t k = 0; k < r.weights.size(); ++k) {
-            const uint32_t* src = &in.texels[size_t(r.first + int(k)) * in.width];
-            const float wk = r.weights[k];
-            for (int x = 0; x < in.width; ++x) line[size_t(x)] += wk * Unpack(src[x]);
+        const size_t taps = r.weights.size();
+        src.clear();
+        for (size_t k = 0; k < taps; ++k)
+            src.push_back(&in.texels[size_t(r.first + int(k)) * in.width]);
+        // Each column's rows summed in order, as adding them row by row would.
+        for (int x = 0; x < in.width; ++x) {
+            Channels sum = {0, 0, 0, 0};
+            if (taps > 0) sum = r.weights[0] * Unpack(src[0][x]);
+            for (size_t k = 1; k < taps; ++k) sum += r.weights[k] * Unpack(src[k][x]);
+            line[size_t(x)] = sum;
         }
         for (int x = 0; x < w; ++x) {
             const Tap& t = cols[size_t(x)];
             Channels acc = {0, 0, 0, 0};
             for (size_t k = 0; k < t.weights.size(); ++k)
                 acc += t.weights[k] * line[size_t(t.first + int(k))];
-            uint32_t p = 0;
-            const uint32_t a = uint32_t(std::clamp(acc[3] + 0.5f, 0.0f, 255.0f));
-            for (int c = 0; c < 3; ++c)
-                p |= std::min(a, uint32_t(std::clamp(acc[c] + 0.5f, 0.0f, 255.0f))) << (8 * c);
-            p |= a << 24;
+            const uint32_t p = PackRounded(acc);
             out.texels[size_t(y) * w + x] = p;
-            if (mask) out.coverage[size_t(y) * w + x] = uint8_t(a);
+            if (mask) out.coverage[size_t(y) * w + x] = uint8_t(p >> 24);
         }
     }
-}
-
-// Bands of `rows` rows as parts of `run` (all on this thread without one).
-void InBands(int rows, const PartRunner& run, const std::function<void(int, int)>& band) {
-    constexpr int kBandRows = 64;
-    const int n = (rows + kBandRows - 1) / kBandRows;
-    auto part = [&](int k) { band(k * kBandRows, std::min(rows, (k + 1) * kBandRows)); };
-    if (run && n > 1)
-        run(n, part);
-    else
-        for (int k = 0; k < n; ++k) part(k);
 }
 
 std::unique_ptr<SoftTexture> Shrunk(const SoftTexture& in, int w, int h,
@@ -135,13 +139,13 @@ std::unique_ptr<SoftTexture> Shrunk(const SoftTexture& in, int w, int h,
     AssignLarge(out->texels, size_t(w) * h, 0u);
     out->coverage.assign(in.coverage.empty() ? 0 : out->texels.size(), 0);
     const auto cols = Taps(in.width, w), rows = Taps(in.height, h);
-    InBands(h, run, [&](int y0, int y1) { ShrinkRows(in, *out, cols, rows, y0, y1); });
+    ForRowBands(h, run, [&](int y0, int y1) { ShrinkRows(in, *out, cols, rows, y0, y1); });
     return out;
 }
 
 }  // namespace
 
-void SoftTexture::Load(const std::vector<uint8_t>& straight, int w, int h, const PartRunner& run) {
+void SoftTexture::Reset(int w, int h) {
     width = w;
     height = h;
     levels_.clear();
@@ -149,7 +153,16 @@ void SoftTexture::Load(const std::vector<uint8_t>& straight, int w, int h, const
     steady_.reset();
     wantCount_ = 0;
     released_ = keepBase_ = false;
+}
+
+void SoftTexture::Load(const std::vector<uint8_t>& straight, int w, int h, const PartRunner& run) {
+    Reset(w, h);
     Fill(straight, run);
+}
+
+void SoftTexture::LoadWith(int w, int h, const Writer& write) {
+    Reset(w, h);
+    FillWith(write);
 }
 
 void SoftTexture::Prepare(std::vector<uint8_t>&& straight, int w, int h, double classRatio,
@@ -165,36 +178,49 @@ void SoftTexture::Restore(const std::vector<uint8_t>& straight) {
     keepBase_ = true;
 }
 
-bool SoftTexture::Fill(const std::vector<uint8_t>& straight, const PartRunner& run) {
-    AssignLarge(texels, size_t(std::max(0, width)) * size_t(std::max(0, height)), 0u);
-    return Premultiply(straight.data(), std::min(texels.size(), straight.size() / 4), run);
-}
-
-void SoftTexture::RestoreWith(const std::function<void(uint8_t* straight)>& write) {
-    AssignLarge(texels, size_t(std::max(0, width)) * size_t(std::max(0, height)), 0u);
-    auto* bytes = reinterpret_cast<uint8_t*>(texels.data());
-    write(bytes);
-    Premultiply(bytes, texels.size(), {});
+void SoftTexture::RestoreWith(const Writer& write) {
+    FillWith(write);
     released_ = false;
     keepBase_ = true;
 }
 
-bool SoftTexture::Premultiply(const uint8_t* straight, size_t given, const PartRunner& run) {
-    std::atomic<bool> mask = given == texels.size();
-    const size_t w = size_t(std::max(1, width));
-    InBands(height, run, [&](int y0, int y1) {
-        bool grey = true;  // every texel of these rows is (a, a, a, a): coverage alone
-        for (size_t i = size_t(y0) * w, end = std::min(given, size_t(y1) * w); i < end; ++i) {
-            const uint8_t* p = &straight[i * 4];  // may be texel i itself: read before written
-            uint32_t a = p[3];
-            texels[i] =
-                Pack((p[0] * a + 127) / 255, (p[1] * a + 127) / 255, (p[2] * a + 127) / 255, a);
-            grey = grey && texels[i] == a * 0x01010101u;
-        }
-        if (!grey) mask = false;
+bool SoftTexture::Fill(const std::vector<uint8_t>& straight, const PartRunner& run) {
+    AssignLarge(texels, size_t(std::max(0, width)) * size_t(std::max(0, height)), 0u);
+    const size_t given = std::min(texels.size(), straight.size() / 4);
+    std::atomic<bool> grey = given == texels.size();
+    ForRowBands(height, run, [&](int y0, int y1) {
+        if (!PremultiplyRows(straight.data(), given, y0, y1)) grey = false;
     });
+    return SetCoverage(grey);
+}
+
+void SoftTexture::FillWith(const Writer& write) {
+    AssignLarge(texels, size_t(std::max(0, width)) * size_t(std::max(0, height)), 0u);
+    auto* bytes = reinterpret_cast<uint8_t*>(texels.data());
+    // Per row, as the writer may hand rows over again after a failed attempt.
+    std::vector<char> grey(size_t(std::max(0, height)), 0);
+    write(bytes, [&](int y0, int y1) {
+        const bool g = PremultiplyRows(bytes, texels.size(), y0, y1);
+        std::fill(grey.begin() + y0, grey.begin() + y1, char(g));
+    });
+    SetCoverage(std::all_of(grey.begin(), grey.end(), [](char g) { return g != 0; }));
+}
+
+bool SoftTexture::PremultiplyRows(const uint8_t* straight, size_t given, int y0, int y1) {
+    const size_t w = size_t(std::max(1, width));
+    bool grey = true;
+    for (size_t i = size_t(y0) * w, end = std::min(given, size_t(y1) * w); i < end; ++i) {
+        const uint8_t* p = &straight[i * 4];  // may be texel i itself: read before written
+        uint32_t a = p[3];
+        texels[i] = Pack((p[0] * a + 127) / 255, (p[1] * a + 127) / 255, (p[2] * a + 127) / 255, a);
+        grey = grey && texels[i] == a * 0x01010101u;
+    }
+    return grey;
+}
+
+bool SoftTexture::SetCoverage(bool allGrey) {
     coverage.clear();
-    if (!mask || texels.empty()) return false;
+    if (!allGrey || texels.empty()) return false;
     coverage.resize(texels.size());
     for (size_t i = 0; i < texels.size(); ++i) coverage[i] = uint8_t(texels[i] >> 24);
     return true;
@@ -230,7 +256,7 @@ void SoftTexture::MakeSized(double classRatio, const PartRunner& run) {
 }
 
 SoftImage SoftTexture::ViewFor(const RenderVertex* v, const int* indices, int indexCount,
-                               double classRatio) {
+                               double classRatio, const PartRunner& run) {
     if (indexCount < 3 || width <= 1 || height <= 1) return Base();
     const Shrinking m = Minification(v[indices[0]], v[indices[1]], v[indices[2]], width, height);
     const double rho = m.steepest;
@@ -238,7 +264,7 @@ SoftImage SoftTexture::ViewFor(const RenderVertex* v, const int* indices, int in
         // Drawn at the window's size class: from a copy made at that size, drawn about 1:1.
         if (!AtSizeClass(classRatio)) {
             if (released_) return {};
-            MakeSized(classRatio);
+            MakeSized(classRatio, run);
         }
         return sized_->View();
     }
@@ -258,7 +284,7 @@ SoftImage SoftTexture::ViewFor(const RenderVertex* v, const int* indices, int in
         }
         if (++wantCount_ >= kSteadyDraws) {
             if (steady_) retired_.push_back(std::move(steady_));
-            steady_ = Shrunk(*this, w, h);
+            steady_ = Shrunk(*this, w, h, run);
             return steady_->View();
         }
     }

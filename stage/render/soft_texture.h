@@ -26,11 +26,15 @@ struct SoftTexture {
     // The straight bytes are let go once premultiplied, before the copy is made.
     void Prepare(std::vector<uint8_t>&& straight, int w, int h, double classRatio,
                  const PartRunner& run = {});
+    // Writes the straight bytes (width x height x 4) into level 0's memory, handing each row
+    // to `rowsDone` once written; the rows are premultiplied there as they come.
+    using Writer = std::function<void(uint8_t* straight, const PixelRowsDone& rowsDone)>;
+    // Load() with the bytes from `write`: no second copy of the picture is made.
+    void LoadWith(int w, int h, const Writer& write);
     // Level 0 again from the same bytes after ViewFor let it go (the other levels stay).
     void Restore(const std::vector<uint8_t>& straight);
-    // The same, with `write` putting the straight bytes (width x height x 4) in level 0's
-    // memory, where they are premultiplied: no second copy of the picture is made.
-    void RestoreWith(const std::function<void(uint8_t* straight)>& write);
+    // The same, with the bytes from `write`.
+    void RestoreWith(const Writer& write);
     // Bytes held, all levels and copies included.
     size_t MemoryBytes() const;
     SoftImage View() const {
@@ -43,17 +47,22 @@ struct SoftTexture {
     // else the smallest half-size level that still has at least one texel per output pixel
     // along the triangles' steeper axis. Level 0 is let go once a size-class copy is made, unless it
     // was drawn from; a view without texels then asks for Restore().
+    // Copies are made in parts of `run`.
     SoftImage ViewFor(const RenderVertex* vertices, const int* indices, int indexCount,
-                      double classRatio = 1);
+                      double classRatio = 1, const PartRunner& run = {});
     // Copies replaced by ViewFor stay alive until this is called (views of them may wait
     // in a batch of draws not drawn yet).
     void ReleaseRetired() { retired_.clear(); }
 
 private:
+    void Reset(int w, int h);
     bool Fill(const std::vector<uint8_t>& straight, const PartRunner& run = {});
-    // Texels [0, given) from `straight` (which may be the texels' own memory); the coverage
-    // bytes made when they are all grey. True for a mask.
-    bool Premultiply(const uint8_t* straight, size_t given, const PartRunner& run);
+    void FillWith(const Writer& write);
+    // Texels of rows [y0, y1) below `given` from `straight` (which may be the texels' own
+    // memory); true when they are all grey (a, a, a, a).
+    bool PremultiplyRows(const uint8_t* straight, size_t given, int y0, int y1);
+    // The coverage bytes, made when every row is grey. True for a mask.
+    bool SetCoverage(bool allGrey);
     bool AtSizeClass(double classRatio) const;
     void MakeSized(double classRatio, const PartRunner& run = {});
     SoftImage Base();

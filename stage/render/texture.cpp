@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "stage/core/log.h"
+#include "stage/render/art_workers.h"
 #include "stage/render/assets.h"
 #include "stage/render/svg_raster.h"
 
@@ -110,25 +111,25 @@ void Texture::UsePixels(const std::function<void(const std::vector<uint8_t>&)>& 
     use(once);
 }
 
-void Texture::CopyPixels(uint8_t* out) const {
-    if (WaitsForPixels())
-        source_->LoadInto(width_, height_, out);
-    else if (!rgba_.empty())
-        std::memcpy(out, rgba_.data(), rgba_.size());
+void Texture::CopyPixels(uint8_t* out, const PixelRowsDone& rowsDone) const {
+    if (WaitsForPixels()) {
+        source_->LoadInto(width_, height_, out, rowsDone);
+        return;
+    }
+    std::memcpy(out, rgba_.data(), std::min(rgba_.size(), size_t(width_) * height_ * 4));
+    if (rowsDone) ForRowBands(height_, ArtWorkers::ForEach, rowsDone);
 }
 
-void TexturePixelSource::LoadInto(int width, int height, uint8_t* out) {
+void TexturePixelSource::LoadInto(int width, int height, uint8_t* out,
+                                  const PixelRowsDone& rowsDone) {
     const std::vector<uint8_t> px = Load(width, height);
     std::memcpy(out, px.data(), std::min(px.size(), size_t(width) * height * 4));
+    if (rowsDone) ForRowBands(height, ArtWorkers::ForEach, rowsDone);
 }
 
 std::shared_ptr<TextureDrawCopy> Texture::TakeDrawCopy() {
     if (drawCopy_) return std::move(drawCopy_);
     return source_ ? source_->TakeDrawCopy() : nullptr;
-}
-
-std::shared_ptr<TextureDrawCopy> Texture::MakeDrawCopy(const DrawPreparation& prepare) {
-    return WaitsForPixels() && prepare ? source_->MakeDrawCopy(width_, height_, prepare) : nullptr;
 }
 
 std::shared_ptr<Texture> Texture::FindById(uint64_t id) {

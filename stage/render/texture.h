@@ -34,6 +34,10 @@ struct TextureDrawCopy {
 // let go of the pixels as soon as it no longer needs them.
 using DrawPreparation = std::function<std::shared_ptr<TextureDrawCopy>(RasterImage&&)>;
 
+// Called with rows [firstRow, endRow) (file order) of pixels written and final; may run on
+// worker threads, for different rows at once.
+using PixelRowsDone = std::function<void(int firstRow, int endRow)>;
+
 // Where the pixels of a texture come from until they are first needed (an art file).
 class TexturePixelSource {
 public:
@@ -41,13 +45,11 @@ public:
     // The width x height pixels, file order. When they cannot be had, logs (once) and gives
     // a stand-in of that size.
     virtual std::vector<uint8_t> Load(int width, int height) = 0;
-    // Load() into `out` (width x height x 4 bytes), without a copy of its own if it can.
-    virtual void LoadInto(int width, int height, uint8_t* out);
+    // Load() into `out` (width x height x 4 bytes), without a copy of its own if it can;
+    // every row is handed to `rowsDone` (if given) once written.
+    virtual void LoadInto(int width, int height, uint8_t* out, const PixelRowsDone& rowsDone = {});
     // A draw copy made ahead (on a decode thread), taken once; null when there is none.
     virtual std::shared_ptr<TextureDrawCopy> TakeDrawCopy() { return nullptr; }
-    // A draw copy made now from the source, without keeping the pixels (null: none).
-    virtual std::shared_ptr<TextureDrawCopy> MakeDrawCopy(int width, int height,
-                                                          const DrawPreparation& prepare) = 0;
 };
 
 class Texture {
@@ -110,11 +112,9 @@ public:
     // for this use alone and stay there (for copies that the back end makes).
     void UsePixels(const std::function<void(const std::vector<uint8_t>&)>& use) const;
     // Writes the pixels (as Bytes(): width x height x 4) to `out`; pixels that wait with
-    // their source are decoded straight there and stay with the source.
-    void CopyPixels(uint8_t* out) const;
-    // For a texture that waits for its pixels: a draw copy made from its source now, the
-    // pixels left with the source (null: none made).
-    std::shared_ptr<TextureDrawCopy> MakeDrawCopy(const DrawPreparation& prepare);
+    // their source are decoded straight there and stay with the source. Each row is handed
+    // to `rowsDone` (if given) once written, on worker threads while others are written.
+    void CopyPixels(uint8_t* out, const PixelRowsDone& rowsDone = {}) const;
 
     // A copy as a file-order image (for PNG writing).
     RasterImage ToImage() const;

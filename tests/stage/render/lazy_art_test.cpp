@@ -117,7 +117,10 @@ TEST(LazyArt, LevelZeroRestoredInPlaceEqualsRestoredFromBytes) {
         a.Prepare(std::vector<uint8_t>(img->rgba), img->width, img->height, 3.0);
         b.Prepare(std::vector<uint8_t>(img->rgba), img->width, img->height, 3.0);
         a.Restore(img->rgba);
-        b.RestoreWith([&](uint8_t* out) { std::memcpy(out, img->rgba.data(), img->rgba.size()); });
+        b.RestoreWith([&](uint8_t* out, const PixelRowsDone& done) {
+            std::memcpy(out, img->rgba.data(), img->rgba.size());
+            done(0, img->height);
+        });
         EXPECT_TRUE(a.texels == b.texels);
         EXPECT_TRUE(a.coverage == b.coverage);
         EXPECT_EQ(b.coverage.empty(), img == &star);

@@ -7,6 +7,8 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -162,6 +164,105 @@ TEST(PngReader, DamagedFilesAreRefusedOrReadRight) {
             EXPECT_EQ(r, PngRead::Failed) << c.what;
             EXPECT_FALSE(error.empty()) << c.what;
             EXPECT_TRUE(out.rgba.empty() || out.rgba != img.rgba) << c.what;
+        }
+    }
+}
+
+void PutChunk(std::vector<uint8_t>& png, const char* type, const std::vector<uint8_t>& data) {
+    for (int k = 0; k < 4; ++k) png.push_back(uint8_t(data.size() >> (24 - 8 * k)));
+    png.insert(png.end(), type, type + 4);
+    png.insert(png.end(), data.begin(), data.end());
+    png.resize(png.size() + 4);
+    FixCrc(png, {png.size() - 4 - data.size(), data.size()});
+}
+
+// A PNG whose strips of `stripRows` rows all use the Up filter, so every strip's first row
+// refers to the row above: a striped file as another encoder might write it.
+std::vector<uint8_t> UpFilteredStrips(const RasterImage& img, uint32_t stripRows) {
+    const size_t n = size_t(img.width) * 4;
+    std::vector<uint8_t> filtered;
+    for (int y = 0; y < img.height; ++y) {
+        filtered.push_back(2);
+        for (size_t i = 0; i < n; ++i)
+            filtered.push_back(uint8_t(img.rgba[y * n + i] - (y ? img.rgba[(y - 1) * n + i] : 0)));
+    }
+    z_stream z{};
+    deflateInit(&z, 6);
+    std::vector<uint8_t> stream(compressBound(uLong(filtered.size())) + 64 * img.height);
+    z.next_out = stream.data();
+    z.avail_out = uInt(stream.size());
+    std::vector<uint8_t> index(4);
+    for (int k = 0; k < 4; ++k) index[k] = uint8_t(stripRows >> (24 - 8 * k));
+    for (uint32_t y = 0; y < uint32_t(img.height); y += stripRows) {
+        const uint32_t at = uint32_t(z.total_out) + (y == 0 ? 2 : 0);  // after zlib's header
+        for (int k = 0; k < 4; ++k) index.push_back(uint8_t(at >> (24 - 8 * k)));
+        const uint32_t rows = std::min<uint32_t>(stripRows, uint32_t(img.height) - y);
+        z.next_in = &filtered[y * (n + 1)];
+        z.avail_in = uInt(rows * (n + 1));
+        deflate(&z, y + rows < uint32_t(img.height) ? Z_FULL_FLUSH : Z_FINISH);
+    }
+    stream.resize(z.total_out);
+    deflateEnd(&z);
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::vector<uint8_t> header(13, 0);
+    for (int k = 0; k < 4; ++k) {
+        header[k] = uint8_t(img.width >> (24 - 8 * k));
+        header[4 + k] = uint8_t(img.height >> (24 - 8 * k));
+    }
+    header[8] = 8;
+    header[9] = 6;
+    PutChunk(png, "IHDR", header);
+    PutChunk(png, kStripChunk, index);
+    PutChunk(png, "IDAT", stream);
+    PutChunk(png, "IEND", {});
+    return png;
+}
+
+// Rows handed over while decoding are final: changing them there (each byte inverted, as
+// premultiplying changes them in place) gives the decoded picture so changed, for striped
+// files of both kinds, libpng's files and a damaged strip index; every row comes once.
+TEST(PngReader, RowsHandedOverAreFinalAndMayBeChangedInPlace) {
+    const RasterImage img = Noise(300, 200, 11);
+    std::vector<uint8_t> own, upStrips = UpFilteredStrips(img, 64), damaged;
+    ASSERT_TRUE(EncodePng(img, own));
+    damaged = own;
+    auto c = FindChunk(damaged, kStripChunk);
+    damaged[c.first + 10] ^= 0x11;
+    FixCrc(damaged, c);
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = png_uint_32(img.width);
+    png.height = png_uint_32(img.height);
+    png.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    ASSERT_TRUE(png_image_write_get_memory_size(png, size, 0, img.rgba.data(), 0, nullptr));
+    std::vector<uint8_t> byLibpng(size);
+    ASSERT_TRUE(
+        png_image_write_to_memory(&png, byLibpng.data(), &size, 0, img.rgba.data(), 0, nullptr));
+    byLibpng.resize(size);
+    std::vector<uint8_t> inverted = img.rgba;
+    for (auto& b : inverted) b = uint8_t(~b);
+    const std::pair<const char*, const std::vector<uint8_t>*> files[] = {
+        {"own strips", &own},
+        {"strips referring to the row above", &upStrips},
+        {"strip index damaged", &damaged},
+        {"libpng's", &byLibpng}};
+    for (const auto& [what, file] : files) {
+        for (const PartRunner& run : {PartRunner{}, PartRunner(ArtWorkers::ForEach)}) {
+            std::vector<uint8_t> out(img.rgba.size());
+            std::vector<std::atomic<int>> handed(size_t(img.height));
+            std::string error;
+            const PngRead r = ReadOwnPngInto(
+                *file, [&](int, int) { return out.data(); }, error, run,
+                [&](int y0, int y1) {
+                    for (int y = y0; y < y1; ++y) ++handed[size_t(y)];
+                    for (size_t i = size_t(y0) * img.width * 4; i < size_t(y1) * img.width * 4; ++i)
+                        out[i] = uint8_t(~out[i]);
+                });
+            ASSERT_EQ(r, PngRead::Done) << what << ": " << error;
+            EXPECT_TRUE(out == inverted) << what << (run ? ", in parts" : "");
+            const bool once = std::all_of(handed.begin(), handed.end(), [](auto& n) { return n == 1; });
+            EXPECT_TRUE(once || file == &damaged) << what << ": every row handed over once";
         }
     }
 }

@@ -76,6 +76,34 @@ TEST(Prefetch, ArtPreparedAheadDrawsTheFrameOfArtPreparedAtFirstDraw) {
     EXPECT_TRUE(ahead.rgba == atDraw.rgba);
 }
 
+// Later frames too: while the map zooms in (drawn at other sizes than the size class, from
+// its full size restored) and after, art prepared ahead draws every frame as art loaded at its
+// first draw.
+TEST(Prefetch, ArtPreparedAheadDrawsEveryLaterFrameAsArtLoadedAtFirstDraw) {
+    auto framesOfMap = [](bool ahead) {
+        Assets::ClearCache();
+        testing::Harness h;
+        h.AddOffscreenRenderer(640, 360);
+        Renderer::Get()->SetDrawEveryFrame(true);
+        if (!ahead) h.GetEngine().Scenes().onScenePrepare = nullptr;
+        EXPECT_TRUE(h.LoadScene("Map"));
+        std::vector<std::vector<uint8_t>> frames;
+        for (int i = 0; i < 12; ++i) {
+            h.Seconds(0.15f);
+            auto frame = Renderer::Get()->CaptureFrame();
+            frames.push_back(frame ? frame->ToImage().rgba : std::vector<uint8_t>{});
+        }
+        return frames;
+    };
+    const auto ahead = framesOfMap(true), atDraw = framesOfMap(false);
+    ASSERT_EQ(ahead.size(), atDraw.size());
+    for (size_t i = 0; i < ahead.size(); ++i) {
+        ASSERT_FALSE(ahead[i].empty());
+        EXPECT_TRUE(ahead[i] == atDraw[i]) << "frame " << i;
+    }
+    EXPECT_FALSE(ahead.front() == ahead.back()) << "the frames change as the map zooms";
+}
+
 TEST(Prefetch, ApplyDropsADrawCopyMadeFromOlderPixels) {
     auto t = Texture::Create(4, 4, Color(1, 0, 0, 1));
     t->SetDrawCopy(std::make_shared<TextureDrawCopy>());
