@@ -23,11 +23,10 @@ bool In(const uint32_t (&set)[N], uint32_t c) {
 // Closing punctuation: never at the start of a line.
 bool IsClosing(uint32_t c) {
     static const uint32_t kClosing[] = {
-        0x3001, 0x3002, 0xFF0C, 0xFF0E, 0xFF1A, 0xFF1B, 0xFF01, 0xFF1F, 0xFF09, 0xFF3D,
-        0xFF5D, 0x300B, 0x300D, 0x300F, 0x3011, 0x3009, 0x3015, 0x3017, 0x3019, 0x301B,
-        0x201D, 0x2019, 0x2026, 0xFF5E, 0x301C, 0xFE50, 0xFE51, 0xFE52, 0xFE54, 0xFE55,
-        0xFE56, 0xFE57, ',',    '.',    ';',    ':',    '!',    '?',    ')',    ']',
-        '}',    '%'};
+        0x3001, 0x3002, 0xFF0C, 0xFF0E, 0xFF1A, 0xFF1B, 0xFF01, 0xFF1F, 0xFF09, 0xFF3D, 0xFF5D,
+        0x300B, 0x300D, 0x300F, 0x3011, 0x3009, 0x3015, 0x3017, 0x3019, 0x301B, 0x201D, 0x2019,
+        0x2026, 0xFF5E, 0x301C, 0xFE50, 0xFE51, 0xFE52, 0xFE54, 0xFE55, 0xFE56, 0xFE57, ',',
+        '.',    ';',    ':',    '!',    '?',    ')',    ']',    '}',    '%'};
     return In(kClosing, c);
 }
 
@@ -54,7 +53,6 @@ bool CanBreakBefore(const std::vector<uint32_t>& cps, size_t i) {
     uint32_t prev = cps[i - 1], cur = cps[i];
     if (IsSpace(cur)) return false;
     if (IsSpace(prev)) return true;
-    if (prev == cur && (cur == 0x2014 || cur == 0x2026)) return false;  // —— and …… stay whole
     return (IsCjk(prev) || IsCjk(cur)) && !IsClosing(cur) && !IsOpening(prev);
 }
 
@@ -139,8 +137,8 @@ std::vector<Line> Balanced(const Paragraph& p, std::vector<Line> lines, float wr
 
 }  // namespace
 
-std::vector<Line> Break(const std::vector<uint32_t>& codePoints,
-                        const std::vector<float>& advances, float wrap) {
+std::vector<Line> Break(const std::vector<uint32_t>& codePoints, const std::vector<float>& advances,
+                        float wrap) {
     Paragraph p{codePoints, advances};
     if (wrap <= 0 || p.Size() == 0) return {Trimmed(p, 0, p.Size())};
     std::vector<Line> lines = Greedy(p, wrap);

@@ -19,7 +19,7 @@ struct Line {
 // Always at least one line (an empty one for an empty paragraph). A line is wider than
 // wrap only where no break fits: a character wider than wrap, a word longer than wrap,
 // or punctuation kept with the character it belongs to.
-std::vector<Line> Break(const std::vector<uint32_t>& codePoints,
-                        const std::vector<float>& advances, float wrap);
+std::vector<Line> Break(const std::vector<uint32_t>& codePoints, const std::vector<float>& advances,
+                        float wrap);
 
 }  // namespace stage::LineBreak
