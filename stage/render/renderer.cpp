@@ -167,10 +167,17 @@ void Renderer::DrawFrame() {
     auto submitMesh = [&](const std::shared_ptr<Texture>& tex, const Affine& m, float alpha) {
         const auto& mv = s.mesh.vertices;
         s.vertices.resize(mv.size());
+        // Vertices of a mesh mostly share one colour: convert it once.
+        Color lastColor = mv.empty() ? Color{} : mv[0].color;
+        Color32 tint = mv.empty() ? Color32{} : Tint(lastColor, alpha);
         for (size_t i = 0; i < mv.size(); ++i) {
             const UIVertex& v = mv[i];
-            s.vertices[i] = Vertex(map, m.Apply({v.position.x, v.position.y, 0}),
-                                   Tint(v.color, alpha), v.uv.x, v.uv.y);
+            if (v.color != lastColor) {
+                lastColor = v.color;
+                tint = Tint(lastColor, alpha);
+            }
+            s.vertices[i] =
+                Vertex(map, m.Apply({v.position.x, v.position.y, 0}), tint, v.uv.x, v.uv.y);
         }
         backend_->Submit(tex, s.vertices.data(), int(s.vertices.size()), s.mesh.indices.data(),
                          int(s.mesh.indices.size()));
