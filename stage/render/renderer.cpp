@@ -207,9 +207,9 @@ void Renderer::DrawFrame() {
                     auto* g = static_cast<CanvasDrawable*>(item.component);
                     if (g->DrawAlpha() <= kInvisible) break;
                     s.mesh.Clear();
-                    g->PopulateMesh(s.mesh);
+                    g->PopulateMesh(s.mesh, item.rect);
                     if (s.mesh.Empty()) break;
-                    submitMesh(g->MainTexture(), g->GetTransform()->LocalToWorld(), item.alpha);
+                    submitMesh(g->MainTexture(), item.world, item.alpha);
                     break;
                 }
                 case DrawItem::Kind::Sprite: {
@@ -226,7 +226,7 @@ void Renderer::DrawFrame() {
                     }
                     s.mesh.Clear();
                     s.mesh.AddQuad(sr->LocalBounds(), sr->color, uv);
-                    submitMesh(sr->sprite->GetTexture(), sr->GetTransform()->LocalToWorld(), 1.0f);
+                    submitMesh(sr->sprite->GetTexture(), item.world, 1.0f);
                     break;
                 }
                 case DrawItem::Kind::Particles: {
@@ -238,8 +238,7 @@ void Renderer::DrawFrame() {
                     Vec2 px = sprite->PixelSize();
                     float aspect = px.x > 0 ? px.y / px.x : 1.0f;
                     Affine m;
-                    if (ps->simulationSpace == SimulationSpace::Local)
-                        m = ps->GetTransform()->LocalToWorld();
+                    if (ps->simulationSpace == SimulationSpace::Local) m = item.world;
                     s.vertices.clear();
                     s.indices.clear();
                     for (const auto& p : ps->Particles()) {

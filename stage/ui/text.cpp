@@ -60,10 +60,9 @@ std::shared_ptr<Texture> Text::MainTexture() const {
     return Rendered();
 }
 
-void Text::PopulateMesh(MeshBuilder& mesh) {
+void Text::PopulateMesh(MeshBuilder& mesh, const Rect& r) {
     std::shared_ptr<Texture> tex = Rendered();
     if (!tex) return;
-    Rect r = LocalRect();
     float w = float(tex->Width()), h = float(tex->Height());
     int column = int(alignment) % 3, row = int(alignment) / 3;
     float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - w) * 0.5f : r.x + r.width - w;

@@ -46,7 +46,7 @@ public:
     float PreferredHeight() const;
 
     std::shared_ptr<Texture> MainTexture() const override;
-    void PopulateMesh(MeshBuilder& mesh) override;
+    void PopulateMesh(MeshBuilder& mesh, const Rect& rect) override;
 
 private:
     // The rendered text for the current settings (cached by the text rasterizer).
