@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -69,7 +68,7 @@ int ValidateStartupData(stage::Engine& engine) {
 int Validate() {
     stage::Engine engine;
     stage::ModuleOptions modules;
-    modules.audioOutput = stage::AudioOutput::None;
+    modules.audioOutput = stage::AudioOutput::Discard;  // recipes are checked below
     stage::InstallModules(engine, modules);
     stage::ValidationReport report = stage::ValidateContent(stage::Paths::ContentDir());
     int problems = report.problems + ValidateScripts() + ValidateStartupData(engine);
@@ -144,6 +143,8 @@ stage::Renderer* InstallModules(stage::Engine& engine, const AppOptions& options
     }
     stage::ModuleOptions modules;
     modules.desktopEvents = renderer != nullptr;
+    // A headless run makes no sound: no device, no clips rendered.
+    if (options.headless) modules.audioOutput = stage::AudioOutput::Discard;
     stage::InstallModules(engine, modules);
     if (!renderer) renderer = stage::Renderer::CreateOffscreen(engine, w, h);
     return renderer;
@@ -171,7 +172,6 @@ int RunApp(const AppOptions& options) {
     ParseSize(options.size, width, height);
     bool headless = options.headless;
     stage::Application::SetHeadless(headless);
-    if (headless) setenv("SDL_AUDIODRIVER", "dummy", 0);
 
     stage::InputScript script;
     bool autoplay = !options.autoplay.empty();

@@ -73,6 +73,9 @@ struct AudioSystem::Device {
 AudioSystem::AudioSystem(SettingsStore& store, std::string soundDir, AudioOutput output)
     : music_(store, mixer_), device_(std::make_unique<Device>()) {
     if (!soundDir.empty() && soundDir.back() != '/') soundDir += '/';
+    const bool render = output != AudioOutput::Discard;
+    sounds_.SetClipRendering(render);
+    music_.SetClipRendering(render);
     sounds_.Load(soundDir + "groups.json");
     music_.Load(soundDir + "music.json");
     sounds_.SetSoundSwitch([this] { return music_.IsSoundOn(); });

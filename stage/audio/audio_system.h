@@ -19,8 +19,10 @@ namespace stage {
 class SettingsStore;
 
 enum class AudioOutput {
-    Device,  // open the default output device (falls back to silence)
-    None,    // open nothing; the mix is rendered only by MixForTest()
+    Device,   // open the default output device (falls back to silence)
+    None,     // open nothing; the mix is rendered only by MixForTest()
+    Discard,  // open nothing and render no clips (runs without sound): plays, delays, fades
+              // and switches behave the same, every voice is silent
 };
 
 class AudioSystem {

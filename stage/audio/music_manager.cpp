@@ -36,14 +36,17 @@ int MusicManager::LoadJson(const nlohmann::json& pieces, const std::string& sour
     }
     std::vector<const nlohmann::json*> all;
     for (const auto& [name, recipe] : pieces.items()) all.push_back(&recipe);
-    PrepareClips(all, mixer_.Rate(), true);
+    if (renderClips_) PrepareClips(all, mixer_.Rate(), true);
     int added = 0;
     for (const auto& [name, recipe] : pieces.items()) {
         std::string error;
         std::shared_ptr<const PcmClip> clip;
-        if (CheckRecipe(recipe, true, &error))
+        bool ok = CheckRecipe(recipe, true, &error);
+        if (ok && renderClips_) {
             clip = SynthesizeCached(recipe, mixer_.Rate(), true, &error);
-        if (!clip) {
+            ok = clip != nullptr;
+        }
+        if (!ok) {
             Log::Warning("music: " + source + ": piece \"" + name + "\": " + error);
             continue;
         }

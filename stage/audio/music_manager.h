@@ -34,9 +34,13 @@ public:
     // Reads music loops: {"piece name": loop recipe} (see synth.h). Problems are logged and
     // the piece skipped. Returns the number of pieces added.
     int Load(const std::string& path);
+    // Off: loads check each recipe but render none; pieces play as silent (null) clips.
+    // Set before Load.
+    void SetClipRendering(bool on) { renderClips_ = on; }
     int LoadJson(const nlohmann::json& pieces, const std::string& source);
     bool HasClip(const std::string& name) const;
     std::vector<std::string> ClipNames() const;
+    // Null for an unknown piece, or when clips are not rendered.
     std::shared_ptr<const PcmClip> Clip(const std::string& name) const;
 
     // Crossfades from the current piece to `clip`, which starts from its beginning, over
@@ -88,6 +92,7 @@ private:
     float volume_ = 1.0f;
     std::function<void(bool)> soundListener_;
     std::set<std::string> warned_;
+    bool renderClips_ = true;
 };
 
 }  // namespace stage

@@ -39,7 +39,7 @@ int SoundLibrary::LoadJson(const nlohmann::json& groups, const std::string& sour
         if (value.is_array())
             for (const auto& r : value) all.push_back(&r);
     }
-    PrepareClips(all, mixer_.Rate(), false);
+    if (renderClips_) PrepareClips(all, mixer_.Rate(), false);
     int added = 0;
     for (const auto& [name, value] : groups.items()) {
         const nlohmann::json* recipes = &value;
@@ -52,9 +52,12 @@ int SoundLibrary::LoadJson(const nlohmann::json& groups, const std::string& sour
         for (size_t i = 0; i < recipes->size(); ++i) {
             std::string error;
             std::shared_ptr<const PcmClip> clip;
-            if (CheckRecipe((*recipes)[i], false, &error))
+            bool ok = CheckRecipe((*recipes)[i], false, &error);
+            if (ok && renderClips_) {
                 clip = SynthesizeCached((*recipes)[i], mixer_.Rate(), false, &error);
-            if (clip)
+                ok = clip != nullptr;
+            }
+            if (ok)
                 group.clips.push_back(std::move(clip));
             else
                 Log::Warning("sound: " + source + ": group \"" + name + "\" clip " +

@@ -34,11 +34,15 @@ public:
     // Broken files, groups and clips are logged with the file and group name and skipped;
     // a group defined again replaces the earlier one. Returns the number of groups added.
     int Load(const std::string& path);
+    // Off: loads check each recipe but render none; a group keeps its clip count and its
+    // plays start silent (null) clips. Set before Load.
+    void SetClipRendering(bool on) { renderClips_ = on; }
     int LoadJson(const nlohmann::json& groups, const std::string& source);
 
     bool HasGroup(const std::string& name) const;
     std::vector<std::string> GroupNames() const;
     int ClipCount(const std::string& name) const;
+    // Null when the index is out of range, or clips are not rendered.
     std::shared_ptr<const PcmClip> Clip(const std::string& name, int index) const;
 
     // Plays one clip of `group` at `volume` after `delay` seconds of game time (at once when
@@ -87,6 +91,7 @@ private:
     std::function<int(int)> pick_;
     std::mt19937 random_{1};
     std::function<bool()> soundOn_;
+    bool renderClips_ = true;
 };
 
 }  // namespace stage

@@ -591,8 +591,9 @@ std::shared_ptr<const PcmClip> SynthesizeCachedIn(const std::string& folder, con
 
 }  // namespace
 
-// The build stamp keeps clips rendered by another version of this file out.
-constexpr const char* kVersion = "synth " __DATE__ " " __TIME__;
+// The hash of this file's source (from the build) keeps clips rendered by another version of
+// the synthesizer out, and lets every build of this version share them.
+constexpr const char* kVersion = "synth " STAGE_SYNTH_SOURCE_HASH;
 
 std::string ClipKey(const json& recipe, int rate, bool loop) {
     return std::string(kVersion) + " " + std::to_string(rate) + (loop ? "L" : "C") + recipe.dump();

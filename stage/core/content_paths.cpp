@@ -14,9 +14,8 @@ std::string EnvOr(const char* variable, const std::string& fallback) {
     const char* value = std::getenv(variable);
     return value && *value ? value : fallback;
 }
-}  // namespace
 
-std::string ShareDir() {
+std::string FindShareDir() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (ec || exe.empty()) {
@@ -26,6 +25,13 @@ std::string ShareDir() {
         return "share/wandlight";
     }
     return (exe.parent_path().parent_path() / "share" / "wandlight").lexically_normal().string();
+}
+}  // namespace
+
+// Every art and content path goes through here: the executable's path is read once.
+std::string ShareDir() {
+    static const std::string dir = FindShareDir();
+    return dir;
 }
 
 std::string ContentDir() {

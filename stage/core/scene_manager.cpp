@@ -166,8 +166,6 @@ void SceneManager::AdvanceAsync() {
     for (auto& op : async_) {
         auto* parsed = static_cast<ParsedScene*>(op->data_.get());
         if (op->step_ == 0) {
-            std::string error;
-            Json dummy;
             std::ifstream in(parsed->file, std::ios::binary);
             std::stringstream ss;
             ss << in.rdbuf();
@@ -177,6 +175,7 @@ void SceneManager::AdvanceAsync() {
         } else if (op->step_ == 1) {
             std::string error;
             parsed->parsed = ParseJson(parsed->text, parsed->data, error);
+            std::string().swap(parsed->text);  // the data is what activation builds from
             if (!parsed->parsed) Log::Error(parsed->file + ": " + error);
             if (parsed->parsed && onScenePrepare) op->prepared_ = onScenePrepare(parsed->data);
             op->progress_ = 0.6f;
@@ -195,7 +194,7 @@ void SceneManager::ProcessPending(bool) {
         if (op->step_ == 2 && op->allowSceneActivation) {
             async_.erase(async_.begin() + long(i));
             auto* parsed = static_cast<ParsedScene*>(op->data_.get());
-            bool ok = parsed->parsed && Replace(op->name_, parsed->file, parsed->text);
+            bool ok = parsed->parsed && Replace(op->name_, parsed->file, std::move(parsed->data));
             op->failed_ = !ok;
             op->progress_ = 1;
             op->done_ = true;
@@ -226,6 +225,10 @@ bool SceneManager::Replace(const std::string& name, const std::string& file,
         Log::Error(file + ": " + error);
         return false;
     }
+    return Replace(name, file, std::move(data));
+}
+
+bool SceneManager::Replace(const std::string& name, const std::string& file, Json data) {
     if (onScenePrepare) onScenePrepare(data);
     Engine& engine = Engine::Current();
     // The old scene goes first, wholly (its OnDestroy hooks run).

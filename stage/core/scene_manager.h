@@ -99,6 +99,8 @@ public:
 private:
     bool Activate(const std::string& name, const std::shared_ptr<void>& data);
     bool Replace(const std::string& name, const std::string& file, const std::string& text);
+    // The same with the scene's data already parsed (an asynchronous load parsed it).
+    bool Replace(const std::string& name, const std::string& file, Json data);
 
     std::vector<std::string> buildList_;
     std::unique_ptr<Scene> active_;

@@ -6,6 +6,7 @@
 
 #include "stage/core/log.h"
 #include "stage/render/band_workers.h"
+#include "stage/render/frame_damage.h"
 #include "stage/render/render_backend.h"
 #include "stage/render/renderer.h"
 #include "stage/render/soft_raster.h"
@@ -15,6 +16,8 @@
 
 namespace stage {
 namespace {
+
+bool ValidSize(int width, int height);
 
 class OffscreenBackend final : public RenderBackend {
 public:
@@ -33,8 +36,9 @@ public:
         Flush();
         drawCalls = triangles = uploads = 0;
         raster_.SetClip(nullptr);
-        Color32 c = Color32::FromColor(clear);
-        raster_.Clear(c.r, c.g, c.b, c.a);
+        clear_ = Color32::FromColor(clear);
+        frame_.Clear();
+        open_ = true;
         if (++frames_ % 120 == 0) Sweep();
     }
 
@@ -44,41 +48,66 @@ public:
                 int vertexCount, const int* indices, int indexCount) override {
         if (vertexCount <= 0 || indexCount <= 0) return;
         SoftImage img;
+        uint64_t source = 0;
         if (texture) {
             Entry* e = Upload(texture);
             if (!e) return;
             img = e->texture.ViewFor(vertices, indices, indexCount, SizeClass());
             if (!img.texels) {  // level 0 was let go; this draw needs it
                 e->texture.Restore(texture->Bytes());
+                e->serial = ++serials_;
                 img = e->texture.ViewFor(vertices, indices, indexCount, SizeClass());
             }
+            source = e->serial;
         }
         ++drawCalls;
         triangles += indexCount / 3;
-        if (!workers_) {
-            raster_.DrawTriangles(img, vertices, indices, indexCount);
-            return;
+        if (!open_) {  // drawn over the last frame without a Begin()
+            open_ = over_ = true;
+            frame_.Clear();
         }
-        calls_.push_back({img, raster_.ClipBox(), vertices_.size(), indices_.size(), indexCount});
-        vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
-        indices_.insert(indices_.end(), indices, indices + indexCount);
+        frame_.Add(img, source, raster_.ClipBox(), vertices, vertexCount, indices, indexCount);
     }
 
-    // Draws the calls kept since the last flush, one band of rows per job.
+    // Draws the frame begun: all of it, or only where it differs from the last one.
     void Flush() override {
-        if (calls_.empty()) return;
-        const int h = raster_.Height();
-        const int bands = std::clamp(h / 16, 1, workers_->Threads() * 3);
-        workers_->Run(bands, [&](int band) {
-            const int y0 = band * h / bands, y1 = (band + 1) * h / bands;
-            for (const Call& c : calls_)
-                raster_.DrawTriangleRows(c.image, &vertices_[c.vertex], &indices_[c.index],
-                                         c.indexCount, c.clip, y0, y1);
-        });
-        calls_.clear();
-        vertices_.clear();
-        indices_.clear();
+        if (!open_) return;
+        open_ = false;
+        const PixelBox whole{0, 0, raster_.Width(), raster_.Height()};
+        if (over_) {
+            Draw({whole}, false);
+            ReleaseRetired();
+            over_ = false;
+            lastValid_ = false;  // the buffer is no longer the last frame's draws alone
+            frame_.Clear();
+            return;
+        }
+        const bool compare = dirtyRects_ && lastValid_ && clear_ == lastClear_;
+        Draw(compare ? FrameDamage(last_, frame_, whole.x1, whole.y1)
+                     : std::vector<PixelBox>{whole},
+             true);
+        std::swap(last_, frame_);
+        frame_.Clear();
+        ReleaseRetired();
+        lastClear_ = clear_;
+        lastValid_ = true;
     }
+
+    bool Resize(int width, int height) override {
+        if (!ValidSize(width, height)) return false;
+        Flush();
+        raster_.Resize(width, height);
+        lastValid_ = false;
+        TrimTextures();  // the size class follows the height
+        return true;
+    }
+
+    void SetDirtyRects(bool on) override {
+        Flush();
+        if (on != dirtyRects_) lastValid_ = false;
+        dirtyRects_ = on;
+    }
+    bool DirtyRects() const override { return dirtyRects_; }
 
     void TrimTextures() override {
         Flush();
@@ -124,6 +153,7 @@ private:
     // A texture's pixels as of its last Apply(), premultiplied.
     struct Entry {
         uint64_t version = 0;
+        uint64_t serial = 0;  // changes whenever the texels may have
         SoftTexture texture;
         std::weak_ptr<Texture> owner;
     };
@@ -141,9 +171,15 @@ private:
         else
             e.texture.Load(texture->Bytes(), w, h);
         e.version = texture->AppliedVersion();
+        e.serial = ++serials_;
         e.owner = texture;
         ++uploads;
         return &e;
+    }
+
+    // Drawn: the copies textures replaced meanwhile can go.
+    void ReleaseRetired() {
+        for (auto& [id, e] : cache_) e.texture.ReleaseRetired();
     }
 
     void Sweep() {
@@ -151,30 +187,64 @@ private:
             it = it->second.owner.expired() ? cache_.erase(it) : std::next(it);
     }
 
-    struct Call {
-        SoftImage image;
-        SoftRaster::Box clip;
-        size_t vertex, index;
-        int indexCount;
-    };
+    // Clears (when asked) and draws the boxes of the frame, in bands of rows on the
+    // workers when there are some.
+    void Draw(const std::vector<PixelBox>& boxes, bool clear) {
+        redrawnPixels = 0;
+        if (boxes.empty()) return;
+        int top = raster_.Height(), bottom = 0;
+        for (const PixelBox& b : boxes) {
+            top = std::min(top, b.y0);
+            bottom = std::max(bottom, b.y1);
+            redrawnPixels += int64_t(b.x1 - b.x0) * (b.y1 - b.y0);
+        }
+        const int rows = bottom - top;
+        if (rows <= 0) return;
+        const int bands = workers_ ? std::clamp(rows / 16, 1, workers_->Threads() * 3) : 1;
+        auto band = [&](int k) {
+            const int y0 = top + k * rows / bands, y1 = top + (k + 1) * rows / bands;
+            for (const PixelBox& b : boxes) {
+                const PixelBox area{b.x0, std::max(b.y0, y0), b.x1, std::min(b.y1, y1)};
+                if (area.y0 >= area.y1 || area.x0 >= area.x1) continue;
+                if (clear) raster_.Clear(clear_.r, clear_.g, clear_.b, clear_.a, area);
+                for (const RecordedDraw& d : frame_.Draws())
+                    if (d.bounds.x0 < area.x1 && area.x0 < d.bounds.x1 && d.bounds.y0 < area.y1 &&
+                        area.y0 < d.bounds.y1)
+                        raster_.DrawTrianglesIn(d.image, frame_.Vertices(d), frame_.Indices(d),
+                                                d.indexCount, d.clip, area);
+            }
+        };
+        if (workers_)
+            workers_->Run(bands, band);
+        else
+            band(0);
+    }
 
     SoftRaster raster_;
     std::unordered_map<uint64_t, Entry> cache_;  // entries stay put while the map grows
+    uint64_t serials_ = 0;                       // texture copies made, for Entry::serial
     std::unique_ptr<BandWorkers> workers_;
-    std::vector<Call> calls_;
-    std::vector<RenderVertex> vertices_;
-    std::vector<int> indices_;
+    FrameDraws frame_;  // the draws since Begin()
+    FrameDraws last_;   // the draws of the frame in the buffer
+    Color32 clear_, lastClear_;
+    bool open_ = false;       // a frame was begun (or drawn over) and not flushed
+    bool over_ = false;       // draws came without a Begin(): over the buffer as it is
+    bool lastValid_ = false;  // last_ and lastClear_ made the buffer
+    bool dirtyRects_ = true;
     int frames_ = 0;
 };
+
+bool ValidSize(int width, int height) {
+    if (width > 0 && height > 0 && width <= 16384 && height <= 16384) return true;
+    Log::Error("Renderer: offscreen size " + std::to_string(width) + "x" + std::to_string(height) +
+               " is not valid");
+    return false;
+}
 
 }  // namespace
 
 std::unique_ptr<RenderBackend> CreateOffscreenBackend(int width, int height) {
-    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
-        Log::Error("Renderer: offscreen size " + std::to_string(width) + "x" +
-                   std::to_string(height) + " is not valid");
-        return nullptr;
-    }
+    if (!ValidSize(width, height)) return nullptr;
     return std::make_unique<OffscreenBackend>(width, height);
 }
 

@@ -43,6 +43,11 @@ public:
     // Threads that draw bands of the frame at Flush() (1: all on the calling thread).
     // Back ends that cannot ignore it.
     virtual void SetThreads(int /*threads*/) {}
+    // A new output size (back ends whose size is theirs to set); false when not changed.
+    virtual bool Resize(int /*width*/, int /*height*/) { return false; }
+    // Redraws only where a frame differs from the last one (back ends that can).
+    virtual void SetDirtyRects(bool /*on*/) {}
+    virtual bool DirtyRects() const { return false; }
     // Lets go of copies of textures kept for drawing (a scene was unloaded); those still in
     // use are made again when next drawn.
     virtual void TrimTextures() {}
@@ -56,6 +61,7 @@ public:
     int drawCalls = 0;
     int triangles = 0;
     int uploads = 0;
+    int64_t redrawnPixels = 0;  // cleared and drawn by the last frame
 };
 
 std::unique_ptr<RenderBackend> CreateWindowBackend(const WindowOptions& options);

@@ -117,6 +117,26 @@ void Renderer::SetRenderThreads(int threads) {
     backend_->SetThreads(threads);
 }
 
+bool Renderer::SetOutputSize(int width, int height) {
+    if (backend_->IsWindow()) {
+        Log::Error("Renderer: a window's size is set by the window");
+        return false;
+    }
+    if (!backend_->Resize(width, height)) return false;
+    Screen::SetSize(width, height);
+    stale_ = true;
+    return true;
+}
+
+void Renderer::SetDirtyRects(bool on) {
+    backend_->SetDirtyRects(on);
+    stale_ = true;
+}
+
+bool Renderer::DirtyRects() const {
+    return backend_->DirtyRects();
+}
+
 void Renderer::BeginFrame() {
     int w = 0, h = 0;
     backend_->OutputSize(w, h);
@@ -276,6 +296,7 @@ void Renderer::DrawFrame() {
     stats_.drawCalls = backend_->drawCalls;
     stats_.triangles = backend_->triangles;
     stats_.textureUploads = backend_->uploads;
+    stats_.redrawnPixels = backend_->redrawnPixels;
     drawn_ = true;
     fresh_ = true;
     stale_ = false;

@@ -38,6 +38,7 @@ struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
     int textureUploads = 0;
+    int64_t redrawnPixels = 0;  // offscreen: pixels cleared and drawn by the last frame
 };
 
 class Renderer final : public EngineModule {
@@ -72,6 +73,14 @@ public:
     // Threads that draw bands of an offscreen frame (1: the frame thread alone). The bits
     // drawn are the same for any count. Offscreen renderers start with one per core, up to 8.
     void SetRenderThreads(int threads);
+    // Changes an offscreen frame's size (a window's size is the window's); false (logged)
+    // when the size is not valid or the back end is a window.
+    bool SetOutputSize(int width, int height);
+    // An offscreen frame redraws only the rectangles where its draws differ from the last
+    // frame's (draws changed, added, gone or reordered, texture pixels applied); the rest
+    // keeps its pixels, which are the same bits. On by default; off redraws every pixel.
+    void SetDirtyRects(bool on);
+    bool DirtyRects() const;
     // What decode threads do after decoding art so that its first draw costs no more than
     // later ones (for Assets::Prefetch; scene loads use it on their own).
     Assets::DrawPreparation ArtPreparation() const;

@@ -28,9 +28,10 @@ uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
 }
 
 // One row of a flat-tinted textured triangle: 1:1 spans copy, the rest filter, and only
-// the samples whose neighbourhood leaves the image pay for clamping.
+// the samples whose neighbourhood leaves the image pay for clamping. Only pixels [from, to)
+// of the span are written, with the bits the whole span would give them.
 void TexturedSpan(uint32_t* dst, int count, const spans::Source& src, spans::Walk w,
-                  const spans::Tint& tint) {
+                  const spans::Tint& tint, int from, int to) {
     // Steps a hair off one texel count as one texel, samples a hair off the texel centres
     // as on them: art drawn at its own resolution copies or filters with fixed weights
     // (at most half a texel of drift over the span).
@@ -49,27 +50,33 @@ void TexturedSpan(uint32_t* dst, int count, const spans::Source& src, spans::Wal
     }
     int first = 0, last = -1;
     spans::SpanInterior(w, count, src, exact, first, last);
+    auto at = [&](int i) { return spans::Walk{w.u + w.du * i, w.v + w.dv * i, w.du, w.dv}; };
+    auto clamped = [&](int b, int e) {
+        b = std::max(b, from);
+        e = std::min(e, to);
+        if (b < e) spans::BlendClamped(dst + b, e - b, src, at(b), tint);
+    };
     if (first > last) {
-        spans::BlendClamped(dst, count, src, w, tint);
+        clamped(0, count);
         return;
     }
-    auto at = [&](int i) { return spans::Walk{w.u + w.du * i, w.v + w.dv * i, w.du, w.dv}; };
-    if (first > 0) spans::BlendClamped(dst, first, src, w, tint);
-    const spans::Walk in = at(first);
-    const int n = last - first + 1;
-    if (exact) {
-        const size_t offset = size_t(in.v >> 16) * size_t(src.width) + size_t(in.u >> 16);
-        if (src.coverage)
-            spans::BlendMaskCopy(dst + first, src.coverage + offset, n, tint);
-        else
-            spans::BlendCopy(dst + first, src.texels + offset, n, tint);
-    } else if (unit) {
-        spans::BlendUnitStep(dst + first, n, src, in, tint);
-    } else {
-        spans::BlendInside(dst + first, n, src, in, tint);
+    clamped(0, first);
+    const int b = std::max(first, from), n = std::min(last + 1, to) - b;
+    if (n > 0) {
+        const spans::Walk in = at(b);
+        if (exact) {
+            const size_t offset = size_t(in.v >> 16) * size_t(src.width) + size_t(in.u >> 16);
+            if (src.coverage)
+                spans::BlendMaskCopy(dst + b, src.coverage + offset, n, tint);
+            else
+                spans::BlendCopy(dst + b, src.texels + offset, n, tint);
+        } else if (unit) {
+            spans::BlendUnitStep(dst + b, n, src, in, tint);
+        } else {
+            spans::BlendInside(dst + b, n, src, in, tint);
+        }
     }
-    if (last + 1 < count)
-        spans::BlendClamped(dst + last + 1, count - last - 1, src, at(last + 1), tint);
+    clamped(last + 1, count);
 }
 
 // Texels to 16.16, rounded to nearest.
@@ -96,8 +103,15 @@ void SoftRaster::Resize(int width, int height) {
 }
 
 void SoftRaster::Clear(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    Clear(r, g, b, a, {0, 0, width_, height_});
+}
+
+void SoftRaster::Clear(uint8_t r, uint8_t g, uint8_t b, uint8_t a, const Box& area) {
     uint32_t pm = Pack((r * a + 127) / 255, (g * a + 127) / 255, (b * a + 127) / 255, a);
-    std::fill(pixels_.begin(), pixels_.end(), pm);
+    const int x0 = std::max(area.x0, 0), x1 = std::min(area.x1, width_);
+    if (x0 >= x1) return;
+    for (int y = std::max(area.y0, 0); y < std::min(area.y1, height_); ++y)
+        std::fill_n(&pixels_[size_t(y) * width_ + size_t(x0)], x1 - x0, pm);
 }
 
 void SoftRaster::SetClip(const PixelRect* clip) {
@@ -116,13 +130,17 @@ void SoftRaster::DrawTriangles(const SoftImage& image, const RenderVertex* v, co
 
 void SoftRaster::DrawTriangleRows(const SoftImage& image, const RenderVertex* v, const int* indices,
                                   int indexCount, const Box& clip, int rowBegin, int rowEnd) {
+    DrawTrianglesIn(image, v, indices, indexCount, clip, {0, rowBegin, width_, rowEnd});
+}
+
+void SoftRaster::DrawTrianglesIn(const SoftImage& image, const RenderVertex* v, const int* indices,
+                                 int indexCount, const Box& clip, const Box& area) {
     for (int i = 0; i + 2 < indexCount; i += 3)
-        DrawTriangle(image, v[indices[i]], v[indices[i + 1]], v[indices[i + 2]], clip, rowBegin,
-                     rowEnd);
+        DrawTriangle(image, v[indices[i]], v[indices[i + 1]], v[indices[i + 2]], clip, area);
 }
 
 void SoftRaster::DrawTriangle(const SoftImage& img, const RenderVertex& va, const RenderVertex& vb0,
-                              const RenderVertex& vc0, const Box& clip, int rowBegin, int rowEnd) {
+                              const RenderVertex& vc0, const Box& clip, const Box& window) {
     const RenderVertex* vb = &vb0;
     const RenderVertex* vc = &vc0;
     int64_t ax = Snap(va.x), ay = Snap(va.y);
@@ -144,10 +162,13 @@ void SoftRaster::DrawTriangle(const SoftImage& img, const RenderVertex& va, cons
     minY = std::max(minY, clip.y0);
     maxX = std::min(maxX, clip.x1 - 1);
     maxY = std::min(maxY, clip.y1 - 1);
-    // Rows outside [rowBegin, rowEnd) are skipped; everything is set up from minY as for the
-    // whole triangle, so the drawn rows get the same bits.
-    const int firstRow = std::max(minY, rowBegin), lastRow = std::min(maxY, rowEnd - 1);
-    if (minX > maxX || firstRow > lastRow) return;
+    // Pixels outside `window` are skipped; everything is set up from (minX, minY) as for the
+    // whole triangle, so the drawn pixels get the same bits.
+    const int firstRow = std::max(minY, window.y0), lastRow = std::min(maxY, window.y1 - 1);
+    if (minX > maxX || firstRow > lastRow ||
+        std::max(minX, window.x0) > std::min(maxX, window.x1 - 1))
+        return;
+    const int64_t windowLo = int64_t(window.x0) - minX, windowHi = int64_t(window.x1) - 1 - minX;
 
     // Edge P->Q, positive inside. A point exactly on an edge belongs to the triangle on one
     // side only, chosen by the edge's direction, so shared edges are drawn once.
@@ -262,19 +283,22 @@ void SoftRaster::DrawTriangle(const SoftImage& img, const RenderVertex& va, cons
             }
         }
         for (int i = 0; i < 3; ++i) row[i] += stepY[i];
-        if (lo > hi) continue;
+        // The part of the span inside the window: pixels [from, to) of it.
+        const int from = int(std::max<int64_t>(0, windowLo - lo));
+        const int to = int(std::min(hi, windowHi) - lo + 1);
+        if (lo > hi || from >= to) continue;
         const int dy = y - minY;
         uint32_t* dst = &pixels_[size_t(y) * width_ + size_t(minX + lo)];
         const int count = int(hi - lo + 1);
         const double fx = double(lo);
         if (!textured && flat) {
-            spans::BlendSolid(dst, count, solid);
+            spans::BlendSolid(dst + from, to - from, solid);
             continue;
         }
         const spans::Walk walk{Fixed(u0 + udx * fx + udy * dy), Fixed(v0 + vdx * fx + vdy * dy),
                                Fixed(udx), Fixed(vdx)};
         if (flat) {
-            TexturedSpan(dst, count, src, walk, tint);
+            TexturedSpan(dst, count, src, walk, tint, from, to);
             continue;
         }
         double t[4], tdx[4];
@@ -282,8 +306,8 @@ void SoftRaster::DrawTriangle(const SoftImage& img, const RenderVertex& va, cons
             t[k] = col[k][0] + col[k][1] * fx + col[k][2] * dy;
             tdx[k] = col[k][1];
         }
-        spans::Walk at = walk;
-        for (int i = 0; i < count; ++i, at.u += at.du, at.v += at.dv) {
+        spans::Walk at{walk.u + walk.du * from, walk.v + walk.dv * from, walk.du, walk.dv};
+        for (int i = from; i < to; ++i, at.u += at.du, at.v += at.dv) {
             spans::Tint f;
             for (int k = 0; k < 4; ++k)
                 f.f[k] = uint32_t(std::clamp(t[k] + tdx[k] * i, 0.0, 256.0));

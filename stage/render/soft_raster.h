@@ -25,28 +25,32 @@ public:
     void Resize(int width, int height);
     int Width() const { return width_; }
     int Height() const { return height_; }
-    // Fills the frame with a straight colour.
-    void Clear(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
-    void SetClip(const PixelRect* clip);
-    void DrawTriangles(const SoftImage& image, const RenderVertex* vertices, const int* indices,
-                       int indexCount);
-
     // A clip in pixels, half-open.
     struct Box {
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     };
+    // Fills the frame (or `area` of it) with a straight colour.
+    void Clear(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
+    void Clear(uint8_t r, uint8_t g, uint8_t b, uint8_t a, const Box& area);
+    void SetClip(const PixelRect* clip);
+    void DrawTriangles(const SoftImage& image, const RenderVertex* vertices, const int* indices,
+                       int indexCount);
+
     Box ClipBox() const { return clip_; }
     // Draws only rows [rowBegin, rowEnd) of what DrawTriangles would draw under `clip`, with
     // the same bits. Calls on disjoint rows may run at the same time.
     void DrawTriangleRows(const SoftImage& image, const RenderVertex* vertices, const int* indices,
                           int indexCount, const Box& clip, int rowBegin, int rowEnd);
+    // The same for the pixels inside `area` alone (rows and columns).
+    void DrawTrianglesIn(const SoftImage& image, const RenderVertex* vertices, const int* indices,
+                         int indexCount, const Box& clip, const Box& area);
     // Straight RGBA of one pixel (origin top-left).
     void Pixel(int x, int y, uint8_t out[4]) const;
     void CopyTo(RasterImage& out) const;
 
 private:
     void DrawTriangle(const SoftImage& image, const RenderVertex& a, const RenderVertex& b,
-                      const RenderVertex& c, const Box& clip, int rowBegin, int rowEnd);
+                      const RenderVertex& c, const Box& clip, const Box& window);
 
     int width_ = 0, height_ = 0;
     Box clip_;

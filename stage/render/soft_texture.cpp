@@ -205,6 +205,7 @@ SoftImage SoftTexture::ViewFor(const RenderVertex* v, const int* indices, int in
             wantCount_ = 0;
         }
         if (++wantCount_ >= kSteadyDraws) {
+            if (steady_) retired_.push_back(std::move(steady_));
             steady_ = Shrunk(*this, w, h);
             return steady_->View();
         }

@@ -36,6 +36,9 @@ struct SoftTexture {
     // was drawn from; a view without texels then asks for Restore().
     SoftImage ViewFor(const RenderVertex* vertices, const int* indices, int indexCount,
                       double classRatio = 1);
+    // Copies replaced by ViewFor stay alive until this is called (views of them may wait
+    // in a batch of draws not drawn yet).
+    void ReleaseRetired() { retired_.clear(); }
 
 private:
     bool Fill(const std::vector<uint8_t>& straight);
@@ -47,6 +50,7 @@ private:
     std::vector<std::unique_ptr<SoftTexture>> levels_;  // halves, made on first use
     std::unique_ptr<SoftTexture> sized_;                // at the size class, made on first use
     std::unique_ptr<SoftTexture> steady_;               // at a size drawn several times in a row
+    std::vector<std::unique_ptr<SoftTexture>> retired_;  // replaced, kept for ReleaseRetired()
     int wantW_ = 0, wantH_ = 0, wantCount_ = 0;         // the last size asked for, how often
     static constexpr int kSteadyDraws = 3;
     static constexpr size_t kSmallTexels = 512 * 512;

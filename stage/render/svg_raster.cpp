@@ -1,8 +1,5 @@
 #include "stage/render/svg_raster.h"
 
-#include <cairo.h>
-#include <librsvg/rsvg.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -10,6 +7,7 @@
 
 #include "stage/core/log.h"
 #include "stage/render/png_codec.h"
+#include "stage/render/svg_library.h"
 
 namespace stage {
 namespace {
@@ -22,31 +20,31 @@ void Fail(const std::string& what, const std::string& path, const std::string& r
     Log::Error("svg_raster: " + what + " '" + path + "': " + reason);
 }
 
-std::string TakeError(GError* error) {
+std::string TakeError(const SvgLibrary& svg, GError* error) {
     std::string text = error && error->message ? error->message : "unknown error";
-    if (error) g_error_free(error);
+    if (error) svg.g_error_free(error);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
     return text;
 }
 
-RsvgHandle* OpenSvg(const std::string& path) {
+RsvgHandle* OpenSvg(const SvgLibrary& svg, const std::string& path) {
     GError* error = nullptr;
-    RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &error);
+    RsvgHandle* handle = svg.rsvg_handle_new_from_file(path.c_str(), &error);
     if (!handle) {
-        Fail("cannot load SVG", path, TakeError(error));
+        Fail("cannot load SVG", path, TakeError(svg, error));
         return nullptr;
     }
     return handle;
 }
 
 // The document's own size in pixels: its width/height, else its viewBox.
-bool IntrinsicSize(RsvgHandle* handle, double& w, double& h) {
-    if (rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h) && w > 0 && h > 0) return true;
+bool IntrinsicSize(const SvgLibrary& svg, RsvgHandle* handle, double& w, double& h) {
+    if (svg.rsvg_handle_get_intrinsic_size_in_pixels(handle, &w, &h) && w > 0 && h > 0) return true;
     gboolean hasWidth = FALSE, hasHeight = FALSE, hasViewBox = FALSE;
     RsvgLength width, height;
     RsvgRectangle viewBox;
-    rsvg_handle_get_intrinsic_dimensions(handle, &hasWidth, &width, &hasHeight, &height,
-                                         &hasViewBox, &viewBox);
+    svg.rsvg_handle_get_intrinsic_dimensions(handle, &hasWidth, &width, &hasHeight, &height,
+                                             &hasViewBox, &viewBox);
     if (hasViewBox && viewBox.width > 0 && viewBox.height > 0) {
         w = viewBox.width;
         h = viewBox.height;
@@ -65,25 +63,26 @@ bool SizeOk(const std::string& path, int width, int height) {
 }
 
 // Renders into a premultiplied cairo surface, then converts to straight RGBA.
-bool Render(RsvgHandle* handle, const std::string& path, int width, int height, RasterImage& out) {
+bool Render(const SvgLibrary& svg, RsvgHandle* handle, const std::string& path, int width,
+            int height, RasterImage& out) {
     if (!SizeOk(path, width, height)) return false;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_t* surface = svg.cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (svg.cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         Fail("cannot create surface for", path,
-             cairo_status_to_string(cairo_surface_status(surface)));
-        cairo_surface_destroy(surface);
+             svg.cairo_status_to_string(svg.cairo_surface_status(surface)));
+        svg.cairo_surface_destroy(surface);
         return false;
     }
-    cairo_t* cr = cairo_create(surface);
+    cairo_t* cr = svg.cairo_create(surface);
     RsvgRectangle viewport{0.0, 0.0, double(width), double(height)};
     GError* error = nullptr;
-    bool ok = rsvg_handle_render_document(handle, cr, &viewport, &error);
-    if (!ok) Fail("cannot render SVG", path, TakeError(error));
-    cairo_destroy(cr);
+    bool ok = svg.rsvg_handle_render_document(handle, cr, &viewport, &error);
+    if (!ok) Fail("cannot render SVG", path, TakeError(svg, error));
+    svg.cairo_destroy(cr);
     if (ok) {
-        cairo_surface_flush(surface);
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
+        svg.cairo_surface_flush(surface);
+        const unsigned char* data = svg.cairo_image_surface_get_data(surface);
+        const int stride = svg.cairo_image_surface_get_stride(surface);
         out.width = width;
         out.height = height;
         out.rgba.assign(size_t(width) * height * 4, 0);
@@ -104,7 +103,7 @@ bool Render(RsvgHandle* handle, const std::string& path, int width, int height, 
             }
         }
     }
-    cairo_surface_destroy(surface);
+    svg.cairo_surface_destroy(surface);
     return ok;
 }
 
@@ -115,10 +114,11 @@ bool RasterizeSvgFile(const std::string& path, float scale, RasterImage& out) {
         Fail("bad scale for", path, std::to_string(scale));
         return false;
     }
-    RsvgHandle* handle = OpenSvg(path);
+    const SvgLibrary* svg = SvgLibrary::Get();
+    RsvgHandle* handle = svg ? OpenSvg(*svg, path) : nullptr;
     if (!handle) return false;
     double w = 0, h = 0;
-    bool ok = IntrinsicSize(handle, w, h);
+    bool ok = IntrinsicSize(*svg, handle, w, h);
     if (!ok) {
         Fail("cannot size SVG", path, "no width/height in pixels and no viewBox");
     } else {
@@ -129,34 +129,36 @@ bool RasterizeSvgFile(const std::string& path, float scale, RasterImage& out) {
                  std::to_string(int64_t(sw)) + "x" + std::to_string(int64_t(sh)));
             ok = false;
         } else {
-            ok = Render(handle, path, std::max(1, int(sw)), std::max(1, int(sh)), out);
+            ok = Render(*svg, handle, path, std::max(1, int(sw)), std::max(1, int(sh)), out);
         }
     }
-    g_object_unref(handle);
+    svg->g_object_unref(handle);
     return ok;
 }
 
 bool SvgPixelSize(const std::string& path, int& width, int& height) {
-    RsvgHandle* handle = OpenSvg(path);
+    const SvgLibrary* svg = SvgLibrary::Get();
+    RsvgHandle* handle = svg ? OpenSvg(*svg, path) : nullptr;
     if (!handle) return false;
     double w = 0, h = 0;
-    const bool ok = IntrinsicSize(handle, w, h);
+    const bool ok = IntrinsicSize(*svg, handle, w, h);
     if (ok) {
         width = int(std::ceil(w - 1e-4));
         height = int(std::ceil(h - 1e-4));
     } else {
         Fail("cannot size SVG", path, "no width/height in pixels and no viewBox");
     }
-    g_object_unref(handle);
+    svg->g_object_unref(handle);
     return ok;
 }
 
 bool RasterizeSvgFile(const std::string& path, int width, int height, RasterImage& out) {
     if (!SizeOk(path, width, height)) return false;
-    RsvgHandle* handle = OpenSvg(path);
+    const SvgLibrary* svg = SvgLibrary::Get();
+    RsvgHandle* handle = svg ? OpenSvg(*svg, path) : nullptr;
     if (!handle) return false;
-    const bool ok = Render(handle, path, width, height, out);
-    g_object_unref(handle);
+    const bool ok = Render(*svg, handle, path, width, height, out);
+    svg->g_object_unref(handle);
     return ok;
 }
 

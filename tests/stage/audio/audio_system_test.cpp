@@ -56,6 +56,51 @@ TEST(AudioSystem, SameCallsGiveTheSameMix) {
     EXPECT_EQ(first, ScriptedRun(AudioOutput::Device));
 }
 
+// What the game sees of its sound, frame by frame: plays that started, music and its fades.
+std::vector<std::string> ObservedRun(AudioOutput output) {
+    auto store = SettingsStore::InMemory();
+    AudioSystem audio(*store, SoundDir(), output);
+    audio.Sounds().SetSeed(3);
+    std::vector<std::string> seen;
+    audio.Music().Play("start", 0.5f);
+    for (int frame = 0; frame < 120; ++frame) {
+        if (frame == 0) audio.Sounds().Play("hecai", 0.25f);
+        if (frame % 20 == 5) audio.Sounds().Play("doudou");
+        if (frame == 60) audio.Music().Play("map");
+        if (frame == 70) audio.Music().SetSoundOn(false);
+        if (frame == 80) audio.Music().SetSoundOn(true);
+        if (frame == 90) audio.Sounds().Stop("hecai");
+        audio.Update(1.0f / 60.0f);
+        seen.push_back(std::to_string(audio.Sounds().PlayedGroups().size()) + " " +
+                       audio.Music().Current() + " " +
+                       std::to_string(audio.Music().FadeLevel("start")) + " " +
+                       std::to_string(audio.Music().FadeLevel("map")) + " " +
+                       std::to_string(audio.Music().VoiceCount()));
+    }
+    seen.insert(seen.end(), audio.Sounds().PlayedGroups().begin(),
+                audio.Sounds().PlayedGroups().end());
+    return seen;
+}
+
+TEST(AudioSystem, DiscardedOutputBehavesTheSameWithoutRenderingAClip) {
+    EXPECT_EQ(ObservedRun(AudioOutput::Discard), ObservedRun(AudioOutput::None));
+
+    auto store = SettingsStore::InMemory();
+    AudioSystem rendered(*store, SoundDir(), AudioOutput::None);
+    AudioSystem discarded(*store, SoundDir(), AudioOutput::Discard);
+    EXPECT_EQ(discarded.Sounds().GroupNames(), rendered.Sounds().GroupNames());
+    for (const std::string& name : rendered.Sounds().GroupNames()) {
+        EXPECT_EQ(discarded.Sounds().ClipCount(name), rendered.Sounds().ClipCount(name)) << name;
+        EXPECT_EQ(discarded.Sounds().Clip(name, 0), nullptr) << name;
+    }
+    EXPECT_EQ(discarded.Music().ClipNames(), rendered.Music().ClipNames());
+    EXPECT_EQ(discarded.Music().Clip("start"), nullptr);
+    discarded.Music().Play("start", 0.0f);
+    discarded.Sounds().Play("click_btn");
+    EXPECT_EQ(discarded.Output().VoiceCount(), 0);
+    EXPECT_EQ(test::Peak(Render(discarded, 2048)), 0.0f);
+}
+
 TEST(AudioSystem, OpensTheDummyDeviceWithoutADisplayAndShutsDown) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     unsetenv("DISPLAY");
@@ -144,6 +189,18 @@ TEST_F(AudioSystemTest, SwitchesComeFromTheStore) {
     EXPECT_TRUE(audio.Sounds().PlayedGroups().empty());
     EXPECT_EQ(audio.Music().Current(), "theme");
     EXPECT_EQ(test::Peak(Render(audio, 4096)), 0.0f);
+}
+
+TEST_F(AudioSystemTest, BrokenRecipesAreReportedWhetherOrNotClipsAreRendered) {
+    std::ofstream(dir + "/groups.json")
+        << R"({"tone": {"wave": "sine", "freq": 440, "duration": 0.1}, "bad": {"wave": "hum"}})";
+    for (AudioOutput output : {AudioOutput::None, AudioOutput::Discard}) {
+        Log::Clear();
+        AudioSystem audio(*store, dir, output);
+        EXPECT_TRUE(audio.Sounds().HasGroup("tone"));
+        EXPECT_FALSE(audio.Sounds().HasGroup("bad"));
+        EXPECT_TRUE(Log::Contains("group \"bad\" clip 0"));
+    }
 }
 
 TEST_F(AudioSystemTest, UpdateAdvancesDelaysAndFades) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "stage/core/data_context.h"
 #include "stage/core/resources.h"
 #include "stage/core/scene.h"
+#include "stage/core/type_registry.h"
 #include "tests/stage/core/probe.h"
 #include "tests/support/harness.h"
 
@@ -198,6 +202,49 @@ TEST_F(SceneDataTest, AsyncLoadReportsProgressAndWaitsForActivation) {
     EXPECT_EQ(h.GetEngine().Scenes().ActiveScene()->BuildIndex(), 0);
     EXPECT_FALSE(h.GetEngine().Scenes().LoadScene("NoSuchScene"));
     EXPECT_TRUE(Log::Contains("no scene 'NoSuchScene'"));
+}
+
+// Every object of the active scene with its components and their fields as data writes them.
+nlohmann::json SceneSnapshot(const Scene& scene) {
+    DataContext ctx;
+    std::function<nlohmann::json(const GameObject&)> object = [&](const GameObject& o) {
+        nlohmann::json j = {{"name", o.Name()}, {"active", o.ActiveSelf()}};
+        for (const auto& c : o.Components()) {
+            nlohmann::json fields = nlohmann::json::object();
+            for (const FieldInfo* f : c->Type().AllFields())
+                fields[f->name] = f->write(c.get(), ctx);
+            j["components"].push_back({{"type", c->Type().name}, {"fields", fields}});
+        }
+        for (const GameObject* child : o.Children()) j["children"].push_back(object(*child));
+        return j;
+    };
+    nlohmann::json roots = nlohmann::json::array();
+    for (const GameObject* r : scene.RootObjects()) roots.push_back(object(*r));
+    return roots;
+}
+
+// The asynchronous load parses the file once, on its way; what it activates is what a direct
+// load of the same file builds.
+TEST(SceneLoad, AsyncLoadBuildsWhatADirectLoadBuilds) {
+    for (const char* name : {"Start", "Map", "Level3"}) {
+        nlohmann::json direct, async;
+        {
+            Harness h;
+            ASSERT_TRUE(h.LoadScene(name));
+            direct = SceneSnapshot(*h.GetEngine().Scenes().ActiveScene());
+        }
+        {
+            Harness h;
+            auto op = h.GetEngine().Scenes().LoadSceneAsync(name);
+            for (int i = 0; i < 10 && !op->IsDone(); ++i) h.Frames(1);
+            ASSERT_TRUE(op->IsDone()) << name;
+            EXPECT_FALSE(op->Failed()) << name;
+            ASSERT_EQ(h.GetEngine().Scenes().ActiveScene()->Name(), name);
+            async = SceneSnapshot(*h.GetEngine().Scenes().ActiveScene());
+        }
+        EXPECT_GT(direct.dump().size(), 1000u) << name;
+        EXPECT_EQ(async, direct) << name;
+    }
 }
 
 }  // namespace
