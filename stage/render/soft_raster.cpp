@@ -5,84 +5,19 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "stage/render/soft_rect.h"
+#include "stage/render/soft_setup.h"
 #include "stage/render/soft_spans.h"
 #include "stage/render/svg_raster.h"
 
 namespace stage {
 namespace {
 
-constexpr int kSub = 16;  // sub-pixel steps per pixel
-
-// Rounded half away from zero, as llround does, without the library call.
-int64_t RoundToInt(double t) {
-    return int64_t(t < 0 ? t - 0.5 : t + 0.5);
-}
-
-int64_t Snap(float v) {
-    v = std::clamp(v, -1.0e6f, 1.0e6f);
-    return RoundToInt(double(v) * kSub);
-}
-
-uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
-    return r | (g << 8) | (b << 16) | (a << 24);
-}
-
-// One row of a flat-tinted textured triangle: 1:1 spans copy, the rest filter, and only
-// the samples whose neighbourhood leaves the image pay for clamping. Only pixels [from, to)
-// of the span are written, with the bits the whole span would give them.
-void TexturedSpan(uint32_t* dst, int count, const spans::Source& src, spans::Walk w,
-                  const spans::Tint& tint, int from, int to) {
-    // Steps a hair off one texel count as one texel, samples a hair off the texel centres
-    // as on them: art drawn at its own resolution copies or filters with fixed weights
-    // (at most half a texel of drift over the span).
-    if (std::abs(w.du - 0x10000) * count <= 0x8000 && std::abs(w.dv) * count <= 0x8000) {
-        w.du = 0x10000;
-        w.dv = 0;
-    }
-    const bool unit = w.du == 0x10000 && w.dv == 0;
-    bool exact = false;
-    if (unit) {
-        for (int64_t* c : {&w.u, &w.v}) {
-            int64_t f = *c & 0xffff;
-            *c += f < 64 ? -f : f > 0x10000 - 64 ? 0x10000 - f : 0;
-        }
-        exact = ((w.u | w.v) & 0xff00) == 0;  // zero filter weights
-    }
-    int first = 0, last = -1;
-    spans::SpanInterior(w, count, src, exact, first, last);
-    auto at = [&](int i) { return spans::Walk{w.u + w.du * i, w.v + w.dv * i, w.du, w.dv}; };
-    auto clamped = [&](int b, int e) {
-        b = std::max(b, from);
-        e = std::min(e, to);
-        if (b < e) spans::BlendClamped(dst + b, e - b, src, at(b), tint);
-    };
-    if (first > last) {
-        clamped(0, count);
-        return;
-    }
-    clamped(0, first);
-    const int b = std::max(first, from), n = std::min(last + 1, to) - b;
-    if (n > 0) {
-        const spans::Walk in = at(b);
-        if (exact) {
-            const size_t offset = size_t(in.v >> 16) * size_t(src.width) + size_t(in.u >> 16);
-            if (src.coverage)
-                spans::BlendMaskCopy(dst + b, src.coverage + offset, n, tint);
-            else
-                spans::BlendCopy(dst + b, src.texels + offset, n, tint);
-        } else if (unit) {
-            spans::BlendUnitStep(dst + b, n, src, in, tint);
-        } else {
-            spans::BlendInside(dst + b, n, src, in, tint);
-        }
-    }
-    clamped(last + 1, count);
-}
-
-// Texels to 16.16, rounded to nearest.
-int64_t Fixed(double texels) {
-    return RoundToInt(std::clamp(texels, -1.0e9, 1.0e9) * 65536.0);
-}
+using setup::Fixed;
+using setup::kSub;
+using setup::Pack;
+using setup::RoundToInt;
+using setup::Snap;
 
 // Smallest x >= 0 with w + step * x >= 0 (step > 0).
 int64_t FirstInside(int64_t w, int64_t step) {
@@ -135,8 +70,17 @@ void SoftRaster::DrawTriangleRows(const SoftImage& image, const RenderVertex* v,
 
 void SoftRaster::DrawTrianglesIn(const SoftImage& image, const RenderVertex* v, const int* indices,
                                  int indexCount, const Box& clip, const Box& area) {
-    for (int i = 0; i + 2 < indexCount; i += 3)
+    const rects::Frame frame{pixels_.data(), width_};
+    for (int i = 0; i + 2 < indexCount;) {
+        rects::QuadRect rect;
+        if (i + 5 < indexCount && rects::Find(v, indices + i, rect)) {
+            rects::Draw(frame, image, rect, clip, area);
+            i += 6;
+            continue;
+        }
         DrawTriangle(image, v[indices[i]], v[indices[i + 1]], v[indices[i + 2]], clip, area);
+        i += 3;
+    }
 }
 
 void SoftRaster::DrawTriangle(const SoftImage& img, const RenderVertex& va, const RenderVertex& vb0,
@@ -210,20 +154,15 @@ void SoftRaster::DrawTriangle(const SoftImage& img, const RenderVertex& va, cons
                       va.b == vb->b && va.b == vc->b && va.a == vb->a && va.a == vc->a;
     double col[4][3];  // premultiplied tint planes (0..256) when the colours vary
     spans::Tint tint;  // premultiplied tint factors when flat
-    auto pm = [](const RenderVertex& v, int k) {
-        const uint8_t c[4] = {v.r, v.g, v.b, v.a};
-        return k == 3 ? v.a * 256.0 / 255.0 : c[k] * double(v.a) * 256.0 / (255.0 * 255.0);
-    };
     if (flat) {
-        for (int k = 0; k < 4; ++k) tint.f[k] = uint32_t(RoundToInt(pm(va, k)));
+        tint = setup::FlatTint(va);
         if (tint.f[3] == 0) return;
     } else {
         for (int k = 0; k < 4; ++k)
-            plane(pm(va, k), pm(*vb, k), pm(*vc, k), col[k][0], col[k][1], col[k][2]);
+            plane(setup::Premultiplied(va, k), setup::Premultiplied(*vb, k),
+                  setup::Premultiplied(*vc, k), col[k][0], col[k][1], col[k][2]);
     }
-    const uint32_t solid = flat ? Pack(std::min(255u, tint.f[0]), std::min(255u, tint.f[1]),
-                                       std::min(255u, tint.f[2]), std::min(255u, tint.f[3]))
-                                : 0;
+    const uint32_t solid = flat ? setup::SolidOf(tint) : 0;
     const spans::Source src{img.texels, img.coverage, img.width, img.height};
 
     for (int i = 0; i < 3; ++i) row[i] += stepY[i] * (firstRow - minY);
@@ -298,7 +237,7 @@ void SoftRaster::DrawTriangle(const SoftImage& img, const RenderVertex& va, cons
         const spans::Walk walk{Fixed(u0 + udx * fx + udy * dy), Fixed(v0 + vdx * fx + vdy * dy),
                                Fixed(udx), Fixed(vdx)};
         if (flat) {
-            TexturedSpan(dst, count, src, walk, tint, from, to);
+            spans::BlendSpan(dst, count, src, walk, tint, from, to);
             continue;
         }
         double t[4], tdx[4];
@@ -312,8 +251,7 @@ void SoftRaster::DrawTriangle(const SoftImage& img, const RenderVertex& va, cons
             for (int k = 0; k < 4; ++k)
                 f.f[k] = uint32_t(std::clamp(t[k] + tdx[k] * i, 0.0, 256.0));
             uint32_t c = textured ? spans::Tinted(spans::SampleClamped(src, at.u, at.v), f)
-                                  : Pack(std::min(255u, f.f[0]), std::min(255u, f.f[1]),
-                                         std::min(255u, f.f[2]), std::min(255u, f.f[3]));
+                                  : setup::SolidOf(f);
             if ((c >> 24) == 0) continue;
             dst[i] = spans::Over(c, dst[i]);
         }

@@ -2,7 +2,7 @@
 // Lays out and rasterizes text in the one font face that covers Chinese and English
 // (WenQuanYi Micro Hei, found with fontconfig). Internal to stage: Text uses it.
 //
-// Sizes are pixels of the rendered texture (a Text draws them as UI units). Glyphs are
+// Sizes are pixels of the rendered texture (a Text asks for its canvas's pixels). Glyphs are
 // white with coverage in alpha, so a vertex colour tints them.
 #include <memory>
 #include <string>

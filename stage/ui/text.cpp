@@ -1,11 +1,13 @@
 #include "stage/ui/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "stage/core/content_limits.h"
 #include "stage/core/transform.h"
 #include "stage/render/text_raster.h"
 #include "stage/render/texture.h"
+#include "stage/ui/canvas.h"
 
 namespace stage {
 
@@ -43,13 +45,24 @@ float Text::PreferredHeight() const {
     return TextRaster::Layout(text, StyleOf(*this, wrapWidth)).height;
 }
 
+float Text::PixelsPerUnit() const {
+    const Canvas* canvas = GetCanvas();
+    const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+    return scale > 0.01f && scale < 100.0f ? scale : 1.0f;
+}
+
+// Rendered at the canvas's pixels (font size and wrap width scaled), so glyphs draw 1:1.
 std::shared_ptr<Texture> Text::Rendered() const {
-    int wrapWidth = wrap ? int(std::lround(LocalRect().width)) : 0;
-    int key[4] = {fontSize, int(fontStyle), wrapWidth, int(alignment) % 3};
+    const float scale = PixelsPerUnit();
+    int wrapWidth = wrap ? int(std::lround(LocalRect().width * scale)) : 0;
+    const int pixelSize = std::max(1, int(std::lround(float(fontSize) * scale)));
+    int key[4] = {pixelSize, int(fontStyle), wrapWidth, int(alignment) % 3};
     bool same = lastTexture_ && lastText_ == text && lastSpacing_ == lineSpacing;
     for (int i = 0; i < 4 && same; ++i) same = key[i] == lastKey_[i];
     if (same) return lastTexture_;
-    lastTexture_ = TextRaster::Render(text, StyleOf(*this, float(wrapWidth)));
+    TextStyle style = StyleOf(*this, float(wrapWidth));
+    style.size = pixelSize;
+    lastTexture_ = TextRaster::Render(text, style);
     lastText_ = text;
     lastSpacing_ = lineSpacing;
     for (int i = 0; i < 4; ++i) lastKey_[i] = key[i];
@@ -63,7 +76,8 @@ std::shared_ptr<Texture> Text::MainTexture() const {
 void Text::PopulateMesh(MeshBuilder& mesh, const Rect& r) {
     std::shared_ptr<Texture> tex = Rendered();
     if (!tex) return;
-    float w = float(tex->Width()), h = float(tex->Height());
+    const float scale = PixelsPerUnit();
+    float w = float(tex->Width()) / scale, h = float(tex->Height()) / scale;
     int column = int(alignment) % 3, row = int(alignment) / 3;
     float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - w) * 0.5f : r.x + r.width - w;
     float y = row == 0 ? r.y + r.height - h : row == 1 ? r.y + (r.height - h) * 0.5f : r.y;

@@ -3,8 +3,9 @@
 // in its rectangle by alignment, wrapped at the rectangle's width unless wrapping is off.
 // Lines that do not fit stay visible (they overflow the rectangle).
 //
-// Font sizes are in UI units. Rendered text is cached by (text, size, style, wrap width),
-// so unchanged texts cost nothing per frame.
+// Font sizes are in UI units; text is rasterized at its canvas's pixels and drawn back at
+// UI size. Rendered text is cached by (text, size, style, wrap width), so unchanged texts
+// cost nothing per frame.
 #include <memory>
 #include <string>
 
@@ -49,6 +50,8 @@ public:
     void PopulateMesh(MeshBuilder& mesh, const Rect& rect) override;
 
 private:
+    // Screen pixels per UI unit of its canvas (1 without one).
+    float PixelsPerUnit() const;
     // The rendered text for the current settings (cached by the text rasterizer).
     std::shared_ptr<Texture> Rendered() const;
 

@@ -4,48 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <vector>
 
 #include "stage/render/soft_spans.h"
 #include "stage/render/soft_texture.h"
 #include "stage/render/svg_raster.h"
+#include "tests/stage/render/soft_raster_fixture.h"
 
 namespace stage {
 namespace {
 
+using namespace stage::testing;
 using spans::Source;
 using spans::Tint;
 using spans::Walk;
-
-// Premultiplied random texels (channels never above alpha); `mask` makes r = g = b = a.
-SoftTexture RandomTexture(int w, int h, bool mask, unsigned seed) {
-    std::mt19937 rng(seed);
-    std::vector<uint8_t> straight(size_t(w) * h * 4);
-    for (size_t i = 0; i < straight.size(); i += 4) {
-        uint8_t a = uint8_t(rng() % 4 == 0 ? 255 : rng() % 256);
-        for (int k = 0; k < 3; ++k) straight[i + k] = mask ? 255 : uint8_t(rng());
-        straight[i + 3] = a;
-    }
-    SoftTexture t;
-    t.Load(straight, w, h);
-    return t;
-}
-
-std::vector<uint32_t> RandomFrame(int n, unsigned seed) {
-    std::mt19937 rng(seed);
-    std::vector<uint32_t> out(static_cast<size_t>(n));
-    for (auto& p : out) {
-        uint32_t a = rng() % 256, c = a * 0x010101u;  // premultiplied grey of alpha a
-        p = (a << 24) | (c & (rng() | 0xff000000u) & 0x00ffffffu);
-    }
-    return out;
-}
-
-Source SourceOf(const SoftTexture& t, bool useCoverage = true) {
-    return {t.texels.data(), useCoverage && !t.coverage.empty() ? t.coverage.data() : nullptr,
-            t.width, t.height};
-}
 
 // What every kernel must equal: clamped bilinear sample, tint, over, one pixel at a time.
 void Reference(uint32_t* dst, int count, const Source& s, Walk w, const Tint& t) {
@@ -55,17 +27,8 @@ void Reference(uint32_t* dst, int count, const Source& s, Walk w, const Tint& t)
     }
 }
 
-Tint TintOf(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
-    Tint t;
-    t.f[0] = r;
-    t.f[1] = g;
-    t.f[2] = b;
-    t.f[3] = a;
-    return t;
-}
-
 const Tint kTints[] = {TintOf(256, 256, 256, 256), TintOf(128, 128, 128, 128),
-                       TintOf(200, 40, 90, 230), TintOf(0, 0, 0, 1)};
+                       TintOf(200, 40, 90, 230), TintOf(0, 0, 0, 1), TintOf(90, 200, 30, 256)};
 
 // 16.16 walks: 1:1 on and off the texel centres, the 1.5x downscale of canvas art, an
 // upscale, rotated, mirrored.
@@ -98,8 +61,9 @@ TEST(SoftSpans, InteriorIsTheLargestRunWhoseNeighbourhoodsStayInside) {
 
 TEST(SoftSpans, FilteredKernelsEqualThePixelFormulas) {
     for (bool mask : {false, true}) {
-        const SoftTexture tex = RandomTexture(40, 30, mask, 2);
+        SoftTexture tex = RandomTexture(40, 30, mask, 2);
         ASSERT_EQ(tex.coverage.empty(), !mask);
+        MakeOpaque(tex, 8, 30);
         const Source s = SourceOf(tex);
         for (const Walk& w : kWalks) {
             for (const Tint& t : kTints) {
@@ -125,8 +89,59 @@ TEST(SoftSpans, FilteredKernelsEqualThePixelFormulas) {
     }
 }
 
+// One-texel steps with fixed weights, on rows inside the image and on rows past its top and
+// bottom edges (both texel rows the edge row), for spans shorter and longer than a group;
+// and whole rows with their parts beside the image.
+TEST(SoftSpans, FixedWeightKernelEqualsThePixelFormulas) {
+    for (bool mask : {false, true}) {
+        SoftTexture tex = RandomTexture(70, 9, mask, 14);
+        for (int y = 0; y < tex.height; ++y) {
+            for (int x = 12; x < 30; ++x) {  // a clear run, as around a sprite's shape
+                tex.texels[size_t(y * tex.width + x)] = 0;
+                if (mask) tex.coverage[size_t(y * tex.width + x)] = 0;
+            }
+        }
+        MakeOpaque(tex, 40, 60);
+        const Source s = SourceOf(tex);
+        struct Row {
+            int64_t v;
+            int top, bottom;
+        } rows[] = {{0x3a80, 0, 1}, {0x6ff00, 6, 7}, {-0x4c00, 0, 0}, {0x8c000, 8, 8}};
+        for (const Row& row : rows) {
+            for (const Tint& t : kTints) {
+                for (int count : {1, 2, 3, 4, 5, 7, 8, 9, 13, 15, 22, 27, 61}) {
+                    const Walk w{0x2a40 + 0x10000 * 3, row.v, 0x10000, 0};
+                    auto want = RandomFrame(count, 15), got = want;
+                    Reference(want.data(), count, s, w, t);
+                    spans::BlendUnitStep(got.data(), count, s, 3, row.top, row.bottom,
+                                         spans::WeightOf(w.u), spans::WeightOf(w.v), t);
+                    EXPECT_EQ(got, want) << "mask " << mask << ", v " << row.v << ", count "
+                                         << count;
+                }
+            }
+        }
+        // Whole rows from left of the image to past its right, on texel centres (copies) and
+        // off them.
+        for (int64_t u : {-0x5c000, -0x18000, -0x8000, 0x0, 0x2a40, 0x3e000, 0x45000}) {
+            for (int64_t v : {-0x30000, -0x8000, 0x0, 0x23000, 0x3a80, 0x80000, 0x8c000}) {
+                for (int count : {1, 3, 6, 9, 30, 77, 90}) {
+                    const Walk w{u, v, 0x10000, 0};
+                    auto want = RandomFrame(count, 16), got = want;
+                    Reference(want.data(), count, s, w, kTints[2]);
+                    spans::BlendUnitRow(got.data(), count, s, u, v, kTints[2]);
+                    EXPECT_EQ(got, want) << "mask " << mask << ", u " << u << ", v " << v
+                                         << ", count " << count;
+                }
+            }
+        }
+    }
+}
+
 TEST(SoftSpans, CopyAndSolidKernelsEqualThePixelFormulas) {
-    const SoftTexture rgba = RandomTexture(64, 2, false, 5), mask = RandomTexture(64, 2, true, 6);
+    SoftTexture rgba = RandomTexture(64, 2, false, 5);
+    SoftTexture mask = RandomTexture(64, 2, true, 6);
+    MakeOpaque(rgba, 0, 12);
+    MakeOpaque(mask, 20, 40);
     for (const Tint& t : kTints) {
         for (int count : {1, 2, 5, 8, 31, 64}) {
             const Walk w{0, 0x10000, 0x10000, 0};  // row 1, texel centres
