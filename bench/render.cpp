@@ -1,4 +1,4 @@
-// Rendering: one frame (update and offscreen draw) of a UI scene of 2,000 images and 200
+// Rendering: one frame (update and offscreen draw, idle or drawn whole) of a UI scene of 2,000 images and 200
 // texts; the same frame with a back end that draws nothing, so the update, layout and mesh
 // building around the rasterizer have a figure of their own; and the hierarchy walk the
 // pointer does to find its targets.
@@ -55,13 +55,16 @@ void BM_UiFrameOffscreen(benchmark::State& state) {
     Renderer* renderer =
         Renderer::CreateOffscreen(engine, int(state.range(0)), int(state.range(1)));
     renderer->SetRenderThreads(int(state.range(2)));
+    renderer->SetDirtyRects(state.range(3) != 0);
     RunUiFrames(state, engine, renderer);
 }
-// Width, height, render threads.
+// Width, height, render threads, dirty rects (0: every frame drawn whole).
 BENCHMARK(BM_UiFrameOffscreen)
-    ->Args({1280, 720, 1})
-    ->Args({1280, 720, 8})
-    ->Args({320, 180, 1})
+    ->ArgNames({"w", "h", "threads", "dirty"})
+    ->Args({1280, 720, 1, 1})
+    ->Args({1280, 720, 1, 0})
+    ->Args({1280, 720, 8, 0})
+    ->Args({320, 180, 1, 0})
     ->Unit(benchmark::kMillisecond);
 
 // Everything of the frame but the rasterizer.
