@@ -86,6 +86,8 @@ private:
     bool startQueued_ = false;
     bool live_ = false;  // OnEnable called and OnDisable not yet
     bool destroying_ = false;
+    unsigned char frameHooks_ = kHooksUnknown;  // TypeInfo::frameHooks, found on first need
+    static constexpr unsigned char kHooksUnknown = 0xff;
 };
 
 }  // namespace stage

@@ -14,10 +14,13 @@ namespace stage {
 
 GameObject::GameObject(std::string name, ObjectKind kind) : name_(std::move(name)) {
     std::unique_ptr<Component> t;
-    if (kind == ObjectKind::Rect)
-        t = std::make_unique<RectTransform>();
-    else
+    if (kind == ObjectKind::Rect) {
+        auto rect = std::make_unique<RectTransform>();
+        rectTransform_ = rect.get();
+        t = std::move(rect);
+    } else {
         t = std::make_unique<Transform>();
+    }
     t->gameObject_ = this;
     transform_ = static_cast<Transform*>(t.get());
     components_.push_back(std::move(t));
@@ -40,10 +43,6 @@ GameObject* GameObject::Create(const std::string& name, GameObject* parent, Obje
     }
     engine.Objects().Refresh(*raw);
     return raw;
-}
-
-RectTransform* GameObject::GetRectTransform() const {
-    return dynamic_cast<RectTransform*>(transform_);
 }
 
 void GameObject::SetActive(bool active) {

@@ -35,7 +35,7 @@ public:
     void SetActive(bool active);
 
     Transform* GetTransform() const { return transform_; }
-    RectTransform* GetRectTransform() const;  // null for plain objects
+    RectTransform* GetRectTransform() const { return rectTransform_; }  // null for plain objects
 
     // ---- Hierarchy ----
     GameObject* Parent() const { return parent_; }
@@ -115,6 +115,7 @@ private:
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;  // set on roots only
     Transform* transform_ = nullptr;
+    RectTransform* rectTransform_ = nullptr;  // transform_ when it is one
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -1,6 +1,7 @@
 #include "stage/core/lifecycle.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "stage/core/dispatch.h"
 #include "stage/core/engine.h"
@@ -9,6 +10,7 @@
 #include "stage/core/routine_runner.h"
 #include "stage/core/scene.h"
 #include "stage/core/transform.h"
+#include "stage/core/type_registry.h"
 
 namespace stage {
 
@@ -179,16 +181,28 @@ void Lifecycle::RunStarts() {
     }
 }
 
-void Lifecycle::CollectFrameTargets(GameObject& o, std::vector<Ref<Component>>& out) {
+unsigned char Lifecycle::FrameHooksOf(Component& c) {
+    if (c.frameHooks_ == Component::kHooksUnknown) {
+        const TypeInfo& t = c.Type();
+        c.frameHooks_ = t.cppType && typeid(c) == *t.cppType
+                            ? t.frameHooks
+                            : TypeInfo::kUpdateHook | TypeInfo::kLateUpdateHook;
+    }
+    return c.frameHooks_;
+}
+
+void Lifecycle::CollectFrameTargets(GameObject& o, unsigned char hook,
+                                    std::vector<Ref<Component>>& out) {
     if (!o.activeInHierarchy_) return;
     for (auto& c : o.components_)
-        if (c->live_ && c->started_) out.emplace_back(c.get());
-    for (auto& child : o.children_) CollectFrameTargets(*child, out);
+        if (c->live_ && c->started_ && (FrameHooksOf(*c) & hook)) out.emplace_back(c.get());
+    for (auto& child : o.children_) CollectFrameTargets(*child, hook, out);
 }
 
 void Lifecycle::RunUpdates(bool late) {
     frameTargets_.clear();
-    for (GameObject* root : AllRootObjects()) CollectFrameTargets(*root, frameTargets_);
+    const unsigned char hook = late ? TypeInfo::kLateUpdateHook : TypeInfo::kUpdateHook;
+    for (GameObject* root : AllRootObjects()) CollectFrameTargets(*root, hook, frameTargets_);
     for (auto& ref : frameTargets_) {
         Component* c = ref.Get();
         if (!c || !c->live_) continue;

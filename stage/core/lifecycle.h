@@ -35,7 +35,10 @@ public:
 private:
     void Wake(Component& c);
     void SetLive(Component& c, bool live);
-    void CollectFrameTargets(GameObject& o, std::vector<Ref<Component>>& out);
+    // The per-frame hooks a component's class overrides; all of them when the class has no
+    // STAGE_COMPONENT of its own (its type info then describes a base).
+    static unsigned char FrameHooksOf(Component& c);
+    void CollectFrameTargets(GameObject& o, unsigned char hook, std::vector<Ref<Component>>& out);
     void DestroyObjectTree(GameObject& o);
     void DestroyComponent(Component& c);
 

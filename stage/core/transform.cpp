@@ -47,7 +47,12 @@ Affine Affine::Inverse() const {
 
 Affine Affine::TRS(Vec3 p, const Quat& q, Vec3 s) {
     Affine r;
-    Vec3 cx = q * Vec3{1, 0, 0}, cy = q * Vec3{0, 1, 0}, cz = q * Vec3{0, 0, 1};
+    Vec3 cx{1, 0, 0}, cy{0, 1, 0}, cz{0, 0, 1};
+    if (q.x != 0 || q.y != 0 || q.z != 0) {  // no rotation leaves the axes exactly as they are
+        cx = q * cx;
+        cy = q * cy;
+        cz = q * cz;
+    }
     r.m[0][0] = cx.x * s.x;
     r.m[0][1] = cy.x * s.y;
     r.m[0][2] = cz.x * s.z;
@@ -65,11 +70,29 @@ Affine Transform::LocalMatrix() const {
     return Affine::TRS(LocalPosition(), localRotation_, localScale_);
 }
 
+Affine Transform::LocalMatrixIn(const Rect& parentRect) const {
+    return Affine::TRS(LocalPositionIn(parentRect), localRotation_, localScale_);
+}
+
 Affine Transform::LocalToWorld() const {
-    Affine m = LocalMatrix();
-    GameObject* o = GetGameObject();
-    for (GameObject* p = o ? o->Parent() : nullptr; p; p = p->Parent())
-        m = p->GetTransform()->LocalMatrix() * m;
+    // Rectangles are laid out from the top down, each in its parent's, and the matrices
+    // multiplied from the bottom up. The lowest kKept levels keep their parent's rectangle
+    // on the way; levels above them (seldom any) find it again.
+    constexpr int kKept = 32;
+    const Transform* chain[kKept];
+    int n = 0;
+    const Transform* above = this;
+    for (; above && n < kKept; above = above->Parent()) chain[n++] = above;
+    Rect parentRect[kKept];
+    const RectTransform* top = above ? above->GetRectTransform() : nullptr;
+    Rect rect = top ? top->GetRect() : Rect{};
+    for (int i = n - 1; i >= 0; --i) {
+        parentRect[i] = rect;
+        rect = chain[i]->RectIn(rect);
+    }
+    Affine m = chain[0]->LocalMatrixIn(parentRect[0]);
+    for (int i = 1; i < n; ++i) m = chain[i]->LocalMatrixIn(parentRect[i]) * m;
+    for (; above; above = above->Parent()) m = above->LocalMatrix() * m;
     return m;
 }
 
@@ -146,8 +169,7 @@ Rect RectTransform::ParentRect() const {
     return {};
 }
 
-Rect RectTransform::GetRect() const {
-    Rect pr = ParentRect();
+Rect RectTransform::RectIn(const Rect& pr) const {
     float w = (anchorMax.x - anchorMin.x) * pr.width + sizeDelta.x;
     float h = (anchorMax.y - anchorMin.y) * pr.height + sizeDelta.y;
     return {-pivot.x * w, -pivot.y * h, w, h};
@@ -159,8 +181,8 @@ static Vec2 AnchorReference(const RectTransform& r, const Rect& pr) {
     return {amin.x + (amax.x - amin.x) * r.pivot.x, amin.y + (amax.y - amin.y) * r.pivot.y};
 }
 
-Vec3 RectTransform::LocalPosition() const {
-    Vec2 ref = AnchorReference(*this, ParentRect());
+Vec3 RectTransform::LocalPositionIn(const Rect& parentRect) const {
+    Vec2 ref = AnchorReference(*this, parentRect);
     return {ref.x + anchored_.x, ref.y + anchored_.y, anchored_.z};
 }
 

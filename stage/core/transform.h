@@ -47,6 +47,11 @@ public:
     Vec3 LossyScale() const;
 
     Affine LocalMatrix() const;
+    // The local matrix and the rectangle when the parent's rectangle is `parentRect`
+    // (a plain transform ignores it and has a zero rectangle).
+    Affine LocalMatrixIn(const Rect& parentRect) const;
+    virtual Vec3 LocalPositionIn(const Rect& /*parentRect*/) const { return localPosition_; }
+    virtual Rect RectIn(const Rect& /*parentRect*/) const { return {}; }
     Affine LocalToWorld() const;
     Affine WorldToLocal() const { return LocalToWorld().Inverse(); }
     Vec3 TransformPoint(Vec3 local) const { return LocalToWorld().Apply(local); }
@@ -96,11 +101,13 @@ public:
     Vec3 AnchoredPosition3D() const { return anchored_; }
     void SetAnchoredPosition3D(Vec3 p) { anchored_ = p; }
 
-    Vec3 LocalPosition() const override;
+    Vec3 LocalPosition() const override { return LocalPositionIn(ParentRect()); }
     void SetLocalPosition(Vec3 p) override;
+    Vec3 LocalPositionIn(const Rect& parentRect) const override;
+    Rect RectIn(const Rect& parentRect) const override;
 
     // The rectangle in local space (relative to the pivot).
-    Rect GetRect() const;
+    Rect GetRect() const { return RectIn(ParentRect()); }
     Vec2 Size() const { return GetRect().Size(); }
     // Sets sizeDelta so the rectangle gets this size along an axis (0 = x, 1 = y).
     void SetSizeWithCurrentAnchors(int axis, float size);

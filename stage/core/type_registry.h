@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "stage/core/component.h"
@@ -393,6 +394,10 @@ struct TypeInfo {
     // Optional check of a component as loaded data left it (references resolved, nothing
     // awake), run by the content validator; problems go to `ctx`. Base types' checks run too.
     std::function<void(const Component&, DataContext&)> validate;
+    // For components: the C++ class described, and which per-frame hooks it overrides.
+    const std::type_info* cppType = nullptr;
+    unsigned char frameHooks = kUpdateHook | kLateUpdateHook;
+    static constexpr unsigned char kUpdateHook = 1, kLateUpdateHook = 2;
 
     const FieldInfo* FindField(std::string_view field) const;     // own and inherited
     const MethodInfo* FindMethod(std::string_view method) const;  // own and inherited
@@ -551,6 +556,11 @@ TypeInfo& DefineType(const char* name, void (*describe)(TypeBuilder<T>&)) {
     info->name = name;
     if constexpr (std::is_base_of_v<Component, T>) {
         info->isComponent = true;
+        info->cppType = &typeid(T);
+        if constexpr (std::is_same_v<T, Component>)
+            info->frameHooks = 0;
+        else
+            info->frameHooks = T::StageFrameHooks();
         if constexpr (!std::is_same_v<T, Component>) info->base = &T::Super::StaticType();
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
             info->factory = [] { return std::unique_ptr<Component>(new T()); };
@@ -564,12 +574,19 @@ TypeInfo& DefineType(const char* name, void (*describe)(TypeBuilder<T>&)) {
 
 }  // namespace stage
 
-#define STAGE_COMPONENT(Class, Base)                 \
-public:                                              \
-    using Super = Base;                              \
-    static ::stage::TypeInfo& StaticType();          \
-    const ::stage::TypeInfo& Type() const override { \
-        return StaticType();                         \
+#define STAGE_COMPONENT(Class, Base)                                                             \
+public:                                                                                          \
+    using Super = Base;                                                                          \
+    static ::stage::TypeInfo& StaticType();                                                      \
+    const ::stage::TypeInfo& Type() const override {                                             \
+        return StaticType();                                                                     \
+    }                                                                                            \
+    /* The per-frame hooks the class overrides (those of Component itself do nothing). */        \
+    static constexpr unsigned char StageFrameHooks() {                                           \
+        using Hook = void (::stage::Component::*)();                                             \
+        using Info = ::stage::TypeInfo;                                                          \
+        return (std::is_same_v<decltype(&Class::Update), Hook> ? 0 : Info::kUpdateHook) |        \
+               (std::is_same_v<decltype(&Class::LateUpdate), Hook> ? 0 : Info::kLateUpdateHook); \
     }
 
 #define STAGE_RECORD(Class) \

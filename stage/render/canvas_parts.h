@@ -41,8 +41,9 @@ public:
     virtual float DrawAlpha() const = 0;
     // The texture the mesh samples; null draws the vertex colours alone.
     virtual std::shared_ptr<Texture> MainTexture() const = 0;
-    // Fills `mesh` (already cleared) in local rect space.
-    virtual void PopulateMesh(MeshBuilder& mesh) = 0;
+    // Fills `mesh` (already cleared) in local rect space; `rect` is the object's rectangle
+    // this frame.
+    virtual void PopulateMesh(MeshBuilder& mesh, const Rect& rect) = 0;
 };
 
 class CanvasClip : public Component {

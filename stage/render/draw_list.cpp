@@ -60,7 +60,7 @@ DrawLayer* DrawList::NewLayer(int order, bool canvas) {
 void DrawList::Build() {
     used_ = 0;
     clips_.clear();
-    for (GameObject* root : AllRootObjects()) Visit(root, nullptr, 1.0f, true, -1);
+    for (GameObject* root : AllRootObjects()) Visit(root, Above{});
     sorted_.clear();
     for (size_t i = 0; i < used_; ++i)
         if (!pool_[i]->items.empty()) sorted_.push_back(pool_[i].get());
@@ -74,9 +74,15 @@ size_t DrawList::ItemCount() const {
     return n;
 }
 
-void DrawList::Visit(GameObject* o, DrawLayer* canvasLayer, float alpha, bool blocks, int clip) {
+void DrawList::Visit(GameObject* o, Above above) {
     if (!o->IsAlive() || !o->ActiveInHierarchy()) return;
     const auto& comps = o->Components();
+    const int clip = above.clip;
+    // Placement from the top down: each rectangle lies in its parent's.
+    const Transform* t = o->GetTransform();
+    Affine world = t->LocalMatrixIn(above.rect);
+    if (above.world) world = *above.world * world;
+    const Rect rect = t->RectIn(above.rect);
 
     // Canvases and groups first: they shape everything on this object and below.
     for (const auto& c : comps) {
@@ -85,20 +91,20 @@ void DrawList::Visit(GameObject* o, DrawLayer* canvasLayer, float alpha, bool bl
         if (role == Role::Canvas) {
             auto* cv = static_cast<CanvasLayer*>(c.get());
             if (!cv->Enabled()) return;  // a switched-off canvas hides its subtree
-            if (!canvasLayer || cv->OverridesSorting())
-                canvasLayer = NewLayer(cv->LayerSortingOrder(), true);
+            if (!above.canvasLayer || cv->OverridesSorting())
+                above.canvasLayer = NewLayer(cv->LayerSortingOrder(), true);
         } else if (role == Role::Group && c->Enabled()) {
             auto* g = static_cast<CanvasFade*>(c.get());
             if (g->IgnoresParentFades()) {
-                alpha = g->FadeAlpha();
-                blocks = g->FadeBlocksRaycasts();
+                above.alpha = g->FadeAlpha();
+                above.blocks = g->FadeBlocksRaycasts();
             } else {
-                alpha *= g->FadeAlpha();
-                blocks = blocks && g->FadeBlocksRaycasts();
+                above.alpha *= g->FadeAlpha();
+                above.blocks = above.blocks && g->FadeBlocksRaycasts();
             }
         }
     }
-    alpha = Mathf::Clamp01(alpha);
+    above.alpha = Mathf::Clamp01(above.alpha);
 
     int childClip = clip;
     for (const auto& c : comps) {
@@ -106,21 +112,24 @@ void DrawList::Visit(GameObject* o, DrawLayer* canvasLayer, float alpha, bool bl
         if (!comp->IsAlive() || !comp->Enabled()) continue;
         switch (RoleOf(comp)) {
             case Role::Graphic:
-                if (canvasLayer)
-                    canvasLayer->items.push_back(
-                        {DrawItem::Kind::Graphic, comp, alpha, clip, blocks});
+                if (above.canvasLayer)
+                    above.canvasLayer->items.push_back({DrawItem::Kind::Graphic, comp, above.alpha,
+                                                        clip, above.blocks, world, rect});
                 break;
             case Role::Sprite:
                 NewLayer(static_cast<SpriteRenderer*>(comp)->sortingOrder, false)
-                    ->items.push_back({DrawItem::Kind::Sprite, comp, 1.0f, -1, blocks});
+                    ->items.push_back(
+                        {DrawItem::Kind::Sprite, comp, 1.0f, -1, above.blocks, world, rect});
                 break;
             case Role::Particles:
-                if (canvasLayer)
-                    canvasLayer->items.push_back(
-                        {DrawItem::Kind::Particles, comp, alpha, clip, blocks});
+                if (above.canvasLayer)
+                    above.canvasLayer->items.push_back({DrawItem::Kind::Particles, comp,
+                                                        above.alpha, clip, above.blocks, world,
+                                                        rect});
                 else
                     NewLayer(static_cast<ParticleSystem*>(comp)->sortingOrder, false)
-                        ->items.push_back({DrawItem::Kind::Particles, comp, 1.0f, -1, blocks});
+                        ->items.push_back(
+                            {DrawItem::Kind::Particles, comp, 1.0f, -1, above.blocks, world, rect});
                 break;
             case Role::Mask: {
                 Rect r = static_cast<CanvasClip*>(comp)->ScreenRect();
@@ -134,8 +143,10 @@ void DrawList::Visit(GameObject* o, DrawLayer* canvasLayer, float alpha, bool bl
         }
     }
 
-    for (size_t i = 0; i < o->ChildCount(); ++i)
-        Visit(o->Child(i), canvasLayer, alpha, blocks, childClip);
+    above.clip = childClip;
+    above.world = &world;
+    above.rect = rect;
+    for (size_t i = 0; i < o->ChildCount(); ++i) Visit(o->Child(i), above);
 }
 
 }  // namespace stage

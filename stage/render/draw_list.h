@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "stage/core/math.h"
+#include "stage/core/transform.h"
 
 namespace stage {
 
@@ -18,6 +19,8 @@ struct DrawItem {
     float alpha;          // product of the canvas groups above (1 outside canvases)
     int clip;             // index into DrawList::Clips(), -1 for none
     bool blocksRaycasts;  // the canvas groups above let the pointer through to it
+    Affine world;         // the object's local to world matrix this frame
+    Rect rect;            // its rectangle in local space (zero for plain transforms)
 };
 
 struct DrawLayer {
@@ -39,7 +42,16 @@ public:
 
 private:
     DrawLayer* NewLayer(int order, bool canvas);
-    void Visit(GameObject* o, DrawLayer* canvasLayer, float alpha, bool blocks, int clip);
+    // What a subtree takes from the objects above it.
+    struct Above {
+        DrawLayer* canvasLayer = nullptr;
+        float alpha = 1;
+        bool blocks = true;
+        int clip = -1;
+        const Affine* world = nullptr;  // null at the top
+        Rect rect;
+    };
+    void Visit(GameObject* o, Above above);
 
     std::vector<std::unique_ptr<DrawLayer>> pool_;
     size_t used_ = 0;

@@ -189,10 +189,17 @@ void Renderer::DrawFrame() {
     auto submitMesh = [&](const std::shared_ptr<Texture>& tex, const Affine& m, float alpha) {
         const auto& mv = s.mesh.vertices;
         s.vertices.resize(mv.size());
+        // Vertices of a mesh mostly share one colour: convert it once.
+        Color lastColor = mv.empty() ? Color{} : mv[0].color;
+        Color32 tint = mv.empty() ? Color32{} : Tint(lastColor, alpha);
         for (size_t i = 0; i < mv.size(); ++i) {
             const UIVertex& v = mv[i];
-            s.vertices[i] = Vertex(map, m.Apply({v.position.x, v.position.y, 0}),
-                                   Tint(v.color, alpha), v.uv.x, v.uv.y);
+            if (v.color != lastColor) {
+                lastColor = v.color;
+                tint = Tint(lastColor, alpha);
+            }
+            s.vertices[i] =
+                Vertex(map, m.Apply({v.position.x, v.position.y, 0}), tint, v.uv.x, v.uv.y);
         }
         backend_->Submit(tex, s.vertices.data(), int(s.vertices.size()), s.mesh.indices.data(),
                          int(s.mesh.indices.size()));
@@ -222,9 +229,9 @@ void Renderer::DrawFrame() {
                     auto* g = static_cast<CanvasDrawable*>(item.component);
                     if (g->DrawAlpha() <= kInvisible) break;
                     s.mesh.Clear();
-                    g->PopulateMesh(s.mesh);
+                    g->PopulateMesh(s.mesh, item.rect);
                     if (s.mesh.Empty()) break;
-                    submitMesh(g->MainTexture(), g->GetTransform()->LocalToWorld(), item.alpha);
+                    submitMesh(g->MainTexture(), item.world, item.alpha);
                     break;
                 }
                 case DrawItem::Kind::Sprite: {
@@ -241,7 +248,7 @@ void Renderer::DrawFrame() {
                     }
                     s.mesh.Clear();
                     s.mesh.AddQuad(sr->LocalBounds(), sr->color, uv);
-                    submitMesh(sr->sprite->GetTexture(), sr->GetTransform()->LocalToWorld(), 1.0f);
+                    submitMesh(sr->sprite->GetTexture(), item.world, 1.0f);
                     break;
                 }
                 case DrawItem::Kind::Particles: {
@@ -253,8 +260,7 @@ void Renderer::DrawFrame() {
                     Vec2 px = sprite->PixelSize();
                     float aspect = px.x > 0 ? px.y / px.x : 1.0f;
                     Affine m;
-                    if (ps->simulationSpace == SimulationSpace::Local)
-                        m = ps->GetTransform()->LocalToWorld();
+                    if (ps->simulationSpace == SimulationSpace::Local) m = item.world;
                     s.vertices.clear();
                     s.indices.clear();
                     for (const auto& p : ps->Particles()) {

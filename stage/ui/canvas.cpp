@@ -33,10 +33,11 @@ STAGE_RUN_STATE_RESET(Canvases) {
     Registry().clear();
 }
 
+// Asked for every text every frame: the type description is cheaper than a cast.
 Canvas* EnabledCanvasOn(const GameObject* o) {
     for (const auto& c : o->Components())
-        if (auto* cv = dynamic_cast<Canvas*>(c.get()); cv && cv->IsAlive() && cv->Enabled())
-            return cv;
+        if (c->Type().IsA(Canvas::StaticType()) && c->IsAlive() && c->Enabled())
+            return static_cast<Canvas*>(c.get());
     return nullptr;
 }
 

@@ -81,8 +81,7 @@ void Image::SetNativeSize() {
     rt->SetSizeWithCurrentAnchors(1, size.y);
 }
 
-Rect Image::DrawRect() const {
-    Rect r = LocalRect();
+Rect Image::DrawRectIn(Rect r) const {
     if (!preserveAspect || !sprite || r.width <= 0 || r.height <= 0) return r;
     Vec2 s = sprite->PixelSize();
     if (s.x <= 0 || s.y <= 0) return r;
@@ -101,8 +100,8 @@ Rect Image::DrawRect() const {
     return r;
 }
 
-void Image::PopulateMesh(MeshBuilder& mesh) {
-    Rect r = DrawRect();
+void Image::PopulateMesh(MeshBuilder& mesh, const Rect& rect) {
+    Rect r = DrawRectIn(rect);
     if (r.width <= 0 || r.height <= 0) return;
     Rect uv = sprite ? sprite->UvRect() : Rect{0, 0, 1, 1};
     float f = Mathf::Clamp01(fillAmount);

@@ -41,9 +41,12 @@ public:
     void SetNativeSize();
 
     std::shared_ptr<Texture> MainTexture() const override;
-    void PopulateMesh(MeshBuilder& mesh) override;
+    void PopulateMesh(MeshBuilder& mesh, const Rect& rect) override;
     // The rectangle actually drawn (smaller than the rect with preserveAspect).
-    Rect DrawRect() const;
+    Rect DrawRect() const { return DrawRectIn(LocalRect()); }
+
+private:
+    Rect DrawRectIn(Rect rect) const;
 };
 
 }  // namespace stage

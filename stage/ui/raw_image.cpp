@@ -21,8 +21,7 @@ void RawImage::SetNativeSize() {
     rt->SetSizeWithCurrentAnchors(1, float(texture->Height()) * uvRect.height);
 }
 
-void RawImage::PopulateMesh(MeshBuilder& mesh) {
-    Rect r = LocalRect();
+void RawImage::PopulateMesh(MeshBuilder& mesh, const Rect& r) {
     if (r.width <= 0 || r.height <= 0) return;
     mesh.AddQuad(r, color, uvRect);
 }

@@ -21,7 +21,7 @@ public:
     void SetNativeSize();
 
     std::shared_ptr<Texture> MainTexture() const override;
-    void PopulateMesh(MeshBuilder& mesh) override;
+    void PopulateMesh(MeshBuilder& mesh, const Rect& rect) override;
 };
 
 // Rectangles in scene data: [x, y, width, height].

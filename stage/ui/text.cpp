@@ -73,10 +73,9 @@ std::shared_ptr<Texture> Text::MainTexture() const {
     return Rendered();
 }
 
-void Text::PopulateMesh(MeshBuilder& mesh) {
+void Text::PopulateMesh(MeshBuilder& mesh, const Rect& r) {
     std::shared_ptr<Texture> tex = Rendered();
     if (!tex) return;
-    Rect r = LocalRect();
     const float scale = PixelsPerUnit();
     float w = float(tex->Width()) / scale, h = float(tex->Height()) / scale;
     int column = int(alignment) % 3, row = int(alignment) / 3;

@@ -47,7 +47,7 @@ public:
     float PreferredHeight() const;
 
     std::shared_ptr<Texture> MainTexture() const override;
-    void PopulateMesh(MeshBuilder& mesh) override;
+    void PopulateMesh(MeshBuilder& mesh, const Rect& rect) override;
 
 private:
     // Screen pixels per UI unit of its canvas (1 without one).

@@ -6,6 +6,36 @@
 using namespace stage;
 using namespace stage::testing;
 
+namespace stage::testing {
+
+// Per-frame hooks reached through different class shapes.
+class UpdatesOnly : public Component {
+    STAGE_COMPONENT(UpdatesOnly, Component)
+protected:
+    void Update() override { Calls().push_back(Name() + ":Update"); }
+};
+// Described, overriding nothing itself: gets its base's Update.
+class InheritsUpdate : public UpdatesOnly {
+    STAGE_COMPONENT(InheritsUpdate, UpdatesOnly)
+};
+// Not described (its type info is its base's), adding a late hook.
+class UndescribedLate : public UpdatesOnly {
+protected:
+    void LateUpdate() override { Calls().push_back(Name() + ":LateUpdate"); }
+};
+// Described, with only a late hook.
+class LateOnly : public Component {
+    STAGE_COMPONENT(LateOnly, Component)
+protected:
+    void LateUpdate() override { Calls().push_back(Name() + ":LateUpdate"); }
+};
+
+STAGE_REGISTER(UpdatesOnly) {}
+STAGE_REGISTER(InheritsUpdate) {}
+STAGE_REGISTER(LateOnly) {}
+
+}  // namespace stage::testing
+
 namespace {
 
 class LifecycleTest : public ::testing::Test {
@@ -46,6 +76,18 @@ TEST_F(LifecycleTest, UpdatesFollowTheHierarchy) {
     EXPECT_EQ(Calls(), (std::vector<std::string>{"root:Update", "child:Update", "second:Update",
                                                  "root:LateUpdate", "child:LateUpdate",
                                                  "second:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, FrameHooksReachEveryClassThatOverridesThem) {
+    GameObject::Create("U")->AddComponent<UpdatesOnly>();
+    GameObject::Create("I")->AddComponent<InheritsUpdate>();
+    GameObject::Create("D")->AddComponent<UndescribedLate>();
+    GameObject::Create("L")->AddComponent<LateOnly>();
+    h.Frames(1);
+    Calls().clear();
+    h.Frames(1);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"U:Update", "I:Update", "D:Update", "D:LateUpdate",
+                                                 "L:LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ComponentAddedDuringAFrameStartsOnTheNextOne) {
