@@ -63,7 +63,11 @@ bool DecodeWithLibpng(const std::vector<uint8_t>& file, RasterImage& out, std::s
         return false;
     }
     png.format = PNG_FORMAT_RGBA;
-    if (!SizeOk(png.width, png.height, error)) {
+    // No PNG has less than a bit a pixel: a huge size in a small file is refused unread.
+    if (SizeOk(png.width, png.height, error))
+        error = CheckImageData(file.size(), png.width, png.height, 1);
+    if (!error.empty()) {
+        error = "cannot read PNG: " + error;
         png_image_free(&png);
         return false;
     }
@@ -171,9 +175,9 @@ bool ReadPngSize(const std::string& path, int& width, int& height, std::string& 
                uint32_t(head[at + 2]) << 8 | head[at + 3];
     };
     if (!SizeOk(get(16), get(20), error)) return false;
-    if (length < 0 || !CanHoldPixels(uint64_t(length), get(16), get(20))) {
-        error = "cannot read PNG: too little image data for " + std::to_string(get(16)) + "x" +
-                std::to_string(get(20));
+    error = length < 0 ? "read error" : CheckImageData(uint64_t(length), get(16), get(20));
+    if (!error.empty()) {
+        error = "cannot read PNG: " + error;
         return false;
     }
     width = int(get(16));

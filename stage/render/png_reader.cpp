@@ -88,9 +88,7 @@ PngRead Parse(const std::vector<uint8_t>& file, Layout& L, std::string& error) {
         at += size + 12;
     }
     error = CheckImageSize(L.width, L.height);
-    if (error.empty() && !CanHoldPixels(L.stream.size(), L.width, L.height))
-        error =
-            "too little image data for " + std::to_string(L.width) + "x" + std::to_string(L.height);
+    if (error.empty()) error = CheckImageData(L.stream.size(), L.width, L.height);
     if (!error.empty()) return PngRead::Failed;
     // The strip index: rows per strip, then each strip's offset; ignored unless consistent.
     if (stripChunk.size() >= 8 && stripChunk.size() % 4 == 0) {
@@ -239,8 +237,9 @@ std::string CheckImageSize(uint64_t width, uint64_t height) {
     return "bad raster size " + std::to_string(width) + "x" + std::to_string(height);
 }
 
-bool CanHoldPixels(uint64_t compressed, uint64_t width, uint64_t height) {
-    return height * (width * 4 + 1) <= compressed * 1032;
+std::string CheckImageData(uint64_t compressed, uint64_t width, uint64_t height, int bitsPerPixel) {
+    if ((width * height * uint64_t(bitsPerPixel) + 7) / 8 <= compressed * 1032) return "";
+    return "too little image data for " + std::to_string(width) + "x" + std::to_string(height);
 }
 
 PngRead ReadOwnPng(const std::vector<uint8_t>& file, RasterImage& out, std::string& error,

@@ -213,10 +213,13 @@ std::vector<uint8_t> FlatPngDeclaring(int side, uint32_t w, uint32_t h) {
 TEST(PngReader, AHugeSizeInLittleDataIsRefusedBeforeItsMemoryIsMade) {
     struct Case {
         uint32_t width, height;
-        bool fits;  // the data of a flat 1024 x 1024 picture can hold that many pixels
+        bool fits;       // the data of a flat 1024 x 1024 picture can hold that many pixels
+        bool fitsAtBit;  // ... of a bit each
     };
-    const Case cases[] = {
-        {1024, 1024, true}, {8192, 8192, false}, {16384, 4096, false}, {1024, 16384, false}};
+    const Case cases[] = {{1024, 1024, true, true},
+                          {8192, 8192, false, false},
+                          {16384, 4096, false, false},
+                          {1024, 16384, false, true}};
     const auto path =
         fs::temp_directory_path() / ("wl_huge_" + std::to_string(::getpid()) + ".png");
     for (const Case& c : cases) {
@@ -237,6 +240,20 @@ TEST(PngReader, AHugeSizeInLittleDataIsRefusedBeforeItsMemoryIsMade) {
         std::fclose(f);
         int w = 0, h = 0;
         EXPECT_EQ(ReadPngSize(path.string(), w, h, error), c.fits) << c.width << "x" << c.height;
+        // As grey, for libpng, the data is refused only if too little for a bit a pixel.
+        auto grey = png;
+        const auto header = FindChunk(grey, "IHDR");
+        grey[header.first + 9] = 0;
+        FixCrc(grey, header);
+        f = std::fopen(path.c_str(), "wb");
+        ASSERT_TRUE(f);
+        std::fwrite(grey.data(), 1, grey.size(), f);
+        std::fclose(f);
+        RasterImage img;
+        error.clear();
+        DecodePngFile(path.string(), img, error);
+        EXPECT_EQ(error.find("too little image data") == std::string::npos, c.fitsAtBit)
+            << c.width << "x" << c.height << ": " << error;
     }
     fs::remove(path);
 }
