@@ -40,6 +40,9 @@ const std::string& InputPath() {
     static const std::string path = (std::filesystem::temp_directory_path() /
                                      ("wl_fuzz_png_" + std::to_string(::getpid()) + ".png"))
                                         .string();
+    // Registered after `path` is made, so it runs before `path` is gone.
+    static const int removal = std::atexit([] { std::remove(path.c_str()); });
+    (void)removal;
     return path;
 }
 
