@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "stage/core/log.h"
+#include "stage/render/line_break.h"
 #include "stage/render/svg_raster.h"
 #include "stage/render/texture.h"
 
@@ -139,7 +140,7 @@ Font* GetFont(int size, bool bold) {
     return &f;
 }
 
-// ---- UTF-8 and line breaking ----
+// ---- UTF-8 ----
 
 struct Char {
     uint32_t cp;
@@ -162,36 +163,9 @@ std::vector<Char> Decode(const std::string& s, size_t from, size_t to) {
     return out;
 }
 
-bool IsCjk(uint32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
-           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
-           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
-}
-
-bool NoBreakBefore(uint32_t c) {
-    static const uint32_t kClosing[] = {0x3001, 0x3002, 0xFF0C, 0xFF0E, 0xFF1A, 0xFF1B, 0xFF01,
-                                        0xFF1F, 0xFF09, 0x300B, 0x300D, 0x300F, 0x3011, 0x3009,
-                                        0x201D, 0x2019, 0x2026, 0xFF5E, ',',    '.',    ';',
-                                        ':',    '!',    '?',    ')',    ']',    '}',    '%'};
-    return std::find(std::begin(kClosing), std::end(kClosing), c) != std::end(kClosing);
-}
-
-bool NoBreakAfter(uint32_t c) {
-    static const uint32_t kOpening[] = {0xFF08, 0x300A, 0x300C, 0x300E, 0x3010, 0x3008,
-                                        0x201C, 0x2018, '(',    '[',    '{'};
-    return std::find(std::begin(kOpening), std::end(kOpening), c) != std::end(kOpening);
-}
-
-bool IsSpace(uint32_t c) {
-    return c == ' ' || c == '\t' || c == 0x3000;
-}
-
-// A line may break before chars[i].
-bool CanBreakBefore(const std::vector<Char>& chars, size_t i) {
-    uint32_t prev = chars[i - 1].cp, cur = chars[i].cp;
-    if (IsSpace(cur)) return false;
-    if (IsSpace(prev)) return true;
-    return (IsCjk(prev) || IsCjk(cur)) && !NoBreakBefore(cur) && !NoBreakAfter(prev);
+// A glyph's advance; without a font, a guess: Latin half as wide as Han.
+float AdvanceOf(Font* f, uint32_t cp, float size) {
+    return f ? float(f->Advance(cp)) : size * (cp < 0x80 ? 0.55f : 1.0f);
 }
 
 float MeasureLine(Font* f, const std::string& line, float fallbackSize) {
@@ -201,8 +175,7 @@ float MeasureLine(Font* f, const std::string& line, float fallbackSize) {
         if (TTF_SizeUTF8(f->ttf, line.c_str(), &w, &h) == 0) return float(w);
     }
     float w = 0;
-    for (const Char& c : Decode(line, 0, line.size()))
-        w += fallbackSize * (c.cp < 0x80 ? 0.55f : 1.0f);
+    for (const Char& c : Decode(line, 0, line.size())) w += AdvanceOf(nullptr, c.cp, fallbackSize);
     return w;
 }
 
@@ -210,34 +183,17 @@ float MeasureLine(Font* f, const std::string& line, float fallbackSize) {
 void WrapParagraph(Font* f, const std::string& text, size_t from, size_t to, float wrap, float size,
                    std::vector<std::string>& out) {
     std::vector<Char> chars = Decode(text, from, to);
-    auto advance = [&](uint32_t cp) {
-        return f ? float(f->Advance(cp)) : size * (cp < 0x80 ? 0.55f : 1.0f);
-    };
-    auto emit = [&](size_t a, size_t b) {  // chars [a, b), trailing spaces dropped
-        while (b > a && IsSpace(chars[b - 1].cp)) --b;
-        out.push_back(b > a ? text.substr(chars[a].begin, chars[b - 1].end - chars[a].begin) : "");
-    };
-    if (wrap <= 0 || chars.empty()) {
-        emit(0, chars.size());
-        return;
+    std::vector<uint32_t> cps;
+    std::vector<float> advances;
+    cps.reserve(chars.size());
+    advances.reserve(chars.size());
+    for (const Char& c : chars) {
+        cps.push_back(c.cp);
+        advances.push_back(AdvanceOf(f, c.cp, size));
     }
-    size_t start = 0;
-    while (start < chars.size()) {
-        float width = 0;
-        size_t lastBreak = 0, i = start;
-        for (; i < chars.size(); ++i) {
-            if (i > start && CanBreakBefore(chars, i)) lastBreak = i;
-            width += advance(chars[i].cp);
-            if (width > wrap && i > start && !IsSpace(chars[i].cp)) break;
-        }
-        if (i >= chars.size()) {
-            emit(start, chars.size());
-            break;
-        }
-        size_t cut = lastBreak > start ? lastBreak : i;
-        emit(start, cut);
-        start = cut;
-        while (start < chars.size() && IsSpace(chars[start].cp)) ++start;
+    for (const LineBreak::Line& line : LineBreak::Break(cps, advances, wrap)) {
+        size_t a = line.begin, b = line.end;
+        out.push_back(b > a ? text.substr(chars[a].begin, chars[b - 1].end - chars[a].begin) : "");
     }
 }
 

@@ -78,13 +78,28 @@ TEST_F(TextTest, EnglishWrapsAtSpacesAndChinesePunctuationStaysWithItsLine) {
     EXPECT_EQ(l.lines[0], "hello");
     EXPECT_EQ(l.lines[1], "world");
     st.wrapWidth = TextRaster::Layout("你好你", st).width + 1;
-    l = TextRaster::Layout("你好你好", st);
+    l = TextRaster::Layout("你好你好你好", st);
     ASSERT_EQ(l.lines.size(), 2u);
     EXPECT_EQ(l.lines[0], "你好你") << "Han characters break anywhere";
     l = TextRaster::Layout("你好你。", st);
     ASSERT_EQ(l.lines.size(), 2u);
     EXPECT_EQ(l.lines[1], "你。") << "no line starts with a full stop";
     for (float w : l.widths) EXPECT_LE(w, st.wrapWidth + 0.5f * 40);
+}
+
+TEST_F(TextTest, ADialogueLineIsBalancedInsteadOfLeavingOneCharacterAlone) {
+    // A dialogue bubble's Chinese text: 42 bold in a 700 wide rect, at two canvas scales.
+    for (float scale : {1.0f, 0.5f}) {
+        TextStyle st;
+        st.size = int(42 * scale);
+        st.bold = true;
+        st.wrapWidth = 700 * scale;
+        auto l = TextRaster::Layout("看，小猫咪不疼了，还穿上了新鞋子！", st);
+        ASSERT_EQ(l.lines.size(), 2u) << scale;
+        EXPECT_EQ(l.lines[0], "看，小猫咪不疼了，");
+        EXPECT_EQ(l.lines[1], "还穿上了新鞋子！");
+        for (float w : l.widths) EXPECT_LE(w, st.wrapWidth);
+    }
 }
 
 TEST_F(TextTest, AlignmentPlacesTheTextInsideItsRect) {
