@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "demo/register_types.h"
+#include "fuzz/png_input.h"
 #include "game/register_types.h"
 #include "stage/audio/recipe_check.h"
 #include "stage/audio/synth.h"
@@ -105,6 +106,8 @@ const char* ReaderName(Reader reader) {
             return "data_asset";
         case Reader::SoundRecipe:
             return "sound_recipe";
+        case Reader::PngImage:
+            return "png_image";
     }
     return "?";
 }
@@ -112,6 +115,10 @@ const char* ReaderName(Reader reader) {
 int ReadInput(Reader reader, const uint8_t* data, size_t size) {
     SharedEngine();
     int before = stage::Log::ErrorCount();
+    if (reader == Reader::PngImage) {
+        ReadPngInput(data, size);
+        return stage::Log::ErrorCount() - before;
+    }
     Json j;
     std::string error;
     if (!stage::ParseJson(std::string(reinterpret_cast<const char*>(data), size), j, error)) {
@@ -129,6 +136,8 @@ int ReadInput(Reader reader, const uint8_t* data, size_t size) {
                 break;
             case Reader::SoundRecipe:
                 SoundRecipe(j);
+                break;
+            case Reader::PngImage:
                 break;
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The readers that take content from authors (or from a fuzzer): scene data, input scripts,
-// data assets and sound recipes. ReadInput sends any bytes through one of them on the same
+// data assets, sound recipes and PNG art (see png_input.h for its first byte). ReadInput sends any bytes through one of them on the same
 // checked path the game and `--validate` use; it must never crash, hang or throw.
 #include <cstddef>
 #include <cstdint>
@@ -8,12 +8,13 @@
 
 namespace fuzz {
 
-enum class Reader { SceneData, InputScript, DataAsset, SoundRecipe };
+enum class Reader { SceneData, InputScript, DataAsset, SoundRecipe, PngImage };
 
 inline constexpr Reader kReaders[] = {Reader::SceneData, Reader::InputScript, Reader::DataAsset,
-                                      Reader::SoundRecipe};
+                                      Reader::SoundRecipe, Reader::PngImage};
 
-// "scene_data", "input_script", "data_asset", "sound_recipe": fuzz target and folder names.
+// "scene_data", "input_script", "data_asset", "sound_recipe", "png_image": fuzz target and
+// folder names.
 const char* ReaderName(Reader reader);
 
 // Reads one input; returns the number of errors it logged (its problems).

@@ -75,8 +75,9 @@ bool DressUpScan::Run(stage::GameObject* root) {
         entities[] = {{"Entity1_", &DressUpResourcePackage::entity1Package},
                       {"Entity2_", &DressUpResourcePackage::entity2Package},
                       {"Entity3_", &DressUpResourcePackage::entity3Package}};
-    for (const auto& [prefix, member] : entities) {
-        scan(prefix, [&](DressType type, stage::GameObject* go) {
+    for (const auto& entry : entities) {
+        const auto member = entry.second;  // a plain variable: clang 14 cannot capture a binding
+        scan(entry.first, [&](DressType type, stage::GameObject* go) {
             for (auto& package : PackageList) {
                 if (package.dressType != type) continue;
                 package.*member = go->GetTransform();

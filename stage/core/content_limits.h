@@ -15,5 +15,9 @@ constexpr size_t kTextLength = 8192;     // Text.text, in bytes
 constexpr double kClipSeconds = 30;      // a sound clip recipe, envelope included
 constexpr double kLoopSeconds = 300;     // a music loop recipe
 constexpr double kRenderSeconds = 1200;  // sound one recipe renders: notes, layers, repeats
+// An image (a PNG read, an SVG rasterized) beyond these is refused, never cut; its pixels
+// take width x height x 4 bytes.
+constexpr unsigned kImageSide = 16384;                       // an image's width or height
+constexpr unsigned long long kImagePixels = 8192ull * 8192;  // its width x height
 
 }  // namespace stage::limits

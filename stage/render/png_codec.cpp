@@ -32,9 +32,8 @@ void Chunk(std::vector<uint8_t>& out, const char type[4], const uint8_t* data, s
 constexpr size_t kStripRows = 64;
 
 bool SizeOk(uint64_t w, uint64_t h, std::string& error) {
-    if (w > 0 && h > 0 && w <= 16384 && h <= 16384 && w * h <= uint64_t(8192) * 8192) return true;
-    error = "bad raster size " + std::to_string(w) + "x" + std::to_string(h);
-    return false;
+    error = CheckImageSize(w, h);
+    return error.empty();
 }
 
 bool ReadFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
@@ -64,7 +63,11 @@ bool DecodeWithLibpng(const std::vector<uint8_t>& file, RasterImage& out, std::s
         return false;
     }
     png.format = PNG_FORMAT_RGBA;
-    if (!SizeOk(png.width, png.height, error)) {
+    // No PNG has less than a bit a pixel: a huge size in a small file is refused unread.
+    if (SizeOk(png.width, png.height, error))
+        error = CheckImageData(file.size(), png.width, png.height, 1);
+    if (!error.empty()) {
+        error = "cannot read PNG: " + error;
         png_image_free(&png);
         return false;
     }
@@ -157,6 +160,9 @@ bool ReadPngSize(const std::string& path, int& width, int& height, std::string& 
         return false;
     }
     const bool read = std::fread(head, 1, sizeof head, f) == sizeof head;
+    // The file's length bounds its image data: a huge size in a small file is refused here,
+    // before memory for its pixels is made.
+    const long length = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
     std::fclose(f);
     static const uint8_t kStart[16] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
                                        0,    0,   0,   13,  'I',  'H',  'D',  'R'};
@@ -169,6 +175,11 @@ bool ReadPngSize(const std::string& path, int& width, int& height, std::string& 
                uint32_t(head[at + 2]) << 8 | head[at + 3];
     };
     if (!SizeOk(get(16), get(20), error)) return false;
+    error = length < 0 ? "read error" : CheckImageData(uint64_t(length), get(16), get(20));
+    if (!error.empty()) {
+        error = "cannot read PNG: " + error;
+        return false;
+    }
     width = int(get(16));
     height = int(get(20));
     return true;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "stage/core/content_limits.h"
 #include "stage/render/large_buffer.h"
 #include "stage/render/svg_raster.h"
 
@@ -86,11 +87,9 @@ PngRead Parse(const std::vector<uint8_t>& file, Layout& L, std::string& error) {
         }
         at += size + 12;
     }
-    if (L.width == 0 || L.height == 0 || L.width > 16384 || L.height > 16384 ||
-        uint64_t(L.width) * L.height > uint64_t(8192) * 8192) {
-        error = "bad raster size " + std::to_string(L.width) + "x" + std::to_string(L.height);
-        return PngRead::Failed;
-    }
+    error = CheckImageSize(L.width, L.height);
+    if (error.empty()) error = CheckImageData(L.stream.size(), L.width, L.height);
+    if (!error.empty()) return PngRead::Failed;
     // The strip index: rows per strip, then each strip's offset; ignored unless consistent.
     if (stripChunk.size() >= 8 && stripChunk.size() % 4 == 0) {
         const uint32_t rows = Get32(stripChunk.data());
@@ -98,7 +97,7 @@ PngRead Parse(const std::vector<uint8_t>& file, Layout& L, std::string& error) {
         bool ok = rows > 0 && n == (L.height + rows - 1) / rows;
         for (size_t k = 0; ok && k < n; ++k) {
             const uint32_t off = Get32(&stripChunk[4 + 4 * k]);
-            ok = (k == 0 ? off == 2 : off > L.strips.back()) && off + 4 < L.stream.size();
+            ok = (k == 0 ? off == 2 : off > L.strips.back()) && size_t(off) + 4 < L.stream.size();
             L.strips.push_back(off);
         }
         if (ok)
@@ -248,6 +247,18 @@ bool InflateStrips(const Layout& L, const Target& out, const PartRunner& run,
 }
 
 }  // namespace
+
+std::string CheckImageSize(uint64_t width, uint64_t height) {
+    if (width > 0 && height > 0 && width <= limits::kImageSide && height <= limits::kImageSide &&
+        width * height <= limits::kImagePixels)
+        return "";
+    return "bad raster size " + std::to_string(width) + "x" + std::to_string(height);
+}
+
+std::string CheckImageData(uint64_t compressed, uint64_t width, uint64_t height, int bitsPerPixel) {
+    if ((width * height * uint64_t(bitsPerPixel) + 7) / 8 <= compressed * 1032) return "";
+    return "too little image data for " + std::to_string(width) + "x" + std::to_string(height);
+}
 
 PngRead ReadOwnPng(const std::vector<uint8_t>& file, RasterImage& out, std::string& error,
                    const PartRunner& run) {

@@ -17,6 +17,13 @@ inline constexpr char kStripChunk[5] = "wlSt";
 
 enum class PngRead { Done, Unsupported, Failed };
 
+// A size within the content limits ("" when it is; else why not).
+std::string CheckImageSize(uint64_t width, uint64_t height);
+// "" when `compressed` bytes of deflate data can hold a width x height picture of
+// `bitsPerPixel` (deflate makes at most 1032 bytes of one); else why not.
+std::string CheckImageData(uint64_t compressed, uint64_t width, uint64_t height,
+                           int bitsPerPixel = 32);
+
 // Decodes a whole PNG file held in `file`. Unsupported: a kind of PNG this reader leaves to
 // libpng (other colour types and depths, interlacing, colour-space chunks); Failed: the
 // file is damaged (`error` says how).

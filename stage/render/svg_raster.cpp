@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "stage/core/content_limits.h"
 #include "stage/core/log.h"
 #include "stage/render/png_codec.h"
 #include "stage/render/svg_library.h"
@@ -13,8 +14,8 @@ namespace stage {
 namespace {
 
 // Refuse absurd sizes instead of asking cairo for gigabytes.
-constexpr int kMaxSide = 16384;
-constexpr int64_t kMaxPixels = int64_t(8192) * 8192;
+constexpr int kMaxSide = int(limits::kImageSide);
+constexpr int64_t kMaxPixels = int64_t(limits::kImagePixels);
 
 void Fail(const std::string& what, const std::string& path, const std::string& reason) {
     Log::Error("svg_raster: " + what + " '" + path + "': " + reason);

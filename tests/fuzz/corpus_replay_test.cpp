@@ -32,6 +32,11 @@ bool IsObjectsFile(const fs::path& file) {
     return text.find("\"objects\"") != std::string::npos;
 }
 
+// PNG inputs are files with a mode byte in front (see png_input.h); the rest are JSON.
+const char* Extension(Reader r) {
+    return r == Reader::PngImage ? ".png" : ".json";
+}
+
 std::vector<Input> Inputs() {
     std::vector<Input> out;
     auto add = [&](Reader r, const fs::path& dir, bool reproducer, auto keep) {
@@ -39,7 +44,8 @@ std::vector<Input> Inputs() {
         std::error_code ec;
         for (auto it = fs::recursive_directory_iterator(dir, ec);
              it != fs::recursive_directory_iterator(); ++it)
-            if (it->path().extension() == ".json" && keep(it->path())) files.push_back(it->path());
+            if (it->path().extension() == Extension(r) && keep(it->path()))
+                files.push_back(it->path());
         std::sort(files.begin(), files.end());
         for (const auto& f : files) out.push_back({r, f, reproducer});
     };

@@ -149,6 +149,13 @@ TEST(PngReader, DamagedFilesAreRefusedOrReadRight) {
              FixCrc(p, {c.first, c.second - 4});
          },
          true},
+        {"strip offset that wraps around when added to, its checksum made to match",
+         [](auto& p) {
+             auto c = FindChunk(p, kStripChunk);
+             for (int k = 0; k < 4; ++k) p[c.first + 8 + k] = k < 3 ? 0xff : 0xfd;
+             FixCrc(p, c);
+         },
+         true},
         {"not a PNG", [](auto& p) { p[1] = 'X'; }, false},
     };
     for (const Case& c : cases) {
@@ -285,6 +292,70 @@ TEST(PngReader, SizeComesFromTheHeaderAlone) {
     RasterImage img;
     EXPECT_FALSE(DecodePngFile(path.string(), img, error));
     EXPECT_FALSE(ReadPngSize((path.string() + ".none"), w, h, error));
+    fs::remove(path);
+}
+
+// A PNG of one colour at zlib's smallest, its declared size then changed to `w` x `h`.
+std::vector<uint8_t> FlatPngDeclaring(int side, uint32_t w, uint32_t h) {
+    RasterImage img;
+    img.width = img.height = side;
+    img.rgba.assign(size_t(side) * side * 4, 0);
+    std::vector<uint8_t> png;
+    EXPECT_TRUE(EncodePng(img, png, 9));
+    const auto header = FindChunk(png, "IHDR");
+    for (int k = 0; k < 4; ++k) {
+        png[header.first + k] = uint8_t(w >> (24 - 8 * k));
+        png[header.first + 4 + k] = uint8_t(h >> (24 - 8 * k));
+    }
+    FixCrc(png, header);
+    return png;
+}
+
+TEST(PngReader, AHugeSizeInLittleDataIsRefusedBeforeItsMemoryIsMade) {
+    struct Case {
+        uint32_t width, height;
+        bool fits;       // the data of a flat 1024 x 1024 picture can hold that many pixels
+        bool fitsAtBit;  // ... of a bit each
+    };
+    const Case cases[] = {{1024, 1024, true, true},
+                          {8192, 8192, false, false},
+                          {16384, 4096, false, false},
+                          {1024, 16384, false, true}};
+    const auto path =
+        fs::temp_directory_path() / ("wl_huge_" + std::to_string(::getpid()) + ".png");
+    for (const Case& c : cases) {
+        const auto png = FlatPngDeclaring(1024, c.width, c.height);
+        bool asked = false;
+        std::string error;
+        const PngRead r = ReadOwnPngInto(png,
+                                         [&](int, int) {
+                                             asked = true;
+                                             return nullptr;
+                                         },
+                                         error, {});
+        EXPECT_EQ(r, PngRead::Failed) << c.width << "x" << c.height;
+        EXPECT_EQ(asked, c.fits) << c.width << "x" << c.height << ": " << error;
+        FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_TRUE(f);
+        std::fwrite(png.data(), 1, png.size(), f);
+        std::fclose(f);
+        int w = 0, h = 0;
+        EXPECT_EQ(ReadPngSize(path.string(), w, h, error), c.fits) << c.width << "x" << c.height;
+        // As grey, for libpng, the data is refused only if too little for a bit a pixel.
+        auto grey = png;
+        const auto header = FindChunk(grey, "IHDR");
+        grey[header.first + 9] = 0;
+        FixCrc(grey, header);
+        f = std::fopen(path.c_str(), "wb");
+        ASSERT_TRUE(f);
+        std::fwrite(grey.data(), 1, grey.size(), f);
+        std::fclose(f);
+        RasterImage img;
+        error.clear();
+        DecodePngFile(path.string(), img, error);
+        EXPECT_EQ(error.find("too little image data") == std::string::npos, c.fitsAtBit)
+            << c.width << "x" << c.height << ": " << error;
+    }
     fs::remove(path);
 }
 
