@@ -72,27 +72,28 @@ std::string MapPng() {
     return (std::filesystem::path(Paths::ArtDir()) / "map/map_vertical.png").string();
 }
 
-void BM_DecodeMapPng(benchmark::State& state) {
-    std::string error;
-    for (auto _ : state) {
-        RasterImage img;
-        if (!DecodePngFile(MapPng(), img, error)) return state.SkipWithError(error.c_str());
-    }
+// Arg 1: strips decoded, or preparation split, on the art workers.
+PartRunner Runner(const benchmark::State& state) {
+    return state.range(0) ? PartRunner(ArtWorkers::ForEach) : PartRunner();
 }
-BENCHMARK(BM_DecodeMapPng)->Unit(benchmark::kMillisecond);
 
-// The same with its strips decoded on the art workers.
-void BM_DecodeMapPngInParts(benchmark::State& state) {
+void BM_DecodeMapPng(benchmark::State& state) {
+    const PartRunner run = Runner(state);
     std::string error;
     for (auto _ : state) {
         RasterImage img;
-        if (!DecodePngFile(MapPng(), img, error, ArtWorkers::ForEach))
-            return state.SkipWithError(error.c_str());
+        if (!DecodePngFile(MapPng(), img, error, run)) return state.SkipWithError(error.c_str());
     }
 }
-BENCHMARK(BM_DecodeMapPngInParts)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DecodeMapPng)
+    ->ArgName("parts")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_PrepareMapArt(benchmark::State& state) {
+    const PartRunner run = Runner(state);
     RasterImage img;
     std::string error;
     if (!DecodePngFile(MapPng(), img, error)) return state.SkipWithError(error.c_str());
@@ -101,25 +102,15 @@ void BM_PrepareMapArt(benchmark::State& state) {
         std::vector<uint8_t> straight = img.rgba;
         SoftTexture t;
         state.ResumeTiming();
-        t.Prepare(std::move(straight), img.width, img.height, 1080.0 / 720);
+        t.Prepare(std::move(straight), img.width, img.height, 1080.0 / 720, run);
         benchmark::DoNotOptimize(t.width);
     }
 }
-BENCHMARK(BM_PrepareMapArt)->Unit(benchmark::kMillisecond);
-
-void BM_PrepareMapArtInParts(benchmark::State& state) {
-    RasterImage img;
-    std::string error;
-    if (!DecodePngFile(MapPng(), img, error)) return state.SkipWithError(error.c_str());
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::vector<uint8_t> straight = img.rgba;
-        SoftTexture t;
-        state.ResumeTiming();
-        t.Prepare(std::move(straight), img.width, img.height, 1080.0 / 720, ArtWorkers::ForEach);
-        benchmark::DoNotOptimize(t.width);
-    }
-}
-BENCHMARK(BM_PrepareMapArtInParts)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PrepareMapArt)
+    ->ArgName("parts")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
