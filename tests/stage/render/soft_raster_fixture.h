@@ -1,10 +1,13 @@
 #pragma once
-// Random premultiplied textures and frames for the software rasterizer's tests.
+// Random premultiplied textures and frames for the software rasterizer's tests, and a
+// comparison of two views drawn alike.
 #include <random>
 #include <vector>
 
+#include "stage/render/soft_raster.h"
 #include "stage/render/soft_spans.h"
 #include "stage/render/soft_texture.h"
+#include "stage/render/svg_raster.h"
 
 namespace stage::testing {
 
@@ -58,6 +61,21 @@ inline spans::Tint TintOf(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
     t.f[2] = b;
     t.f[3] = a;
     return t;
+}
+
+// Whether two views give the same bits drawing one quad on black frames of w x h.
+inline bool DrawnAlike(const SoftImage& a, const SoftImage& b,
+                       const std::vector<RenderVertex>& quad, const int* idx, int w, int h) {
+    RasterImage out[2];
+    const SoftImage* views[2] = {&a, &b};
+    for (int i = 0; i < 2; ++i) {
+        SoftRaster r;
+        r.Resize(w, h);
+        r.Clear(0, 0, 0, 255);
+        r.DrawTriangles(*views[i], quad.data(), idx, 6);
+        r.CopyTo(out[i]);
+    }
+    return out[0].rgba == out[1].rgba;
 }
 
 }  // namespace stage::testing

@@ -115,8 +115,8 @@ TEST(SoftSpans, FixedWeightKernelEqualsThePixelFormulas) {
                     Reference(want.data(), count, s, w, t);
                     spans::BlendUnitStep(got.data(), count, s, 3, row.top, row.bottom,
                                          spans::WeightOf(w.u), spans::WeightOf(w.v), t);
-                    EXPECT_EQ(got, want) << "mask " << mask << ", v " << row.v << ", count "
-                                         << count;
+                    EXPECT_EQ(got, want)
+                        << "mask " << mask << ", v " << row.v << ", count " << count;
                 }
             }
         }
@@ -129,8 +129,8 @@ TEST(SoftSpans, FixedWeightKernelEqualsThePixelFormulas) {
                     auto want = RandomFrame(count, 16), got = want;
                     Reference(want.data(), count, s, w, kTints[2]);
                     spans::BlendUnitRow(got.data(), count, s, u, v, kTints[2]);
-                    EXPECT_EQ(got, want) << "mask " << mask << ", u " << u << ", v " << v
-                                         << ", count " << count;
+                    EXPECT_EQ(got, want)
+                        << "mask " << mask << ", u " << u << ", v " << v << ", count " << count;
                 }
             }
         }
@@ -261,17 +261,7 @@ TEST(SoftTexture, FullSizeTexelsComeBackForOtherSizes) {
     SoftImage a = once.ViewFor(bigQuad.data(), idx, 6, 2.0);
     SoftImage b = fresh.ViewFor(bigQuad.data(), idx, 6, 2.0);
     ASSERT_NE(a.texels, nullptr);
-    SoftRaster ra, rb;
-    for (SoftRaster* r : {&ra, &rb}) {
-        r->Resize(70, 60);
-        r->Clear(0, 0, 0, 255);
-    }
-    ra.DrawTriangles(a, bigQuad.data(), idx, 6);
-    rb.DrawTriangles(b, bigQuad.data(), idx, 6);
-    RasterImage ia, ib;
-    ra.CopyTo(ia);
-    rb.CopyTo(ib);
-    EXPECT_TRUE(ia.rgba == ib.rgba);
+    EXPECT_TRUE(DrawnAlike(a, b, bigQuad, idx, 70, 60));
     once.ViewFor(classQuad.data(), idx, 6, 2.0);
     EXPECT_FALSE(once.texels.empty()) << "kept once it was needed";
 }
@@ -314,17 +304,7 @@ TEST(SoftTexture, PreparedAheadDrawsAsLoadedAtFirstDraw) {
             SoftImage a = view(ahead), b = view(atDraw);
             ASSERT_NE(a.texels, nullptr);
             ASSERT_NE(b.texels, nullptr);
-            SoftRaster ra, rb;
-            for (SoftRaster* r : {&ra, &rb}) {
-                r->Resize(100, 70);
-                r->Clear(0, 0, 0, 255);
-            }
-            ra.DrawTriangles(a, q.data(), idx, 6);
-            rb.DrawTriangles(b, q.data(), idx, 6);
-            RasterImage ia, ib;
-            ra.CopyTo(ia);
-            rb.CopyTo(ib);
-            EXPECT_TRUE(ia.rgba == ib.rgba) << "sequence " << s << ", draw " << i;
+            EXPECT_TRUE(DrawnAlike(a, b, q, idx, 100, 70)) << "sequence " << s << ", draw " << i;
         }
     }
 }
