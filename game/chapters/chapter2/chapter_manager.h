@@ -8,6 +8,7 @@
 //
 // Scene data binds the treatments' ends to these operations (named messages or event
 // lists); content/scenes/Level2.scene.json (tools/content/make_level2.py) shows all of them.
+#include "game/common/once.h"
 #include "game/common/singleton.h"
 #include "stage/core/transform.h"
 
@@ -57,8 +58,8 @@ public:
 
     bool AllTreated() const;
     // How often the treatment screen and the shoe screen have been finished (at most once).
-    int Step1Count() const { return step1Count_; }
-    int Step2Count() const { return step2Count_; }
+    int Step1Count() const { return step1_.Done() ? 1 : 0; }
+    int Step2Count() const { return step2_.Done() ? 1 : 0; }
 
 protected:
     void Awake() override;
@@ -66,8 +67,8 @@ protected:
 private:
     void CheckStep1();
 
-    int step1Count_ = 0;
-    int step2Count_ = 0;
+    Once step1_;
+    Once step2_;
 };
 
 }  // namespace wl

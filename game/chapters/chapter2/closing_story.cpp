@@ -87,8 +87,7 @@ void Lv2PlotDisplay::DragStart() {
 
 // The pictures come once, however often the game reports its end.
 void Lv2PlotDisplay::DragEnd() {
-    if (dragEnded_) return;
-    dragEnded_ = true;
+    if (!dragEnded_.First()) return;
     if (Guide* guide = Guide::Instance()) guide->End();
     float delay = 1;
     for (const auto* md : {&md0, &md1, &md2}) {

@@ -4,6 +4,7 @@
 // dialogue, the gem flying off while the cat walks away, and the chapter's Finish.
 // The dialogues' finish messages come back to this object by name ("Plot1End",
 // "DragStart", "Plot3End").
+#include "game/common/once.h"
 #include "stage/core/transform.h"
 
 namespace wl {
@@ -43,7 +44,7 @@ protected:
 private:
     void PlayPlot(const stage::Ref<PlotDialogueDisplayCreater>& plot, const char* next);
 
-    bool dragEnded_ = false;
+    Once dragEnded_;
 };
 
 }  // namespace wl

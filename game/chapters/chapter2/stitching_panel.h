@@ -5,6 +5,7 @@
 // reports to the chapter manager.
 //   {"type": "FengHeGameCtrl", "catCtrl": "Canvas/Cat", "itemDrag2Trigger": "Canvas/Sew",
 //    "shangKouDisplay": {"displayArray": ["Canvas/Sew/Wound/Open"]}}
+#include "game/common/once.h"
 #include "game/presentation/item_display_in_order.h"
 #include "stage/core/component.h"
 
@@ -27,7 +28,7 @@ protected:
     void Start() override;
 
 private:
-    bool finished_ = false;
+    Once finished_;
 };
 
 }  // namespace wl
