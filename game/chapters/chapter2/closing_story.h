@@ -1,4 +1,6 @@
 #pragma once
+// Lv2PlotDisplay: chapter 2's story display ("plot": story), of the closing story.
+//
 // The closing story of the cat doctor chapter: a dialogue, the feeding game growing in, a
 // second dialogue, the game itself (its end calls DragEnd), three pictures, a third
 // dialogue, the gem flying off while the cat walks away, and the chapter's Finish.

@@ -1,4 +1,6 @@
 #pragma once
+// FengHeGameCtrl ("feng he": stitching; shangKou: the wound): the stitching panel.
+//
 // The stitching panel: a close-up of the wound where the needle (a hand game watched by
 // itemDrag2Trigger) sews one stitch at a time. Each change of the needle's completion
 // hides the wound's stages; Finish closes the panel, shows the stitches on the cat and
