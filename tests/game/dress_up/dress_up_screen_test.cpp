@@ -1,4 +1,6 @@
 // The dress-up screen's wearing rules and outfit store, on the sample scene.
+#include "game/dress_up/dress_up_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -6,7 +8,6 @@
 #include <string>
 
 #include "game/dress_up/dress_up_finish.h"
-#include "game/dress_up/dress_up_system_create2.h"
 #include "game/presentation/view_item_display.h"
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
