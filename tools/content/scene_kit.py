@@ -13,24 +13,29 @@ bytes, which tools/content/check_generated.py checks on every test run.
 """
 import argparse
 import json
+import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 TEXT_DIR = ROOT / "tools/content/text"
 
 _out = ROOT
+_text_dir = TEXT_DIR
 
 
 # ---- Output ---------------------------------------------------------------------------
 
 def run(generate, argv=None):
-    """Calls `generate()` with the output root taken from `--out DIR` (default ROOT)."""
-    global _out
+    """Calls `generate()` with the output root taken from `--out DIR` (default ROOT). The text
+    tables are read from text/ beside the generator's own file."""
+    global _out, _text_dir
     parser = argparse.ArgumentParser(description=(generate.__module__ or "").strip())
     parser.add_argument("--out", default=str(ROOT),
                         help="write under this folder instead of the repository")
     args = parser.parse_args(argv)
     _out = Path(args.out).resolve()
+    script = getattr(sys.modules.get(generate.__module__), "__file__", None)
+    _text_dir = Path(script).resolve().parent / "text" if script else TEXT_DIR
     generate()
 
 
@@ -144,7 +149,7 @@ def text_table(chapter, folder=None):
     tools/content/text/<chapter>.tsv: '#' lines are comments, the first other line is the
     header `id<TAB>zh<TAB>en`, each further line one text. A dialogue's lines are
     `<Dialogue>.<k>` (k from 0, the line shown in the bubble Txt<k>)."""
-    path = Path(folder or TEXT_DIR) / f"{chapter}.tsv"
+    path = Path(folder or _text_dir) / f"{chapter}.tsv"
     table = {}
     header = None
     for n, raw in enumerate(path.read_text(encoding="utf-8").splitlines(), start=1):
