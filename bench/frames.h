@@ -17,7 +17,7 @@ namespace bench {
 
 // An offscreen 1280 x 720 renderer drawing every frame with `threads` render threads.
 inline stage::Renderer* FrameRenderer(stage::Engine& engine, int threads) {
-    InstallModules(engine);
+    bench::InstallModules(engine);
     stage::Renderer* renderer = stage::Renderer::CreateOffscreen(engine, 1280, 720);
     renderer->SetDrawEveryFrame(true);
     renderer->SetRenderThreads(threads);

@@ -2,7 +2,7 @@
 """Writes the skeleton of chapter N, every piece under the one name "chapterN" (the scene
 keeps its name "LevelN"):
 
-  game/chapters/chapterN/lvN_game_manager.h, .cpp   the manager, its glossary, what it may include
+  game/chapters/chapterN/chapter_manager.h, .cpp    the manager, its glossary, what it may include
   tools/content/make_chapterN.py                    the scene's generator (scene_kit)
   tools/content/text/chapterN.tsv                   its words, Chinese and English
   content/art/chapterN/tool.svg, target.svg         art to replace
@@ -79,7 +79,7 @@ def is_placeholder(path, n):
 
 
 def skeleton_files(n, manager, table_text):
-    chapter, manager_file = f"chapter{n}", f"lv{n}_game_manager"
+    chapter, manager_file = f"chapter{n}", "chapter_manager"
     values = {"N": str(n), "CHAPTER": chapter, "SCENE": f"Level{n}", "MANAGER": manager,
               "MANAGER_FILE": manager_file, "BUTTON": str(n - 1), "MAP_SCROLL": scroll_steps(n),
               "SUBJECT": subject_of(table_text, n)}
