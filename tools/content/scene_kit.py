@@ -29,12 +29,13 @@ def run(generate, argv=None):
     """Calls `generate()` with the output root taken from `--out DIR` (default ROOT). The text
     tables are read from text/ beside the generator's own file."""
     global _out, _text_dir
-    parser = argparse.ArgumentParser(description=(generate.__module__ or "").strip())
+    module = sys.modules.get(generate.__module__)
+    parser = argparse.ArgumentParser(description=((module.__doc__ or "").strip().split("\n") or [""])[0])
     parser.add_argument("--out", default=str(ROOT),
                         help="write under this folder instead of the repository")
     args = parser.parse_args(argv)
     _out = Path(args.out).resolve()
-    script = getattr(sys.modules.get(generate.__module__), "__file__", None)
+    script = getattr(module, "__file__", None)
     _text_dir = Path(script).resolve().parent / "text" if script else TEXT_DIR
     generate()
 
