@@ -30,7 +30,8 @@ def run(generate, argv=None):
     tables are read from text/ beside the generator's own file."""
     global _out, _text_dir
     module = sys.modules.get(generate.__module__)
-    parser = argparse.ArgumentParser(description=((module.__doc__ or "").strip().split("\n") or [""])[0])
+    about = (getattr(module, "__doc__", None) or "").strip()
+    parser = argparse.ArgumentParser(description=about.split("\n")[0])
     parser.add_argument("--out", default=str(ROOT),
                         help="write under this folder instead of the repository")
     args = parser.parse_args(argv)
@@ -55,8 +56,8 @@ def write(rel, text):
 
 def scene_text(header, data):
     """A scene or template file: comment lines, then the data as the generators lay it out."""
-    lines = "".join(f"// {line}\n" if line else "//\n" for line in header.split("\n"))
-    return lines + json.dumps(data, ensure_ascii=False, indent=1) + "\n"
+    comment = "".join(f"// {line}\n" if line else "//\n" for line in header.split("\n"))
+    return comment + json.dumps(data, ensure_ascii=False, indent=1) + "\n"
 
 
 def write_scene(rel, header, data):
