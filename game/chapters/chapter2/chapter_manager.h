@@ -9,7 +9,7 @@
 // (Step2Finish), whose end calls Finish and the victory panel.
 //
 // Scene data binds the treatments' ends to these operations (named messages or event
-// lists); content/scenes/Level2.scene.json (tools/content/make_level2.py) shows all of them.
+// lists); content/scenes/Level2.scene.json (tools/content/make_chapter2.py) shows all of them.
 //
 // Glossary (pinyin in class, field and method names, which scene data uses as they are):
 //   jian dao      scissors              nie zi        tweezers
