@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/DressUpSystem/dress_names.h"
+#include "game/DressUpSystem/dress_up_finish.h"
 #include "game/DressUpSystem/sample_scroll_view.h"
 #include "game/common/my_delay_invoke.h"
 #include "game/common/my_play_sound.h"
@@ -178,6 +179,7 @@ void DressUpSystemCreate2::ChangeClass1(DressUpDataItem* item) {
     for (const auto& button : class2DataList)
         if (button) button->GetGameObject()->SetActive(button->typeName == currentTypeName);
     if (class2View) class2View->ToTop();
+    MarkWornItem(currentTypeName);
     if (!Holds(specialTypeNames, currentTypeName)) return;
     if (currentItemType == currentTypeName && currentItemName != "Clear") return;
     for (const auto& button : class2DataList) {
@@ -205,6 +207,27 @@ void DressUpSystemCreate2::ShowFinishBtn() {
     if (isfinishBtnShow) return;
     isfinishBtnShow = true;
     if (finishBtn) finishBtn->GetOrAddComponent<ViewItemDisplay>()->Show();
+}
+
+void DressUpSystemCreate2::HintKind(const std::string& typeName) {
+    if (isDisplayModel || isfinishBtnShow) return;
+    stage::GameObject* target = nullptr;
+    if (Class1View && Class1View->isShowing()) {
+        for (auto* button :
+             Class1View->GetGameObject()->GetComponentsInChildren<DressUpClass1BtnClick>()) {
+            auto* item = button->GetGameObject()->GetComponent<DressUpDataItem>();
+            if (!item) continue;
+            if (typeName.empty() ? item->typeName != currentTypeName : item->typeName == typeName) {
+                target = button->GetGameObject();
+                break;
+            }
+        }
+    } else if (class1ShowBtnView && class1ShowBtnView->isShowing()) {
+        target = class1ShowBtnView->GetGameObject();
+    }
+    if (!target) return;
+    HopOnce(target);
+    ParticleManager::Show(target->GetTransform()->Position(), ParticleName::SmallSuccess);
 }
 
 void DressUpSystemCreate2::Finish() {
