@@ -175,10 +175,7 @@ void DragOneTime::Update() {
     canUsed = false;
     stage::Log::Info("InArea");
     dragFSM->SetEnabled(false);
-    stage::Ref<DragOneTime> self(this);
-    tweener = stage::Tweens::Move(target->GetTransform(), goal, kGlideTime).OnComplete([self] {
-        if (self) self->NextStep();
-    });
+    tweener = stage::Tweens::Move(target->GetTransform(), goal, kGlideTime).OnComplete(EndOfThisPlay());
 }
 
 }  // namespace wl
