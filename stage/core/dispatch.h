@@ -60,6 +60,16 @@ void Dispatch(const char* what, const Owner& owner, F&& fn) {
     }
 }
 
+// Runs `fn` as `owner`'s code if the owner lives; false (nothing run) once it is gone. The
+// one lifetime rule of everything that runs later: scheduled calls, bus handlers, bound
+// event-list listeners and bound tween callbacks.
+template <class F>
+bool DispatchOwned(const char* what, const Owner& owner, F&& fn) {
+    if (!owner.Alive()) return false;
+    Dispatch(what, owner, std::forward<F>(fn));
+    return true;
+}
+
 // A label for log lines: "'Canvas/Panel' (Button)", "'Canvas/Panel'", or "the engine".
 std::string DescribeObject(const Object* object);
 
