@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/scenes.h"
-#include "game/chapters/chapter2/lv2_game_manager.h"
+#include "game/chapters/chapter2/chapter_manager.h"
 #include "game/presentation/view_display.h"
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
