@@ -1,12 +1,13 @@
 // Code listeners of event lists: bound to an owner they die with it; the list may change
 // while it is invoked.
+#include "stage/core/event_list.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "stage/core/event_list.h"
 #include "stage/core/scheduler.h"
 #include "tests/stage/core/probe.h"
 #include "tests/support/harness.h"
@@ -21,9 +22,7 @@ protected:
     Harness h;
     EventListOf<int> list;
     std::vector<std::string> heard;
-    Probe* Make(const std::string& name) {
-        return GameObject::Create(name)->AddComponent<Probe>();
-    }
+    Probe* Make(const std::string& name) { return GameObject::Create(name)->AddComponent<Probe>(); }
     void Listen(const std::string& label, Object* owner) {
         list.AddListener([this, label](int n) { heard.push_back(label + std::to_string(n)); },
                          owner);
@@ -51,22 +50,23 @@ TEST_P(BoundListenerEnding, NeverRunsOnceItsOwnerIsGone) {
     EXPECT_EQ(list.ListenerCount(), 2u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Endings, BoundListenerEnding,
-    ::testing::Values(
-        Ending{"DestroyedAtTheEndOfTheFrame",
-               [](Harness& h, Probe* p, Probe*) {
-                   Destroy(p);
-                   h.Frames(1);
-               }},
-        Ending{"ItsObjectDestroyedAtOnce",
-               [](Harness&, Probe* p, Probe*) { DestroyImmediate(p->GetGameObject()); }},
-        Ending{"ItsSceneUnloaded",
-               [](Harness& h, Probe*, Probe* kept) {
-                   DontDestroyOnLoad(kept->GetGameObject());
-                   ASSERT_TRUE(h.LoadSceneJson(R"({"objects": []})"));
-               }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Endings, BoundListenerEnding,
+                         ::testing::Values(Ending{"DestroyedAtTheEndOfTheFrame",
+                                                  [](Harness& h, Probe* p, Probe*) {
+                                                      Destroy(p);
+                                                      h.Frames(1);
+                                                  }},
+                                           Ending{"ItsObjectDestroyedAtOnce",
+                                                  [](Harness&, Probe* p, Probe*) {
+                                                      DestroyImmediate(p->GetGameObject());
+                                                  }},
+                                           Ending{"ItsSceneUnloaded",
+                                                  [](Harness& h, Probe*, Probe* kept) {
+                                                      DontDestroyOnLoad(kept->GetGameObject());
+                                                      ASSERT_TRUE(
+                                                          h.LoadSceneJson(R"({"objects": []})"));
+                                                  }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EventListTest, AnOwnerDestroyedByAnEarlierListenerMissesTheSameInvoke) {
     Probe* victim = Make("Victim");

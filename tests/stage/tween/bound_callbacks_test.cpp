@@ -38,8 +38,8 @@ TEST_F(BoundTweenCallbacks, NoneRunsOnceTheOwnerIsGoneAndTheTweenStillReachesIts
                      .OnUpdate(Mark("update"), owner)
                      .OnComplete(Mark("complete"), owner);
     Tween killed = Tweens::Scale(t, 2, 1).OnKill(Mark("kill"), owner);
-    TweenSequence seq = Tweens::Sequence().AppendInterval(0.5f).AppendCallback(Mark("sequence"),
-                                                                                owner);
+    TweenSequence seq =
+        Tweens::Sequence().AppendInterval(0.5f).AppendCallback(Mark("sequence"), owner);
     Tween delayed = Tweens::DelayedCall(0.5f, {}).OnComplete(Mark("delayed"), owner);
     h.Frames(1);
     ran.clear();
@@ -56,12 +56,13 @@ TEST_F(BoundTweenCallbacks, NoneRunsOnceTheOwnerIsGoneAndTheTweenStillReachesIts
 
 TEST_F(BoundTweenCallbacks, RunWhileTheOwnerLivesAsTheOwnersCode) {
     int later = 0;
-    Tweens::LocalMoveX(t, 1, 0.1f).OnComplete(
-        [&] {
-            ran.push_back("complete");
-            h.GetEngine().Calls().Run(0.1f, [&] { ++later; });  // owned by `owner`
-        },
-        owner);
+    Tweens::LocalMoveX(t, 1, 0.1f)
+        .OnComplete(
+            [&] {
+                ran.push_back("complete");
+                h.GetEngine().Calls().Run(0.1f, [&] { ++later; });  // owned by `owner`
+            },
+            owner);
     h.Seconds(0.15f);
     EXPECT_EQ(ran, (std::vector<std::string>{"complete"}));
     DestroyImmediate(owner);
