@@ -7,7 +7,7 @@
 // (Step2Finish), whose end calls Finish and the victory panel.
 //
 // Scene data binds the treatments' ends to these operations (named messages or event
-// lists); content/scenes/Level2.scene.json (tools/content/make_level2.py) shows all of them.
+// lists); content/scenes/Level2.scene.json (tools/content/make_chapter2.py) shows all of them.
 #include "game/common/singleton.h"
 #include "stage/core/transform.h"
 

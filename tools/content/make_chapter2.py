@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes content/scenes/Level2.scene.json: the cat doctor chapter.
+"""Writes content/scenes/Level2.scene.json: the cat doctor chapter (art in content/art/chapter2/,
+words in tools/content/text/chapter2.tsv).
 
 The treatment screen (the kitten on the exam bench, the doctor's kit at the right), the
 stitching panel, the shoe shelf, the closing story (three dialogues, the feeding game, three
@@ -7,11 +8,10 @@ pictures, the gem, the kitten walking off), the progress bar, the guide hand and
 panel. Every treatment is assembled from sequences, drag and trigger steps in scene data;
 the chapter components (game/chapters/chapter2) receive their ends by name.
 """
-import json
-from pathlib import Path
+from scene_kit import (PULSE, back_button, canvas, dialogue, drag_tool, held, hidden, hint, img, lines, msg,
+                       obj, particles, run, scene_logic, sequence, step, text_table, write_scene)
 
-ROOT = Path(__file__).resolve().parents[2]
-OUT = ROOT / "content/scenes/Level2.scene.json"
+OUT = "content/scenes/Level2.scene.json"
 
 C = "Canvas"
 STAGE = f"{C}/Stage"
@@ -36,64 +36,12 @@ def sz(w, h):
     return [round(w * K, 1), round(h * K, 1)]
 
 
-def img(sprite, raycast=False, **extra):
-    c = {"type": "Image", "sprite": sprite, "raycastTarget": raycast}
-    c.update(extra)
-    return c
-
-
-def obj(name, pos=None, size=None, comps=None, children=None, **rect):
-    r = {}
-    if pos is not None:
-        r["pos"] = pos
-    if size is not None:
-        r["size"] = size
-    r.update(rect)
-    o = {"name": name, "rect": r or {"size": [10, 10]}}
-    if comps:
-        o["components"] = comps
-    if children:
-        o["children"] = children
-    return o
-
-
-def hidden():
-    return {"type": "CanvasGroup", "alpha": 0}
-
-
-def msg(target, method, component="", value=None):
-    m = {"TargetGO": target, "MessageName": method}
-    if component:
-        m["ComponentName"] = component
-    if value:
-        m["value"] = value
-    return m
-
-
-def step(name, comp):
-    return {"name": name, "rect": {"size": [10, 10]}, "components": [comp]}
-
-
-def drag_tool(item, target, distance, message=None, wait=0.2):
-    """A tool dragged from its slot onto a spot; dropped elsewhere it goes home."""
-    s = {"type": "FollowMouse", "InteractiveItem": item, "followStartType": "ClickStart",
-         "NotCancel": True, "positionResetWhenUntouch": True, "ShakeWhenWait": True,
-         "targetPosGO": target, "targetDistance": distance, "actionWaitTime": wait}
-    if message:
-        s["actionMessage"] = message
-    return s
-
-
-def hint(start, end):
-    return {"guideType": "Drag", "dragItemTran": start, "dragTargetTran": end}
-
-
 # ---- The kitten ----------------------------------------------------------------------
 
 THORNS = [(-95, -190), (-60, -252), (-22, -196)]
 PLASTERS = [((-62, -208), 24), ((-58, -232), -18)]
 SHOES = ["ShoeRed", "ShoeBlue", "ShoeStar"]
-SHOE_ART = {"ShoeRed": "level2/shoe_red", "ShoeBlue": "level2/shoe_blue", "ShoeStar": "level2/shoe_star"}
+SHOE_ART = {"ShoeRed": "chapter2/shoe_red", "ShoeBlue": "chapter2/shoe_blue", "ShoeStar": "chapter2/shoe_star"}
 
 
 def shoe_layer(name, x, flip):
@@ -112,42 +60,42 @@ def cat():
     face_mouth = (at(320, 345), sz(160, 80))
     thorns = [obj(f"Thorn{i + 1}", list(p), [64, 64],
                   [{"type": "XianCtrl", "hideItem": f"{CAT}/Scrape/Thorn{i + 1}/Pic"}],
-                  [obj("Pic", [0, 0], [58, 58], [img("level2/thorn")])])
+                  [obj("Pic", [0, 0], [58, 58], [img("chapter2/thorn")])])
               for i, p in enumerate(THORNS)]
-    dabs = [obj(f"Dab{i + 1}", list(p), [70, 70], [img("level2/medicine_dab"), hidden(), {"type": "YaoItemCtrl"}])
+    dabs = [obj(f"Dab{i + 1}", list(p), [70, 70], [img("chapter2/medicine_dab"), hidden(), {"type": "YaoItemCtrl"}])
             for i, p in enumerate(THORNS)]
     plasters = []
     for i, (p, rot) in enumerate(PLASTERS):
-        o = obj(f"Plaster{i + 1}", list(p), [128, 60], [img("level2/plaster"), hidden(), {"type": "TieItemCtrl"}])
+        o = obj(f"Plaster{i + 1}", list(p), [128, 60], [img("chapter2/plaster"), hidden(), {"type": "TieItemCtrl"}])
         o["rect"]["rotation"] = rot
         plasters.append(o)
     knot = obj("Knot", at(566, 600), [150, 140],
                [{"type": "CutOpen", "left": f"{CAT}/Knot/Left", "right": f"{CAT}/Knot/Right",
                  "finishMessage": msg(LV2, "JianDaoFinish", "Lv2GameManager")}],
-               [obj("Left", [0, 0], [76, 128], [img("level2/knot_left")], pivot=[1, 0.5]),
-                obj("Right", [0, 0], [76, 128], [img("level2/knot_right")], pivot=[0, 0.5]),
+               [obj("Left", [0, 0], [76, 128], [img("chapter2/knot_left")], pivot=[1, 0.5]),
+                obj("Right", [0, 0], [76, 128], [img("chapter2/knot_right")], pivot=[0, 0.5]),
                 obj("Trigger", [0, 0], [150, 140], [{"type": "BoxCollider2D", "size": [150, 140]},
                                                    {"type": "TriggerActivation"}]),
                 obj("CutPoint", [0, 40], [10, 10])])
     shoe_zone = obj("ShoeZone", at(320, 600), sz(520, 330),
                     [{"type": "BoxCollider2D", "size": sz(520, 330)}, {"type": "TriggerActivation"}])
     kids = [
-        obj("Body", None, None, [img("level2/cat_body")], stretch=True),
-        obj("Lian", face_mouth[0], face_mouth[1], [img("level2/cat_mouth")]),
-        obj("Yan", face_eyes[0], face_eyes[1], [img("level2/cat_eyes")]),
-        obj("LianDead", face_mouth[0], face_mouth[1], [img("level2/cat_mouth_sad")]),
-        obj("YanDead", face_eyes[0], face_eyes[1], [img("level2/cat_eyes_sad")]),
-        obj("Smile", face_mouth[0], face_mouth[1], [img("level2/cat_smile")]),
-        obj("EyeDirty", at(235, 258), sz(140, 130), [img("level2/eye_dirt")]),
+        obj("Body", None, None, [img("chapter2/cat_body")], stretch=True),
+        obj("Lian", face_mouth[0], face_mouth[1], [img("chapter2/cat_mouth")]),
+        obj("Yan", face_eyes[0], face_eyes[1], [img("chapter2/cat_eyes")]),
+        obj("LianDead", face_mouth[0], face_mouth[1], [img("chapter2/cat_mouth_sad")]),
+        obj("YanDead", face_eyes[0], face_eyes[1], [img("chapter2/cat_eyes_sad")]),
+        obj("Smile", face_mouth[0], face_mouth[1], [img("chapter2/cat_smile")]),
+        obj("EyeDirty", at(235, 258), sz(140, 130), [img("chapter2/eye_dirt")]),
         obj("Eyelid", face_eyes[0], face_eyes[1],
-            [img("level2/eyelid", **{"type": "Image", "imageType": "Filled"}, fillMethod="Vertical", fillOrigin=1, fillAmount=0),
+            [img("chapter2/eyelid", **{"type": "Image", "imageType": "Filled"}, fillMethod="Vertical", fillOrigin=1, fillAmount=0),
              {"type": "ZhaYanCtrl", "yanPi": {"object": f"{CAT}/Eyelid", "component": "Image"}}]),
-        obj("WoundCut", at(405, 520), sz(140, 90), [img("level2/wound_cut")]),
-        obj("Xian", at(405, 520), sz(140, 90), [img("level2/stitches")]),
-        obj("WoundScrape", at(252, 600), sz(130, 110), [img("level2/wound_scrape")]),
+        obj("WoundCut", at(405, 520), sz(140, 90), [img("chapter2/wound_cut")]),
+        obj("Xian", at(405, 520), sz(140, 90), [img("chapter2/stitches")]),
+        obj("WoundScrape", at(252, 600), sz(130, 110), [img("chapter2/wound_scrape")]),
         obj("Scrape", [0, 0], [10, 10], None, thorns + dabs + plasters),
         knot,
-        obj("Gem", at(320, 446), [78, 78], [img("level2/gem")]),
+        obj("Gem", at(320, 446), [78, 78], [img("chapter2/gem")]),
         shoe_layer("ShoesBack", 252, False),
         shoe_layer("ShoesFront", 388, True),
         shoe_zone,
@@ -178,14 +126,14 @@ def scissors():
             [img("common/white", True, color="#ffffff00"),
              {"type": "JianDaoCtrl", "item1": f"{s}/Blade1", "item2": f"{s}/Blade2",
               "pieceTemplate": f"{C}/Templates/YarnBit", "export": f"{CAT}/Knot"}],
-            [obj("Blade1", [-8, 0], [96, 224], [img("level2/scissor_blade")]),
-             obj("Blade2", [8, 0], [96, 224], [img("level2/scissor_blade")], scale=[-1, 1, 1])],
+            [obj("Blade1", [-8, 0], [96, 224], [img("chapter2/scissor_blade")]),
+             obj("Blade2", [8, 0], [96, 224], [img("chapter2/scissor_blade")], scale=[-1, 1, 1])],
             rotation=-35)])
 
 
 def needle():
     return obj("SlotNeedle", [0, SLOTS[1]], [250, 180], None, [
-        obj("Needle", [0, 0], [84, 182], [img("level2/needle", True)], rotation=-40)])
+        obj("Needle", [0, 0], [84, 182], [img("chapter2/needle", True)], rotation=-40)])
 
 
 def drops():
@@ -195,20 +143,9 @@ def drops():
             [img("common/white", True, color="#ffffff00"),
              {"type": "YanYaoShuiAnim", "body": f"{b}/Body", "water1": f"{b}/Water1", "water2": f"{b}/Water2",
               "catCtrl": CAT, "finMsg": msg(CAT, "EyeClear", "CatCtrl")}],
-            [obj("Body", [0, 0], [78, 164], [img("level2/drop_bottle")]),
-             obj("Water1", [-96, -30], [30, 40], [img("level2/drop")]),
-             obj("Water2", [-96, -80], [30, 40], [img("level2/drop")])])])
-
-
-PULSE = {"type": "UIScaleAnim", "scaleMin": [0.94, 0.94, 1], "scaleMax": [1.06, 1.06, 1],
-         "durationMin": 0.6, "durationMax": 0.6, "ease": "InOutSine"}
-
-
-def held(o):
-    """A tool held at its tip: the pivot (and its Tip) at the bottom of its picture."""
-    o["rect"]["pivot"] = [0.5, 0]
-    o.setdefault("children", []).append(obj("Tip", [0, -o["rect"]["size"][1] / 2], [10, 10]))
-    return o
+            [obj("Body", [0, 0], [78, 164], [img("chapter2/drop_bottle")]),
+             obj("Water1", [-96, -30], [30, 40], [img("chapter2/drop")]),
+             obj("Water2", [-96, -80], [30, 40], [img("chapter2/drop")])])])
 
 
 def hand_pack(name, icon, hand, targets, over, first):
@@ -241,8 +178,8 @@ def hand_pack(name, icon, hand, targets, over, first):
 
 
 def tweezers_arms(path):
-    return [obj("Arm0", [-8, 75], [34, 150], [img("level2/tweezers_arm")], pivot=[0.5, 1]),
-            obj("Arm1", [8, 75], [34, 150], [img("level2/tweezers_arm")], pivot=[0.5, 1], scale=[-1, 1, 1])]
+    return [obj("Arm0", [-8, 75], [34, 150], [img("chapter2/tweezers_arm")], pivot=[0.5, 1]),
+            obj("Arm1", [8, 75], [34, 150], [img("chapter2/tweezers_arm")], pivot=[0.5, 1], scale=[-1, 1, 1])]
 
 
 def pack():
@@ -255,7 +192,7 @@ def pack():
     med = obj("MedTool", [0, 0], [70, 170],
               [{"type": "YaoDragCtrl", "image": f"{md}/Swab", "startPos": f"{md}/Rest", "movePos": f"{md}/Dab",
                 "particle": {"object": f"{md}/Sparkle", "component": "ParticleSystem"}}],
-              [obj("Swab", [0, 0], [60, 170], [img("level2/swab")]),
+              [obj("Swab", [0, 0], [60, 170], [img("chapter2/swab")]),
                obj("Rest", [0, 0], [10, 10]),
                obj("Dab", [-10, -20], [10, 10], rotation=16),
                {"name": "Sparkle", "active": False, "rect": {"pos": [-8, -80], "size": [10, 10]},
@@ -264,14 +201,14 @@ def pack():
                                 "startColor": "#ffe9a0ff", "rateOverTime": 30, "shape": "Circle", "radius": 30,
                                 "colorOverLifetime": [{"time": 0, "color": "#ffffffff"}, {"time": 1, "color": "#ffe98a00"}],
                                 "sprite": "common/sparkle"}]}])
-    pl = obj("PlasterTool", [0, 0], [128, 60], [img("level2/plaster")])
+    pl = obj("PlasterTool", [0, 0], [128, 60], [img("chapter2/plaster")])
     hit = img("common/white", True, color="#ffffff00")
     items = [
         hand_pack("Tweezers", ([hit, PULSE], tweezers_arms("")), tweezers,
                   [f"{scrape}/Thorn{i + 1}" for i in range(3)], "NieZiGameOver", True),
-        hand_pack("Medicine", ([img("level2/swab", True), PULSE], None), med,
+        hand_pack("Medicine", ([img("chapter2/swab", True), PULSE], None), med,
                   [f"{scrape}/Dab{i + 1}" for i in range(3)], "YaoShuiGameOver", False),
-        hand_pack("Plaster", ([img("level2/plaster", True), PULSE], None), pl,
+        hand_pack("Plaster", ([img("chapter2/plaster", True), PULSE], None), pl,
                   [f"{scrape}/Plaster{i + 1}" for i in range(2)], None, False),
         # After the plasters the pack shows a check mark, and that ends the treatment.
         obj("Done", [0, 0], [150, 150],
@@ -288,7 +225,7 @@ def pack():
 
 def tool_panel():
     kit = obj("group_kit_moveright", [0, 0], [340, 920], None, [
-        obj("Tray", [0, 0], [340, 920], [img("level2/tool_tray")]),
+        obj("Tray", [0, 0], [340, 920], [img("chapter2/tool_tray")]),
         scissors(), needle(), drops(), pack()])
     return obj("ToolPanel", [760, -30], [340, 920], [{"type": "ViewDisplay", "UseStartPos": False}], [kit])
 
@@ -298,8 +235,7 @@ def treatments():
     s = f"{KIT}/SlotScissors/Scissors"
     n = f"{KIT}/SlotNeedle/Needle"
     b = f"{KIT}/SlotDrops/DropBottle"
-    seq = lambda name, steps: obj(name, [0, 0], [10, 10],
-                                  [{"type": "UIInteractiveManager", "effectWhenFinish": True}], steps)
+    seq = lambda name, steps: sequence(name, steps, effectWhenFinish=True)
     return obj("Treatments", [0, 0], [10, 10], None, [
         seq("ScissorsSeq", [
             step("1 Cut", drag_tool(s, f"{CAT}/Knot/CutPoint", 1.4,
@@ -327,18 +263,18 @@ def sew_panel():
     g = SEWG
     hand = f"{g}/HandHome/SewNeedle"
     stitches = [obj(f"S{i + 1}", list(p), [90, 130],
-                    [img("level2/sew_stitch"), hidden(), {"type": "XianCtrl", "hideItem": f"{g}/Dots/D{i + 1}"}])
+                    [img("chapter2/sew_stitch"), hidden(), {"type": "XianCtrl", "hideItem": f"{g}/Dots/D{i + 1}"}])
                 for i, p in enumerate(STITCHES)]
-    dots = [obj(f"D{i + 1}", list(p), [80, 80], [img("level2/sew_dot")]) for i, p in enumerate(STITCHES)]
+    dots = [obj(f"D{i + 1}", list(p), [80, 80], [img("chapter2/sew_dot")]) for i, p in enumerate(STITCHES)]
     targets = [f"{g}/S{i + 1}" for i in range(len(STITCHES))]
     kids = [
-        obj("Frame", [0, 0], [1100, 720], [img("level2/sew_panel", True)]),
-        obj("Glow", [0, 10], [700, 280], [img("level2/sew_glow")]),
-        obj("Wound", [0, 10], [640, 220], [img("level2/sew_wound")]),
+        obj("Frame", [0, 0], [1100, 720], [img("chapter2/sew_panel", True)]),
+        obj("Glow", [0, 10], [700, 280], [img("chapter2/sew_glow")]),
+        obj("Wound", [0, 10], [640, 220], [img("chapter2/sew_wound")]),
         obj("Dots", [0, 0], [10, 10], None, dots),
     ] + stitches + [
-        obj("HandHome", [400, -320], [10, 10], None, [held(obj("SewNeedle", [0, 0], [110, 240], [img("level2/needle")]))]),
-        obj("StartBtn", [400, -320], [110, 240], [img("level2/needle", True), PULSE], pivot=[0.5, 0]),
+        obj("HandHome", [400, -320], [10, 10], None, [held(obj("SewNeedle", [0, 0], [110, 240], [img("chapter2/needle")]))]),
+        obj("StartBtn", [400, -320], [110, 240], [img("chapter2/needle", True), PULSE], pivot=[0.5, 0]),
         obj("SewStart", [0, 0], [10, 10], [{"type": "UIInteractiveManager", "AutoPlayFirst": False}], [
             step("Switch", {"type": "DragBtnSwitch", "InteractiveItem": f"{g}/StartBtn", "manager": f"{g}/SewGame",
                             "guideInfo": hint(f"{g}/StartBtn", targets[0])})]),
@@ -372,7 +308,7 @@ def shoe_screen():
                            "UseStartPos": True, "TopLayerWhenDrag": True, "mainGO": f"{shelf}/{s}"},
                           {"type": "UILongTimeReminder"}]))
     return obj("ShoeScreen", [740, 0], [420, 820],
-               [img("level2/shoe_shelf"), {"type": "ViewItemDisplay", "displayAnimType": "Scale"}], shoes)
+               [img("chapter2/shoe_shelf"), {"type": "ViewItemDisplay", "displayAnimType": "Scale"}], shoes)
 
 
 def finish_button():
@@ -396,12 +332,12 @@ def feeding_game():
                          [{"type": "BoxCollider2D", "size": [200, 140]},
                           {"type": "TriggerActivation", "oneTime": True,
                            "OnTrigger": [{"target": g, "component": "ItemDrag2Trigger", "method": "FinishCheck"}]}],
-                         [obj("Empty", [0, 0], [200, 120], [img("level2/bowl_empty")]),
-                          obj("Full", [0, 0], [200, 120], [img("level2/bowl_full")]),
+                         [obj("Empty", [0, 0], [200, 120], [img("chapter2/bowl_empty")]),
+                          obj("Full", [0, 0], [200, 120], [img("chapter2/bowl_full")]),
                           obj("Fx", [0, 0], [10, 10], [{"type": "DisplayChangeWithTrigger",
                                                         "tranArray1": [f"{b}/Empty"], "tranArray2": [f"{b}/Full"]}])]))
     bag = obj("FishBag", [480, 10], [170, 200],
-              [img("level2/fish_bag", True),
+              [img("chapter2/fish_bag", True),
                {"type": "UIDragFSM", "isTriggerWithDragEnd": True, "ResetPosWhenDragEnd": True, "UseStartPos": True,
                 "mainGO": f"{g}/Items/FishBag", "Point": f"{g}/Items/FishBag/Mouth"}],
               [obj("Mouth", [0, -60], [10, 10])])
@@ -415,8 +351,8 @@ def feeding_game():
 
 def pictures():
     # Around the kitten's head, clear of its face.
-    pics = [("Md0", "level2/pic_eat", [-600, 250], -6), ("Md1", "level2/pic_play", [0, 400], 3),
-            ("Md2", "level2/pic_sleep", [600, 250], 6)]
+    pics = [("Md0", "chapter2/pic_eat", [-600, 250], -6), ("Md1", "chapter2/pic_play", [0, 400], 3),
+            ("Md2", "chapter2/pic_sleep", [600, 250], 6)]
     out = []
     for name, sprite, pos, rot in pics:
         o = obj(name, pos, [240, 270], [img(sprite)])
@@ -425,59 +361,20 @@ def pictures():
     return obj("Pictures", [0, 0], [10, 10], None, out)
 
 
-OPENING = [("哎呀，小猫咪受伤了，眼睛也脏脏的……", "Oh no, the kitten is hurt, and its eye is all dirty..."),
-           ("别担心！医药箱里的工具都可以用。", "Don't worry! We can use every tool in the doctor's kit."),
-           ("好！我会轻轻地帮它治疗。", "OK! I'll treat it very gently.")]
-PLOT1 = [("看，小猫咪不疼了，还穿上了新鞋子！", "Look, the kitten feels better, and it has new shoes!"),
-         ("它一定饿坏了，给它吃点东西吧。", "It must be hungry. Let's give it something to eat."),
-         ("好主意！这里有小鱼干。", "Good idea! Here are some fish treats.")]
-PLOT2 = [("把小鱼干倒进每一个小碗里吧。", "Pour fish treats into every little bowl."),
-         ("小猫咪最喜欢吃小鱼干了！", "Kittens love fish treats!"),
-         ("我来啦！", "Here I go!")]
-PLOT3 = [("小猫咪吃饱了，玩得真开心！", "The kitten is full and having so much fun!"),
-         ("它想把项圈上的宝石送给你，谢谢你救了它。", "It wants to give you the gem on its collar, to say thank you."),
-         ("谢谢你，小猫咪！再见啦！", "Thank you, little kitten! Bye-bye!")]
-
-
-def dialogue(name, lines, fin=None, shade_first=False):
-    """A dialogue instance; only a shade that is there from the start (the opening's) shows
-    before Play."""
-    overrides = {}
-    for k, (zh, en) in enumerate(lines):
-        overrides[f"Panel/Txt{k}/Zh"] = {"components": [{"type": "Text", "text": zh}]}
-        overrides[f"Panel/Txt{k}/En"] = {"components": [{"type": "Text", "text": en}]}
-    panel = {"type": "PlotDialogueDisplayCreater", "bgDisplay": shade_first}
-    if fin:
-        panel["finMsg"] = fin
-    overrides["Panel"] = {"components": [panel]}
-    return {"template": "Templates/Dialogue", "name": name, "overrides": overrides}
-
-
 # ---- The scene ------------------------------------------------------------------------
 
 def scene():
-    back = obj("BackButton", [110, -110], [150, 150],
-               [img("common/back", True),
-                {"type": "Button", "onClick": [{"target": "SceneLogic", "component": "SceneChangeCtrl", "method": "ToMap"}]},
-                {"type": "MyButtonSound"}], anchorMin=[0, 1], anchorMax=[0, 1])
     stage = obj("Stage", [0, 0], [1920, 1080],
                 [{"type": "ScaleController", "zoomScale": [1.25, 1.25, 1], "zoomPos": [180, -60, 0],
                   "targetRect": STAGE, "durationTime": 1}],
                 [obj("Background", None, None, [img("levels/bg_level2")], stretch=True), cat()])
     templates = obj("Templates", [0, 0], [10, 10], None, [
         {"name": "YarnBit", "active": False, "rect": {"size": [54, 36]},
-         "components": [img("level2/yarn_bit"), {"type": "DestroyByTime", "time": 1.0}]}])
-    canvas = {"name": C, "rect": {"size": [1920, 1080]},
-              "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}],
-              "children": [stage, tool_panel(), treatments(), sew_panel(), shoe_screen(), finish_button(),
-                           feeding_game(), pictures(),
-                           obj("GemTarget", [-760, 420], [10, 10]), obj("CatExit", [1400, 100], [10, 10]),
-                           obj("ScreenCenter", [0, 0], [10, 10]), templates, back,
-                           obj("Particles", [0, 0], [10, 10], [{
-                               "type": "ParticleManager",
-                               "particleArray": ["Particle/Star", "Particle/Ring", "Particle/Sparkle", "Particle/Success"],
-                               "SmallSuccessArray": ["Particle/Star", "Particle/Sparkle"],
-                               "SuccessArray": ["Particle/Success"], "BigSuccessArray": ["Particle/BigSuccess"]}])]}
+         "components": [img("chapter2/yarn_bit"), {"type": "DestroyByTime", "time": 1.0}]}])
+    screen = canvas([stage, tool_panel(), treatments(), sew_panel(), shoe_screen(), finish_button(),
+                     feeding_game(), pictures(),
+                     obj("GemTarget", [-760, 420], [10, 10]), obj("CatExit", [1400, 100], [10, 10]),
+                     obj("ScreenCenter", [0, 0], [10, 10]), templates, back_button(), particles()])
     lv2 = {"name": LV2, "components": [{
         "type": "Lv2GameManager", "uiView": {"object": f"{C}/ToolPanel", "component": "ViewDisplay"},
         "xieZiView": {"object": f"{C}/ShoeScreen", "component": "ViewItemDisplay"},
@@ -496,20 +393,20 @@ def scene():
         "dragGameGuidePos": f"{C}/Feeding/GuidePos",
         "DisplayBaoShi": f"{CAT}/Gem", "DisplayBaoShiMovePos": f"{C}/GemTarget",
         "cat": CAT, "catMovePos": f"{C}/CatExit"}]}
-    logic = {"name": "SceneLogic",
-             "components": [{"type": "SceneChangeCtrl"}, {"type": "BackBtnAction", "backActionType": "BackToMap"},
-                            {"type": "PlayBGMusic", "BGMusic": "chapter_play"},
-                            {"type": "MyGameStart", "myMessage": msg("Dialogue/Panel", "Play", "PlotDialogueDisplayCreater")}]}
-    return {"objects": [canvas, {"template": "Templates/ProgressBar"},
-                        dialogue("Dialogue", OPENING, msg(LV2, "Play", "Lv2GameManager"), True),
-                        dialogue("Plot1", PLOT1), dialogue("Plot2", PLOT2), dialogue("Plot3", PLOT3),
+    logic = scene_logic(msg("Dialogue/Panel", "Play", "PlotDialogueDisplayCreater"))
+    words = text_table("chapter2")
+    return {"objects": [screen, {"template": "Templates/ProgressBar"},
+                        dialogue(lines(words, "Dialogue"), "Dialogue", msg(LV2, "Play", "Lv2GameManager"), shade=True),
+                        dialogue(lines(words, "Plot1"), "Plot1", shade=False),
+                        dialogue(lines(words, "Plot2"), "Plot2", shade=False),
+                        dialogue(lines(words, "Plot3"), "Plot3", shade=False),
                         {"template": "Templates/Victory"}, {"template": "Templates/Guide"}, lv2, plot, logic]}
 
 
 def main():
-    header = ("// Chapter 2, the cat doctor: written by tools/content/make_level2.py; edit the script, not this file.\n")
-    OUT.write_text(header + json.dumps(scene(), ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+    write_scene(OUT, "Chapter 2, the cat doctor: written by tools/content/make_chapter2.py; edit the script, "
+                     "not this file.", scene())
 
 
 if __name__ == "__main__":
-    main()
+    run(main)
