@@ -23,13 +23,12 @@ void DressUpChangeListener::Listen(DressUpSystemCreate2* screen) {
     }
     screen_ = screen;
     quietSince_ = stage::Time::Now();
-    stage::Ref<DressUpChangeListener> self(this);
-    listener_ = screen->dressUpChangeEvent.AddListener(
-        [self](const std::string& type, const std::string& item) {
-            if (!self) return;
-            self->quietSince_ = stage::Time::Now();
-            self->OnChange(type, item);
-        });
+    screen->dressUpChangeEvent.AddListener(
+        [this](const std::string& type, const std::string& item) {
+            quietSince_ = stage::Time::Now();
+            OnChange(type, item);
+        },
+        this);
 }
 
 void DressUpChangeListener::Update() {
@@ -39,11 +38,6 @@ void DressUpChangeListener::Update() {
     if (now - quietSince_ < hintDelay) return;
     quietSince_ = now;
     screen_->HintKind(NextNeededKind());
-}
-
-void DressUpChangeListener::OnDestroy() {
-    if (screen_ && listener_) screen_->dressUpChangeEvent.RemoveListener(listener_);
-    listener_ = 0;
 }
 
 STAGE_REGISTER(DressUpFinishBtn) {

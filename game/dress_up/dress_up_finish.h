@@ -33,11 +33,9 @@ protected:
     void Listen(DressUpSystemCreate2* screen);
     virtual void OnChange(const std::string& typeName, const std::string& itemName) = 0;
     void Update() override;
-    void OnDestroy() override;
     stage::Ref<DressUpSystemCreate2> screen_;
 
 private:
-    stage::ListenerId listener_ = 0;
     float quietSince_ = 0;
 };
 

@@ -114,10 +114,8 @@ void FollowMouse::SetEnable(bool value) {
             DragStart();
             Invoke("ShowGuide", 0.1f);
         } else if (!pressListener_) {
-            stage::Ref<FollowMouse> self(this);
-            pressListener_ = target->GetOrAddComponent<PointerDown>()->trigger.AddListener([self] {
-                if (self) self->OnPointerDown();
-            });
+            pressListener_ = target->GetOrAddComponent<PointerDown>()->trigger.AddListener(
+                [this] { OnPointerDown(); }, this);
         }
         inAction = false;
         tweener.Kill(false);
@@ -285,14 +283,14 @@ void FollowMouse::ActionStart() {
     if (!targetPosGO) return;
     // The glide's end belongs to this play: an action message that already moved the
     // sequence on (PlayNext) leaves nothing for it to advance.
-    stage::Ref<FollowMouse> self(this);
     const unsigned play = PlayNumber();
     tweener =
         stage::Tweens::Move(target->GetTransform(), targetPosGO->GetTransform()->Position(), 0.5f)
-            .OnComplete([self, play] {
-                if (self && self->PlayNumber() == play && self->Enabled())
-                    self->Invoke("NextStep", self->actionWaitTime);
-            });
+            .OnComplete(
+                [this, play] {
+                    if (PlayNumber() == play && Enabled()) Invoke("NextStep", actionWaitTime);
+                },
+                this);
 }
 
 }  // namespace wl

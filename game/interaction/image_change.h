@@ -95,7 +95,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     int ToPixel(float length) const;

@@ -54,7 +54,7 @@ void MoveOutScreen::SetEnable(bool value) {
         end = p;
         MyPlaySound::Play("daojuchuxian");
     }
-    slide_ = stage::Tweens::Move(t, {end.x, end.y, 0}, 1).OnComplete(EndOfThisPlay());
+    slide_ = stage::Tweens::Move(t, {end.x, end.y, 0}, 1).OnComplete(EndOfThisPlay(), this);
 }
 
 void PathMove::Init() {
@@ -67,13 +67,14 @@ void PathMove::Init() {
         return;
     }
     path->onComplete = {};
-    stage::Ref<PathMove> self(this);
-    path->onComplete.AddListener([self] {
-        stage::Log::Info("dopath finish");
-        // A run that ends while the step is not current (played by someone else) is not
-        // this step's to report.
-        if (self && self->Enabled()) self->NextStep();
-    });
+    path->onComplete.AddListener(
+        [this] {
+            stage::Log::Info("dopath finish");
+            // A run that ends while the step is not current (played by someone else) is not
+            // this step's to report.
+            if (Enabled()) NextStep();
+        },
+        this);
     if (duration < 0) duration = path->duration;
 }
 

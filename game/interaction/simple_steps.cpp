@@ -123,7 +123,7 @@ void UIItemFade::SetEnable(bool value) {
     UIInteractiveItem::SetEnable(value);
     if (value) {
         if (stage::GameObject* target = This())
-            tweener = MyUGUI::Fade(target, 0.0f, 0.2f).OnComplete(EndOfThisPlay());
+            tweener = MyUGUI::Fade(target, 0.0f, 0.2f).OnComplete(EndOfThisPlay(), this);
     } else if (tweener) {
         stage::Tween fade = tweener;
         tweener = {};
@@ -136,7 +136,7 @@ void UIPosReset::SetEnable(bool value) {
     if (value) {
         if (stage::GameObject* target = This())
             tweener = stage::Tweens::LocalMove(target->GetTransform(), {0, 0, 0}, 0.2f)
-                          .OnComplete(EndOfThisPlay());
+                          .OnComplete(EndOfThisPlay(), this);
     } else if (tweener) {
         tweener.Kill(false);
     }

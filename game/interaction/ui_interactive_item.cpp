@@ -34,10 +34,9 @@ void UIInteractiveItem::NextStep() {
 }
 
 std::function<void()> UIInteractiveItem::EndOfThisPlay() {
-    stage::Ref<UIInteractiveItem> self(this);
     const unsigned play = plays_;
-    return [self, play] {
-        if (self && self->plays_ == play) self->NextStep();
+    return [this, play] {
+        if (plays_ == play) NextStep();
     };
 }
 

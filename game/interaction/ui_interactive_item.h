@@ -59,7 +59,7 @@ protected:
     // and its timer, an arrival and its glide): true the first time after SetEnable(true).
     bool AdvanceOnce();
     // A completion for the current play: NextStep() when called while this play lasts,
-    // nothing once the step was left or played again.
+    // nothing once the step was left or played again. Bind it to this step as its owner.
     std::function<void()> EndOfThisPlay();
 
 private:
