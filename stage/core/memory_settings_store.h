@@ -36,6 +36,8 @@ protected:
 public:
     // Fills the cache without writing through (values read from elsewhere).
     void Preload(std::map<std::string, SettingEntry> entries) { entries_ = std::move(entries); }
+    // Every stored value, by key.
+    const std::map<std::string, SettingEntry>& Entries() const { return entries_; }
 
 protected:
     std::map<std::string, SettingEntry> entries_;

@@ -30,10 +30,86 @@ bool ReadTarget(const Json& j, ScriptTarget& out) {
 }
 
 std::string TargetText(const ScriptTarget& t) {
-    if (!t.path.empty()) return t.path;
     char buf[64];
     std::snprintf(buf, sizeof buf, "[%g, %g]", double(t.point.x), double(t.point.y));
-    return buf;
+    if (t.path.empty()) return buf;
+    return t.pinned ? t.path + " at " + buf : t.path;
+}
+
+// "at": the point a recorded press landed on, beside the object's path.
+bool ReadPinned(const Json& s, ScriptTarget& target) {
+    if (!s.contains("at")) return true;
+    float f[2];
+    if (target.path.empty() || !detail::ReadFloats(s["at"], f, 2)) return false;
+    target.point = {f[0], f[1]};
+    target.pinned = true;
+    return true;
+}
+
+// The settings store's values: integers, numbers with a fraction and strings.
+bool ReadStore(const Json& j, std::map<std::string, SettingEntry>& out) {
+    if (!j.is_object()) return false;
+    MemorySettingsStore store;
+    for (const auto& [key, value] : j.items()) {
+        int i = 0;
+        float f = 0;
+        std::string text;
+        if (value.is_number_integer() && json::ToInt(value, i))
+            store.SetInt(key, i);
+        else if (value.is_number_float() && json::ToFloat(value, f))
+            store.SetFloat(key, f);
+        else if (json::ToString(value, text))
+            store.SetString(key, text);
+        else
+            return false;
+    }
+    out = store.Entries();
+    return true;
+}
+
+// What a recorded run started from (seed, size, clock, language, store).
+void ReadStart(const Json& j, ScriptStart& out, DataContext& ctx) {
+    auto problem = [&](const char* field, const char* what) {
+        ctx.field = field;
+        ctx.Problem(what);
+    };
+    uint64_t seed = 0;
+    if (j.contains("seed")) {
+        if (json::ToUint64(j["seed"], seed) && seed <= 0xffffffffu) {
+            out.hasSeed = true;
+            out.seed = unsigned(seed);
+        } else {
+            problem("seed", "expected a whole number from 0 to 4294967295");
+        }
+    }
+    int size[2] = {0, 0};
+    if (j.contains("size")) {
+        const Json& v = j["size"];
+        bool ok = v.is_array() && v.size() == 2 && json::ToInt(v[0], size[0]) &&
+                  json::ToInt(v[1], size[1]) && size[0] > 0 && size[1] > 0 && size[0] <= 8192 &&
+                  size[1] <= 8192;
+        if (ok) {
+            out.width = size[0];
+            out.height = size[1];
+        } else {
+            problem("size", "expected [width, height], each from 1 to 8192");
+        }
+    }
+    if (j.contains("fixedStep") &&
+        (!json::ToFloat(j["fixedStep"], out.fixedStep) || out.fixedStep <= 0 ||
+         out.fixedStep > 1)) {
+        out.fixedStep = 0;
+        problem("fixedStep", "expected seconds per frame above 0, at most 1");
+    }
+    if (j.contains("language") && (!json::ToString(j["language"], out.language) ||
+                                   !Resources::IsPlainName(out.language))) {
+        out.language.clear();
+        problem("language", "expected a language code such as \"en\"");
+    }
+    if (j.contains("store")) {
+        out.hasStore = ReadStore(j["store"], out.store);
+        if (!out.hasStore) problem("store", "expected {\"key\": number or string, ...}");
+    }
 }
 }  // namespace
 
@@ -89,6 +165,7 @@ bool InputScript::Parse(const Json& j, InputScript& out, DataContext& ctx) {
         ctx.Problem("expected a positive number of seconds");
         out.timeout = 10;
     }
+    ReadStart(j, out.start, ctx);
     using K = ScriptStep::Kind;
     for (size_t i = 0; i < j["steps"].size(); ++i) {
         const Json& s = j["steps"][i];
@@ -102,10 +179,12 @@ bool InputScript::Parse(const Json& j, InputScript& out, DataContext& ctx) {
         bool ok = true;
         if (s.contains("tap")) {
             step.kind = K::Tap;
-            ok = ReadTarget(s["tap"], step.target);
+            ok = ReadTarget(s["tap"], step.target) && ReadPinned(s, step.target);
+            if (ok && s.contains("hold"))
+                ok = json::ToFloat(s["hold"], step.hold) && step.hold >= 0;
         } else if (s.contains("press")) {
             step.kind = K::Press;
-            ok = ReadTarget(s["press"], step.target);
+            ok = ReadTarget(s["press"], step.target) && ReadPinned(s, step.target);
         } else if (s.contains("move")) {
             step.kind = K::Move;
             ok = ReadTarget(s["move"], step.target);
@@ -233,7 +312,9 @@ bool ScriptRunner::Resolve(const ScriptTarget& t, Vec2& out) {
         out = t.point;
         return true;
     }
-    return ScreenPointOf(t.path, out);
+    if (!ScreenPointOf(t.path, out)) return false;
+    if (t.pinned) out = t.point;
+    return true;
 }
 
 void ScriptRunner::Fail(const std::string& why) {
@@ -276,8 +357,8 @@ bool ScriptRunner::ConditionHolds(const ScriptStep& step) {
 
 void ScriptRunner::OnQuit() {
     if (state_ != State::Running) return;
-    if (dragging_) {
-        Fail("did not end: the app quit during the drag");
+    if (dragging_ || holding_) {
+        Fail(std::string("did not end: the app quit during the ") + (dragging_ ? "drag" : "tap"));
         return;
     }
     while (state_ == State::Running) {
@@ -305,12 +386,29 @@ void ScriptRunner::BeginFrame() {
     Vec2 p;
     switch (step.kind) {
         case K::Tap:
+            if (holding_) {
+                if (time.time - holdStart_ >= step.hold - 1e-6) {
+                    input.PointerUp(holdAt_);
+                    holding_ = false;
+                    Next();
+                }
+                return;
+            }
+            [[fallthrough]];
         case K::Press:
         case K::Move:
         case K::Release:
             if (!Resolve(step.target, p)) {
                 // The target may appear shortly: wait for it within the timeout.
                 if (elapsed > timeout) Fail("found no active object '" + step.target.path + "'");
+                return;
+            }
+            if (step.kind == K::Tap && step.hold > 0) {
+                input.PointerDown(p);
+                holding_ = true;
+                holdStart_ = time.time;
+                holdAt_ = p;
+                Log::Info("autoplay: " + step.Describe());
                 return;
             }
             if (step.kind == K::Tap) input.Tap(p);
