@@ -118,6 +118,11 @@ std::string ScriptStep::Describe() const {
     std::snprintf(buf, sizeof buf, "%g", double(seconds));
     switch (kind) {
         case Kind::Tap:
+            if (hold > 0) {
+                char held[48];
+                std::snprintf(held, sizeof held, " held %g s", double(hold));
+                return "tap " + TargetText(target) + held;
+            }
             return "tap " + TargetText(target);
         case Kind::Press:
             return "press " + TargetText(target);
