@@ -12,6 +12,7 @@ namespace stage {
 struct SettingEntry {
     std::string type;
     std::string value;
+    bool operator==(const SettingEntry&) const = default;
 };
 
 class MemorySettingsStore : public SettingsStore {
