@@ -7,7 +7,7 @@
 #include "game/interaction/guide.h"
 #include "game/interaction/step_checks.h"
 #include "game/presentation/coordinate_conversion.h"
-#include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_effects.h"
 #include "stage/core/time.h"
 #include "stage/input/input.h"
 #include "stage/render/particle_system.h"
@@ -113,10 +113,8 @@ void FollowMouse::SetEnable(bool value) {
             DragStart();
             Invoke("ShowGuide", 0.1f);
         } else if (!pressListener_) {
-            stage::Ref<FollowMouse> self(this);
-            pressListener_ = target->GetOrAddComponent<PointerDown>()->trigger.AddListener([self] {
-                if (self) self->OnPointerDown();
-            });
+            pressListener_ = target->GetOrAddComponent<PointerDown>()->trigger.AddListener(
+                [this] { OnPointerDown(); }, this);
         }
         inAction = false;
         tweener.Kill(false);
@@ -280,12 +278,9 @@ void FollowMouse::ActionStart() {
         NextStep();
     }
     if (!targetPosGO) return;
-    stage::Ref<FollowMouse> self(this);
     tweener =
         stage::Tweens::Move(target->GetTransform(), targetPosGO->GetTransform()->Position(), 0.5f)
-            .OnComplete([self] {
-                if (self) self->Invoke("NextStep", self->actionWaitTime);
-            });
+            .OnComplete([this] { Invoke("NextStep", actionWaitTime); }, this);
 }
 
 }  // namespace wl

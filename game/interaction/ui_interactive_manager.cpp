@@ -6,7 +6,7 @@
 #include "game/common/my_play_sound.h"
 #include "game/common/object_tools.h"
 #include "game/common/pointer_relays.h"
-#include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_effects.h"
 #include "stage/core/log.h"
 #include "stage/ui/canvas_group.h"
 
@@ -60,10 +60,8 @@ void UIInteractiveManager::Start() {
     if (AutoPlayFirst) Play();
     if (ShakeWhenEnable) {
         group->blocksRaycasts = true;
-        stage::Ref<UIInteractiveManager> self(this);
-        GetGameObject()->GetOrAddComponent<PointerDown>()->trigger.AddListener([self] {
-            if (self) self->OnTap();
-        });
+        GetGameObject()->GetOrAddComponent<PointerDown>()->trigger.AddListener([this] { OnTap(); },
+                                                                               this);
     }
     if (MarkWhenFinish) {
         stage::GameObject* mark = GetGameObject()->FindChild(kMarkName);
