@@ -67,7 +67,9 @@ RunLog Play(InputScript script, const std::string& record = {},
         if (log.scenes.empty() || log.scenes.back() != scene) log.scenes.push_back(scene);
         if (eachFrame) eachFrame(frame);
     }
-    if (recorder) EXPECT_TRUE(recorder->Finish());
+    if (recorder) {
+        EXPECT_TRUE(recorder->Finish());
+    }
     log.passed = runner.GetState() == ScriptRunner::State::Passed;
     log.failure = runner.Failure();
     log.stored = dynamic_cast<MemorySettingsStore&>(h.GetEngine().Store()).Entries();

@@ -3,6 +3,7 @@
 // reads as a hand-written one (taps, named presses) and parses back to itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <vector>
@@ -78,7 +79,11 @@ struct Runs {
 // Records `frames` frames of the gesture, then plays the script in a new engine.
 Runs RecordAndReplay(int frames, const Gesture& gesture) {
     Runs runs;
-    const std::string file = ::testing::TempDir() + "input_recording.json";
+    // One file a test: ctest runs them side by side.
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    const std::string file = ::testing::TempDir() + "recording_" + name + ".json";
     {
         World world;
         InputRecorder* recorder =
