@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -27,9 +28,9 @@ struct Outcome {
     std::string output;
 };
 
-Outcome Execute(const std::string& args) {
+Outcome Execute(const std::string& args, const std::string& env = {}) {
     Outcome run;
-    FILE* pipe = popen((kEnv + "'" WANDLIGHT_APP "' " + args + " 2>&1").c_str(), "r");
+    FILE* pipe = popen((kEnv + env + " '" WANDLIGHT_APP "' " + args + " 2>&1").c_str(), "r");
     if (!pipe) return run;
     char buffer[4096];
     size_t n;
@@ -105,6 +106,69 @@ TEST(RecordCommand, AKilledWindowRecordingReplaysHeadlessUpToWhereItStopped) {
     ASSERT_GT(cut.size(), 10u);
     ASSERT_LT(cut.size(), all.size());
     for (size_t i = 0; i + 3 < cut.size(); ++i) EXPECT_EQ(cut[i], all[i]) << "step " << i + 1;
+}
+
+// The PNGs of a folder, by name.
+std::map<std::string, std::string> Pictures(const fs::path& dir) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        std::stringstream bytes;
+        bytes << std::ifstream(e.path(), std::ios::binary).rdbuf();
+        out[e.path().filename().string()] = bytes.str();
+    }
+    return out;
+}
+
+TEST(RecordCommand, AReplaySpeaksTheLanguageItsRecordingDid) {
+    fs::path dir = Fresh("record_language");
+    const std::string shots = " --screenshot-every 1 --size 320x180 --screenshots ";
+    const fs::path file = dir / "english.json";
+    ASSERT_EQ(Execute("--headless --autoplay exit_dialog --data-dir '" + (dir / "a").string() +
+                          "' --record '" + file.string() + "'" + shots + "'" +
+                          (dir / "recorded").string() + "'",
+                      "LC_ALL=en_US.UTF-8")
+                  .code,
+              0);
+    ASSERT_EQ(Execute("--headless --autoplay '" + file.string() + "'" + shots + "'" +
+                          (dir / "replayed").string() + "'",
+                      "LC_ALL=zh_CN.UTF-8")
+                  .code,
+              0);
+    ASSERT_EQ(Execute("--headless --autoplay exit_dialog --data-dir '" + (dir / "b").string() +
+                          "'" + shots + "'" + (dir / "chinese").string() + "'",
+                      "LC_ALL=zh_CN.UTF-8")
+                  .code,
+              0);
+    auto recorded = Pictures(dir / "recorded");
+    ASSERT_GE(recorded.size(), 5u);
+    EXPECT_TRUE(recorded == Pictures(dir / "replayed")) << "the replay's pictures differ";
+    EXPECT_FALSE(recorded == Pictures(dir / "chinese")) << "the language shows in the pictures";
+}
+
+// A run that ended in a fault (here its script failed) is recorded up to the fault, and the
+// replay runs the same frames.
+TEST(RecordCommand, ARunThatEndedInAFaultReplaysToTheFault) {
+    fs::path dir = Fresh("record_fault");
+    const fs::path script = dir / "fails.json", file = dir / "fault.json";
+    std::ofstream(script) << R"({"scene": "Map", "steps": [{"wait": 0.5},
+        {"drag": {"from": [640, 200], "by": [0, 400], "seconds": 0.5}},
+        {"waitLog": "a line nobody writes", "timeout": 1}]})";
+    Outcome failed = Execute("--headless --autoplay '" + script.string() + "' --data-dir '" +
+                             (dir / "a").string() + "' --record '" + file.string() + "'");
+    ASSERT_EQ(failed.code, 1) << failed.output;
+    Outcome replay =
+        Execute("--headless --autoplay '" + file.string() + "' --record '" +
+                (dir / "again.json").string() + "'");
+    ASSERT_EQ(replay.code, 0) << replay.output;
+    auto frames = [](const std::string& log) {
+        size_t end = log.find(" frames written to");
+        if (end == std::string::npos) return std::string();
+        size_t at = log.rfind("recording: ", end);
+        return log.substr(at, end - at);
+    };
+    EXPECT_FALSE(frames(failed.output).empty());
+    EXPECT_EQ(frames(replay.output), frames(failed.output));
+    EXPECT_EQ(Steps(dir / "again.json"), Steps(file));
 }
 
 TEST(RecordCommand, ARecordFileThatCannotBeUsedIsAUsageError) {
