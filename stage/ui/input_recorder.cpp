@@ -159,14 +159,4 @@ void InputRecorder::ReportChanges() {
     }
 }
 
-void ApplyScriptStart(const ScriptStart& start, Engine& engine) {
-    if (!start.language.empty()) OverrideSystemLanguage(start.language);
-    if (!start.hasStore) return;
-    auto store = std::make_unique<MemorySettingsStore>();
-    store->Preload(start.store);
-    engine.ReplaceStore(std::move(store));
-    Log::Info("autoplay: the settings store starts from the script's " +
-              std::to_string(start.store.size()) + " values, in memory");
-}
-
 }  // namespace stage

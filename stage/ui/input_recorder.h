@@ -65,9 +65,4 @@ private:
     bool finished_ = false;
 };
 
-// Sets up the running engine as a recorded script started: its language, and its settings
-// store in memory (a replay never changes the player's saved game). Seed, clock and size
-// are the engine's and the renderer's options.
-void ApplyScriptStart(const ScriptStart& start, Engine& engine);
-
 }  // namespace stage

@@ -46,71 +46,6 @@ bool ReadPinned(const Json& s, ScriptTarget& target) {
     return true;
 }
 
-// The settings store's values: integers, numbers with a fraction and strings.
-bool ReadStore(const Json& j, std::map<std::string, SettingEntry>& out) {
-    if (!j.is_object()) return false;
-    MemorySettingsStore store;
-    for (const auto& [key, value] : j.items()) {
-        int i = 0;
-        float f = 0;
-        std::string text;
-        if (value.is_number_integer() && json::ToInt(value, i))
-            store.SetInt(key, i);
-        else if (value.is_number_float() && json::ToFloat(value, f))
-            store.SetFloat(key, f);
-        else if (json::ToString(value, text))
-            store.SetString(key, text);
-        else
-            return false;
-    }
-    out = store.Entries();
-    return true;
-}
-
-// What a recorded run started from (seed, size, clock, language, store).
-void ReadStart(const Json& j, ScriptStart& out, DataContext& ctx) {
-    auto problem = [&](const char* field, const char* what) {
-        ctx.field = field;
-        ctx.Problem(what);
-    };
-    uint64_t seed = 0;
-    if (j.contains("seed")) {
-        if (json::ToUint64(j["seed"], seed) && seed <= 0xffffffffu) {
-            out.hasSeed = true;
-            out.seed = unsigned(seed);
-        } else {
-            problem("seed", "expected a whole number from 0 to 4294967295");
-        }
-    }
-    int size[2] = {0, 0};
-    if (j.contains("size")) {
-        const Json& v = j["size"];
-        bool ok = v.is_array() && v.size() == 2 && json::ToInt(v[0], size[0]) &&
-                  json::ToInt(v[1], size[1]) && size[0] > 0 && size[1] > 0 && size[0] <= 8192 &&
-                  size[1] <= 8192;
-        if (ok) {
-            out.width = size[0];
-            out.height = size[1];
-        } else {
-            problem("size", "expected [width, height], each from 1 to 8192");
-        }
-    }
-    if (j.contains("fixedStep") &&
-        (!json::ToFloat(j["fixedStep"], out.fixedStep) || out.fixedStep <= 0 ||
-         out.fixedStep > 1)) {
-        out.fixedStep = 0;
-        problem("fixedStep", "expected seconds per frame above 0, at most 1");
-    }
-    if (j.contains("language") && (!json::ToString(j["language"], out.language) ||
-                                   !Resources::IsPlainName(out.language))) {
-        out.language.clear();
-        problem("language", "expected a language code such as \"en\"");
-    }
-    if (j.contains("store")) {
-        out.hasStore = ReadStore(j["store"], out.store);
-        if (!out.hasStore) problem("store", "expected {\"key\": number or string, ...}");
-    }
-}
 }  // namespace
 
 std::string ScriptStep::Describe() const {
@@ -170,7 +105,7 @@ bool InputScript::Parse(const Json& j, InputScript& out, DataContext& ctx) {
         ctx.Problem("expected a positive number of seconds");
         out.timeout = 10;
     }
-    ReadStart(j, out.start, ctx);
+    ReadScriptStart(j, out.start, ctx);
     using K = ScriptStep::Kind;
     for (size_t i = 0; i < j["steps"].size(); ++i) {
         const Json& s = j["steps"][i];

@@ -25,7 +25,6 @@
 //   "seed": 1, "size": [1280, 720], "fixedStep": 0.0166666675, "language": "en",
 //   "store": {"key": 2, "volume": 0.5, "name": "text"}   the settings store's values
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +32,7 @@
 #include "stage/core/data_context.h"
 #include "stage/core/engine_module.h"
 #include "stage/core/math.h"
-#include "stage/core/memory_settings_store.h"
+#include "stage/ui/script_start.h"
 
 namespace stage {
 
@@ -71,17 +70,6 @@ struct ScriptStep {
     float timeout = 0;   // waits; 0 takes the script's
     std::string text;    // WaitActive/WaitVisible path, WaitScene name, WaitLog fragment, label
     std::string Describe() const;
-};
-
-// What a recorded run started from; every part is optional.
-struct ScriptStart {
-    bool hasSeed = false;
-    unsigned seed = 1;
-    int width = 0, height = 0;  // 0: not given
-    float fixedStep = 0;        // seconds per frame; 0: not given
-    std::string language;       // the system language the run saw
-    bool hasStore = false;
-    std::map<std::string, SettingEntry> store;  // the settings store's values
 };
 
 struct InputScript {

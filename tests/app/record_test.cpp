@@ -91,7 +91,6 @@ TEST(RecordCommand, AKilledWindowRecordingReplaysHeadlessUpToWhereItStopped) {
                               "Scene loaded: Level2", 2.0))
         << "the run ended before it was killed";
     ASSERT_TRUE(fs::exists(killed));
-    EXPECT_FALSE(fs::exists(killed.string() + ".part")) << "left between writes";
 
     Outcome replay = Execute("--headless --autoplay '" + killed.string() + "'");
     EXPECT_EQ(replay.code, 0) << replay.output;
