@@ -123,7 +123,8 @@ bool CheckOptions(const AppOptions& options, std::string& error) {
 int Author(const AppOptions& options) {
     stage::Engine engine;
     stage::AuthorRequest request{options.author[0], options.author[1],   options.author[2],
-                                 options.author[3], options.authorForce, options.authorDryRun};
+                                 options.author[3], options.authorForce, options.authorDryRun,
+                                 options.authorOutsideContent};
     stage::AuthorReport report = stage::AuthorFile(request);
     for (const std::string& line : report.lines) std::printf("%s\n", line.c_str());
     return report.ok ? 0 : 1;

@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--force", options.authorForce,
                  "--author: replace values even when they hold comments");
     cli.add_flag("--dry-run", options.authorDryRun, "--author: report the changes, write nothing");
+    cli.add_flag("--outside-content", options.authorOutsideContent,
+                 "--author: take a file outside the content folder");
     CLI11_PARSE(cli, argc, argv);
     stage::RegisterTypes();
     wl::RegisterTypes();
