@@ -13,11 +13,7 @@ namespace wl::StepChecks {
 namespace {
 bool HasMethod(const stage::GameObject& go, const std::string& method,
                const std::string& component) {
-    for (stage::Component* c : go.GetComponents<stage::Component>()) {
-        if (!component.empty() && c->Type().name != component) continue;
-        if (c->Type().FindMethod(method)) return true;
-    }
-    return false;
+    return !MyMessage::Receivers(go, method, component).empty();
 }
 }  // namespace
 
@@ -29,8 +25,9 @@ void Message(const MyMessage& message, const char* field, stage::DataContext& ct
         return;
     }
     if (!HasMethod(*go, message.MessageName, message.ComponentName))
-        ctx.Problem(std::string(field) + ": nothing on " + go->Name() + " has a method '" +
-                    message.MessageName + "'");
+        ctx.Problem(std::string(field) + ": nothing on " + go->Name() +
+                    (message.ComponentName.empty() ? "" : " (" + message.ComponentName + ")") +
+                    " has a method '" + message.MessageName + "'");
 }
 
 void Step(const UIInteractiveItem& step, stage::DataContext& ctx) {

@@ -44,12 +44,14 @@ void SyncFolder(const fs::path& folder) {
 
 bool ReplaceFileContents(const std::string& path, const std::string& text, std::string& error,
                          const FileReplaceOptions& options) {
-    std::error_code ec;
     fs::path target = fs::path(path);
-    if (fs::is_symlink(target, ec)) target = fs::canonical(target, ec);
-    if (ec) {
-        error = "cannot follow the link: " + ec.message();
-        return false;
+    if (struct stat link{}; ::lstat(target.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        std::error_code ec;
+        target = fs::canonical(target, ec);
+        if (ec) {
+            error = "cannot follow the link: " + ec.message();
+            return false;
+        }
     }
     mode_t mode = 0644;
     if (struct stat st{}; ::stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;

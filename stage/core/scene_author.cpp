@@ -121,18 +121,23 @@ const JsonSpan* FindObject(const JsonSpan& root, const std::string& text, const 
         std::string name = rest.substr(0, slash);
         const JsonSpan* found = nullptr;
         int matches = 0;
+        bool unnamedInstance = false;  // a template instance named by its template
         for (const JsonSpan& o : list->elements) {
             const JsonSpan* n = o.Find("name");
             if (n && text.substr(n->begin, n->end - n->begin) == Json(name).dump()) {
                 found = &o;
                 ++matches;
             }
+            unnamedInstance |= !n && o.Find("template");
         }
         if (matches > 1) {
             problem = PathProblem::Ambiguous;
             return nullptr;
         }
-        if (!found) return nullptr;
+        if (!found) {
+            if (unnamedInstance) problem = PathProblem::ViaTemplate;
+            return nullptr;
+        }
         if (slash == std::string::npos) {
             problem = PathProblem::None;
             return found;
