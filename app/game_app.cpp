@@ -72,7 +72,8 @@ int Validate() {
     stage::InstallModules(engine, modules);
     stage::ValidationReport report = stage::ValidateContent(stage::Paths::ContentDir());
     int problems = report.problems + ValidateScripts() + ValidateStartupData(engine);
-    std::printf("validate: %d files checked, %d problems\n", report.filesChecked, problems);
+    std::printf("validate: %d files checked, %d problems, %d warnings\n", report.filesChecked,
+                problems, report.warnings);
     return problems == 0 ? 0 : 1;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // Checks of sequence steps as scene data left them, for the content validator: a step
 // outside any sequencer, a named message nothing can receive, a missing trigger or
-// relay target, a drag without a target, a path step without a path.
+// relay target, a drag without a target, a path step without a path. Warnings (content that
+// loads but would not play as meant): a drop spot that starts hidden, a painted or wiped
+// picture with no check points, a hand step that the release ending the step before it
+// ends at once.
 #include "game/presentation/my_message.h"
 #include "stage/core/type_registry.h"
 
@@ -16,6 +19,9 @@ class UIInteractiveTriggerItem;
 class ClickOneTime;
 class FollowMouse;
 class PathMove;
+class ImageChange;
+class ItemHandStep;
+class ItemCarry;
 
 namespace StepChecks {
 // A message with a receiver object must name a method that a component there has.
@@ -30,6 +36,9 @@ void TriggerItem(const UIInteractiveTriggerItem& step, stage::DataContext& ctx);
 void Click(const ClickOneTime& step, stage::DataContext& ctx);
 void Drag(const FollowMouse& step, stage::DataContext& ctx);
 void Path(const PathMove& step, stage::DataContext& ctx);
+void Picture(const ImageChange& picture, stage::DataContext& ctx);
+void Hand(const ItemHandStep& step, stage::DataContext& ctx);
+void Carry(const ItemCarry& step, stage::DataContext& ctx);
 }  // namespace StepChecks
 
 }  // namespace wl

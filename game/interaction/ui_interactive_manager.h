@@ -91,6 +91,8 @@ public:
     int CurrentIndex() const { return currentIndex; }
     // The collected steps, in order.
     std::vector<UIInteractiveItem*> Items() const;
+    // The steps a sequencer on `go` collects when it starts (what --validate checks).
+    static std::vector<UIInteractiveItem*> StepsOf(stage::GameObject* go);
 
 protected:
     void Start() override;
