@@ -85,14 +85,19 @@
 //          "finishMessage": {"TargetGO": "Canvas/Paint", "MessageName": "PlayNext",
 //                            "ComponentName": "UIInteractiveManager"}},
 //         {"type": "TriggerActivation"}, {"type": "BoxCollider2D"}]},
-//      {"name": "Brush", "rect": {...}, "components": [{"type": "Image", "sprite": "colouring/brush"}],
-//       "children": [{"name": "Tip", "rect": {"pos": [0, -100], "size": [10, 10]}}]},
-//      {"name": "Drag", "components": [{"type": "FollowMouse", "InteractiveItem": "Canvas/Paint/Brush",
-//         "followStartType": "ClickStart", "NotCancel": true, "isTriggerCheck": true,
-//         "targetTriggers": ["Canvas/Paint/Picture"], "Point": "Canvas/Paint/Brush/Tip"}]},
-//      {"name": "Home", "components": [{"type": "UIPosReset", "InteractiveItem": "Canvas/Paint/Brush"}]}]}
-// "Hide2Display": false wipes the picture away instead (mud on a window). The picture needs
-// visible pixels (check points): `--validate` warns about one that has none.
+//      {"name": "BrushHome", "rect": {"pos": [0, -300], "size": [120, 220]}, "children": [
+//         {"name": "Brush", "rect": {"size": [120, 220]},
+//          "components": [{"type": "Image", "sprite": "colouring/brush"}],
+//          "children": [{"name": "Tip", "rect": {"pos": [0, -100], "size": [10, 10]}}]}]},
+//      {"name": "Drag", "components": [{"type": "FollowMouse",
+//         "InteractiveItem": "Canvas/Paint/BrushHome/Brush", "followStartType": "ClickStart",
+//         "NotCancel": true, "isTriggerCheck": true, "targetTriggers": ["Canvas/Paint/Picture"],
+//         "Point": "Canvas/Paint/BrushHome/Brush/Tip"}]},
+//      {"name": "Home", "components": [{"type": "UIPosReset",
+//         "InteractiveItem": "Canvas/Paint/BrushHome/Brush"}]}]}
+// UIPosReset moves the brush to local (0, 0, 0), so it sits at (0, 0) under a holder placed
+// where it rests. "Hide2Display": false wipes the picture away instead (mud on a window). The
+// picture needs visible pixels (check points): `--validate` warns about one that has none.
 //
 // ---- A hand game (carry) from a sequence ----
 // ItemCarry and ItemTrigger (item_carry.h) follow the finger only while it is down and end
