@@ -56,6 +56,8 @@
 // Drop targets of trigger mode are objects with {"type": "TriggerActivation", "oneTime"}
 // and a collider (a listed target gets a box collider of its size when it has none).
 //
+// A step whose target is destroyed (before or while it plays) is logged and skipped.
+//
 // ---- What a finished sequence shows, and from where ----
 //   effectWhenFinish  the small-success sound ("xiaochenggong") and the stars: the template
 //                     "Particle/Star" made under the sequencer's parent at the sequencer's
@@ -173,8 +175,10 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
+    void SkipLostStep(UIInteractiveItem* step);
     void OnTap();
     void DisableAll();
     void FinishEffects();
