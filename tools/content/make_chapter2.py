@@ -353,7 +353,7 @@ def feeding_game():
     return obj("Feeding", [0, -330], [1400, 260],
                [{"type": "RepeatedlyDragItemToChange", "DragItemParent": f"{g}/Items", "TargetParent": f"{g}/Targets"},
                 {"type": "ItemDrag2Trigger", "GoodsArray": [f"{g}/Targets/Bowl{i + 1}" for i in range(3)],
-                 "triggerSound": "xiaochenggong",
+                 "triggerSound": "chime",
                  "finMsg": msg(PLOT, "DragEnd", "Lv2PlotDisplay")}],
                [obj("Targets", [0, 0], [10, 10], None, bowls), obj("Items", [0, 0], [10, 10], None, [bag]),
                 obj("GuidePos", [BOWLS[0], 20], [10, 10])])
