@@ -6,6 +6,7 @@
 #include "game/common/my_play_sound.h"
 #include "game/common/pointer_relays.h"
 #include "game/dress_up/dress_names.h"
+#include "game/dress_up/dress_up_finish.h"
 #include "game/dress_up/sample_scroll_view.h"
 #include "game/interaction/drag_direction_check_btn.h"
 #include "game/interaction/follow_mouse.h"
@@ -96,28 +97,25 @@ void DressUpSystemCreate2::Start() {
 }
 
 void DressUpSystemCreate2::WireButtons() {
-    stage::Ref<DressUpSystemCreate2> self(this);
     if (classAllHideBtn) {
         auto* relay = classAllHideBtn->GetOrAddComponent<PointerDown>();
-        relay->trigger.AddListener([self] {
-            if (self) self->HideClassAll();
-        });
+        relay->trigger.AddListener([this] { HideClassAll(); }, this);
     } else {
         stage::Log::Warning("缺少classAllHideBtn");
     }
     if (class1ShowBtn) {
-        class1ShowBtn->onClick.AddListener([self] {
-            if (!self) return;
-            self->ShowClass1();
-            HideView(self->class1ShowBtnView.Get());
-        });
+        class1ShowBtn->onClick.AddListener(
+            [this] {
+                ShowClass1();
+                HideView(class1ShowBtnView.Get());
+            },
+            this);
     } else {
         stage::Log::Warning("缺少class1ShowBtn");
     }
     if (finishBtn) {
-        finishBtn->GetOrAddComponent<stage::Button>()->onClick.AddListener([self] {
-            if (self) self->Finish();
-        });
+        finishBtn->GetOrAddComponent<stage::Button>()->onClick.AddListener([this] { Finish(); },
+                                                                           this);
     } else {
         stage::Log::Warning("FinishBtn is null");
     }
@@ -178,6 +176,7 @@ void DressUpSystemCreate2::ChangeClass1(DressUpDataItem* item) {
     for (const auto& button : class2DataList)
         if (button) button->GetGameObject()->SetActive(button->typeName == currentTypeName);
     if (class2View) class2View->ToTop();
+    MarkWornItem(currentTypeName);
     if (!Holds(specialTypeNames, currentTypeName)) return;
     if (currentItemType == currentTypeName && currentItemName != "Clear") return;
     for (const auto& button : class2DataList) {
@@ -205,6 +204,27 @@ void DressUpSystemCreate2::ShowFinishBtn() {
     if (isfinishBtnShow) return;
     isfinishBtnShow = true;
     if (finishBtn) finishBtn->GetOrAddComponent<ViewItemDisplay>()->Show();
+}
+
+void DressUpSystemCreate2::HintKind(const std::string& typeName) {
+    if (isDisplayModel || isfinishBtnShow) return;
+    stage::GameObject* target = nullptr;
+    if (Class1View && Class1View->isShowing()) {
+        for (auto* button :
+             Class1View->GetGameObject()->GetComponentsInChildren<DressUpClass1BtnClick>()) {
+            auto* item = button->GetGameObject()->GetComponent<DressUpDataItem>();
+            if (!item) continue;
+            if (typeName.empty() ? item->typeName != currentTypeName : item->typeName == typeName) {
+                target = button->GetGameObject();
+                break;
+            }
+        }
+    } else if (class1ShowBtnView && class1ShowBtnView->isShowing()) {
+        target = class1ShowBtnView->GetGameObject();
+    }
+    if (!target) return;
+    HopOnce(target);
+    ParticleManager::Show(target->GetTransform()->Position(), ParticleName::SmallSuccess);
 }
 
 void DressUpSystemCreate2::Finish() {
@@ -260,10 +280,8 @@ STAGE_REGISTER(DressUpClass1BtnClick) {
 }
 
 void DressUpClass1BtnClick::Awake() {
-    stage::Ref<DressUpClass1BtnClick> self(this);
-    GetGameObject()->GetOrAddComponent<stage::Button>()->onClick.AddListener([self] {
-        if (self) self->Click();
-    });
+    GetGameObject()->GetOrAddComponent<stage::Button>()->onClick.AddListener([this] { Click(); },
+                                                                             this);
 }
 
 void DressUpClass1BtnClick::Start() {
@@ -273,12 +291,9 @@ void DressUpClass1BtnClick::Start() {
 void DressUpClass1BtnClick::InitInvoke() {
     auto* check = GetGameObject()->GetComponent<DragDirectionCheckBtn>();
     if (!check) return;
-    stage::Ref<DressUpClass1BtnClick> self(this);
-    auto click = [self] {
-        if (self) self->Click();
-    };
-    if (check->checkVertical) check->AddHorizontalListener(click);
-    if (check->checkHorizontal) check->AddVerticalListener(click);
+    auto click = [this] { Click(); };
+    if (check->checkVertical) check->AddHorizontalListener(click, this);
+    if (check->checkHorizontal) check->AddVerticalListener(click, this);
 }
 
 void DressUpClass1BtnClick::Click() {
@@ -293,10 +308,8 @@ STAGE_REGISTER(DressUpClass2BtnClick) {
 }
 
 void DressUpClass2BtnClick::Awake() {
-    stage::Ref<DressUpClass2BtnClick> self(this);
-    GetGameObject()->GetOrAddComponent<stage::Button>()->onClick.AddListener([self] {
-        if (self) self->Click();
-    });
+    GetGameObject()->GetOrAddComponent<stage::Button>()->onClick.AddListener([this] { Click(); },
+                                                                             this);
 }
 
 void DressUpClass2BtnClick::Click() {

@@ -32,6 +32,7 @@ void CompleteTweensOf(stage::GameObject* go) {
 
 void ClickOneTime::Init() {
     stage::GameObject* target = This();
+    if (!target) return;
     if (!target->GetComponent<stage::Image>())
         target->AddComponent<stage::Image>()->SetAlpha(0);  // hit, never drawn
 }
@@ -39,18 +40,16 @@ void ClickOneTime::Init() {
 void ClickOneTime::SetEnable(bool value) {
     UIInteractiveItem::SetEnable(value);
     stage::GameObject* target = This();
+    if (!target) return;
     if (auto* group = target->GetComponent<stage::CanvasGroup>()) group->blocksRaycasts = value;
     if (value) {
         lastClickTime = stage::Time::Now();
-        stage::Ref<ClickOneTime> self(this);
-        auto tap = [self] {
-            if (self) self->OnClick();
-        };
+        auto tap = [this] { OnClick(); };
         onPointerDown_ = IsPointerDown;
         if (IsPointerDown)
-            listener_ = target->GetOrAddComponent<PointerDown>()->trigger.AddListener(tap);
+            listener_ = target->GetOrAddComponent<PointerDown>()->trigger.AddListener(tap, this);
         else
-            listener_ = target->GetOrAddComponent<stage::Button>()->onClick.AddListener(tap);
+            listener_ = target->GetOrAddComponent<stage::Button>()->onClick.AddListener(tap, this);
         return;
     }
     if (listener_) {
@@ -78,6 +77,7 @@ void ClickOneTime::OnClick() {
 
 void ClickOneTime::Update() {
     stage::GameObject* target = This();
+    if (!target) return;
     if (isActivationManager) {
         CompleteTweensOf(target);
         const bool hide = manager && manager->isPlaying();
