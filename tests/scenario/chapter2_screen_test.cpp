@@ -123,14 +123,23 @@ TEST(Chapter2Screen, BubblesAndTheHeroineLeaveWhatTheyTalkAboutInSight) {
                 for (const char* md : {"Canvas/Pictures/Md0", "Canvas/Pictures/Md1", "Canvas/Pictures/Md2"})
                     if (Shown(h, md)) check(plot3 + "/Bubble", md);
             const std::string plot2 = "Plot2/Panel/Txt" + std::to_string(k);
-            if (BubbleIn(h, plot2))
+            if (BubbleIn(h, plot2)) {
                 for (const auto& bowl : bowls) check(plot2 + "/Bubble", bowl);
+                check(plot2 + "/Bubble", "Canvas/Feeding/Items/FishBag");
+            }
         }
         if (Alpha(h, "Canvas/Feeding") > 0.95f &&
             h.Find("Canvas/Feeding")->GetTransform()->LocalScale().x > 0.99f) {
+            // The two on stage while the game is talked about (the second dialogue's bubbles).
+            const bool talking = BubbleIn(h, "Plot2/Panel/Txt0") || BubbleIn(h, "Plot2/Panel/Txt1") ||
+                                 BubbleIn(h, "Plot2/Panel/Txt2");
+            const char* const people[] = {"Plot1/Panel/Char_Heroine", "Plot1/Panel/Char_Cat",
+                                          "Plot2/Panel/Char_Heroine", "Plot2/Panel/Char_Cat"};
+            for (const char* who : people)
+                if (talking && Alpha(h, who) > 0.5f) check(who, "Canvas/Feeding/Items/FishBag");
             for (const auto& bowl : bowls) {
-                for (const char* who : {"Plot1/Panel/Char_Heroine", "Plot2/Panel/Char_Heroine"})
-                    if (Alpha(h, who) > 0.5f) check(who, bowl);
+                for (const char* who : people)
+                    if (talking && Alpha(h, who) > 0.5f) check(who, bowl);
                 for (const char* shoe : {"Canvas/Stage/Cat/ShoesFront/ShoeStar", "Canvas/Stage/Cat/ShoesBack/ShoeStar"})
                     check(bowl, shoe);
                 const Rect bench = ScreenRectOf(h, "Canvas/Stage/BenchTop");

@@ -325,11 +325,13 @@ def finish_button():
 # ---- The closing story ------------------------------------------------------------------
 
 # The zoomed bench (the stage at 1.25 about zoomPos) runs from about x -400 to 750 on the
-# canvas, its cushion at y -330; the kitten's shoes take -165..150. The bowls and the bag sit
-# on the cushion either side of the shoes, clear of the heroine (left of -435).
-BOWLS = [-290, 250, 440]
-BOWL = [170, 102]
-BAG_X = 650
+# canvas, its cushion at y -330; the kitten's shoes take -165..160. The bowls sit on the
+# cushion either side of the shoes, clear of the two in the dialogues (the heroine left of
+# -435, the white cat right of 460 and below -60); the bag of fish treats stands on the
+# lowest shelf above the white cat (positions relative to the game at y -330).
+BOWLS = [-290, 238, 385]
+BOWL = [140, 84]
+BAG = [760, 368]
 
 
 def feeding_game():
@@ -345,7 +347,7 @@ def feeding_game():
                           obj("Full", [0, 0], BOWL, [img("chapter2/bowl_full")]),
                           obj("Fx", [0, 0], [10, 10], [{"type": "DisplayChangeWithTrigger",
                                                         "tranArray1": [f"{b}/Empty"], "tranArray2": [f"{b}/Full"]}])]))
-    bag = obj("FishBag", [BAG_X, 10], [150, 176],
+    bag = obj("FishBag", BAG, [140, 164],
               [img("chapter2/fish_bag", True),
                {"type": "UIDragFSM", "isTriggerWithDragEnd": True, "ResetPosWhenDragEnd": True, "UseStartPos": True,
                 "mainGO": f"{g}/Items/FishBag", "Point": f"{g}/Items/FishBag/Mouth"}],
