@@ -5,11 +5,11 @@
 #include "game/common/pointer_relays.h"
 #include "game/common/vector_tools.h"
 #include "game/interaction/guide.h"
+#include "game/interaction/pointer_input.h"
 #include "game/interaction/step_checks.h"
 #include "game/presentation/coordinate_conversion.h"
 #include "game/presentation/my_ugui.h"
 #include "stage/core/time.h"
-#include "stage/input/input.h"
 #include "stage/render/particle_system.h"
 #include "stage/tween/shortcuts.h"
 #include "stage/ui/canvas.h"
@@ -78,13 +78,6 @@ STAGE_REGISTER(DragItemToTarget) {
 }
 
 namespace {
-bool PointerHeld() {
-    return stage::Input::GetMouseButton(0) || stage::Input::TouchCount() > 0;
-}
-stage::Vec2 PointerScreen() {
-    if (stage::Input::TouchCount() > 0) return stage::Input::GetTouch(0).position;
-    return stage::Input::MousePosition();
-}
 float WidthOf(stage::GameObject* go) {
     stage::RectTransform* rect = go ? go->GetRectTransform() : nullptr;
     return rect ? rect->sizeDelta.x * CoordinateConversion::UIDistance2World : -1;
@@ -110,6 +103,7 @@ void FollowMouse::SetEnable(bool value) {
     if (value) {
         lastClickTime = stage::Time::Now();
         if (followStartType == FollowStartType::AutoStart) {
+            finger_.TakeNewest();  // the press that led here, when it is still down
             DragStart();
             Invoke("ShowGuide", 0.1f);
         } else if (!pressListener_) {
@@ -170,6 +164,9 @@ void FollowMouse::DragEnd() {
 }
 
 void FollowMouse::OnPointerDown() {
+    // A second finger on a thing already under a finger takes nothing and starts nothing.
+    if (isDraging && finger_.Held()) return;
+    finger_.TakeNewest();
     DragStart();
     MyPlaySound::Play("doudou");
     if (targetPosGO) Invoke("ShowGuide", 0.1f);
@@ -205,18 +202,22 @@ void FollowMouse::Update() {
         MyUGUI::PunchRotation(target->GetTransform());
     }
     if (!isDraging || inAction) return;
-    if (!PointerHeld()) {
-        OnRelease();
-        return;
+    // A drag that outlives its release (AutoStart, NotCancel) goes on under a new press.
+    if (!finger_.Held() && NotCancel && followStartType == FollowStartType::AutoStart)
+        if (stage::PressHold next; next.TakeNewest()) finger_ = next;
+    const bool held = finger_.Held();
+    // The finger's last move counts, also in the frame it was lifted in.
+    if (finger_.Active()) {
+        MyDelayInvoke::Kill({kSortingTag});
+        if (auto* canvas = target->GetComponent<stage::Canvas>()) {
+            canvas->overrideSorting = true;
+            canvas->sortingOrder = kDragSortingOrder;
+        }
+        lastClickTime = now;
+        FollowPointer();
+        CheckArrival();
     }
-    MyDelayInvoke::Kill({kSortingTag});
-    if (auto* canvas = target->GetComponent<stage::Canvas>()) {
-        canvas->overrideSorting = true;
-        canvas->sortingOrder = kDragSortingOrder;
-    }
-    lastClickTime = now;
-    FollowPointer();
-    CheckArrival();
+    if (!held && isDraging && !inAction) OnRelease();
 }
 
 void FollowMouse::OnRelease() {
@@ -235,12 +236,7 @@ void FollowMouse::OnRelease() {
 }
 
 void FollowMouse::FollowPointer() {
-    stage::Transform* t = This()->GetTransform();
-    stage::Vec2 p = PointerScreen();
-    stage::Vec2 world = CoordinateConversion::Screen2World({p.x, p.y, 0});
-    t->SetPosition({world.x, world.y, 0});
-    stage::Vec3 local = t->LocalPosition();
-    t->SetLocalPosition({local.x, local.y, 0});
+    PointerInput::MoveUnder(This()->GetTransform(), finger_.Position());
 }
 
 void FollowMouse::CheckArrival() {

@@ -9,7 +9,9 @@
 // ItemTrigger: touching a target plays the hand's animation for `animTime`, then the
 // target's, retires the target (collider and TriggerActivation go) and sends
 // finishCheckMsg.
-// Lifting the finger cancels the step (carried goods glide back) and advances the sequence.
+// The hand follows the finger whose press is the newest still down when the step starts; a
+// second finger neither moves it nor ends it. Lifting that finger cancels the step (carried
+// goods glide back) and advances the sequence.
 //
 //   {"type": "ItemCarry", "InteractiveItem": "Canvas/Hand", "Hand": "Canvas/Hand",
 //    "InventoryGO": "Canvas/Bag",
@@ -23,6 +25,7 @@
 #include "game/interaction/my_trigger_check.h"
 #include "game/interaction/ui_interactive_item.h"
 #include "game/presentation/my_message.h"
+#include "stage/input/press_hold.h"
 
 namespace wl {
 
@@ -60,6 +63,7 @@ protected:
     bool isAction = false;
     int currentStep = 0;
     std::vector<stage::Ref<stage::GameObject>> goodsList;
+    stage::PressHold finger_;
 };
 
 class ItemCarry : public ItemHandStep {
