@@ -3,7 +3,7 @@
 #include "game/common/pointer_relays.h"
 #include "game/interaction/step_checks.h"
 #include "game/interaction/ui_interactive_manager.h"
-#include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_effects.h"
 #include "stage/core/time.h"
 #include "stage/tween/tween_manager.h"
 #include "stage/ui/button.h"

@@ -7,7 +7,7 @@
 #include "game/interaction/ui_drag.h"
 #include "game/interaction/ui_interactive_manager.h"
 #include "game/presentation/coordinate_conversion.h"
-#include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_effects.h"
 #include "stage/core/log.h"
 #include "stage/core/time.h"
 #include "stage/tween/shortcuts.h"

@@ -8,7 +8,7 @@
 #include "game/interaction/pointer_input.h"
 #include "game/interaction/step_checks.h"
 #include "game/presentation/coordinate_conversion.h"
-#include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_effects.h"
 #include "stage/core/time.h"
 #include "stage/render/particle_system.h"
 #include "stage/tween/shortcuts.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/chapters/common/progress_bar.h"
 #include "game/interaction/ui_interactive_manager.h"
+#include "game/presentation/progress_bar.h"
 #include "stage/core/game_object.h"
 #include "stage/core/log.h"
 

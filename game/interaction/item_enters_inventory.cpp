@@ -2,7 +2,7 @@
 
 #include "game/common/my_play_sound.h"
 #include "game/common/object_tools.h"
-#include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_effects.h"
 #include "game/presentation/view_item_display.h"
 #include "stage/core/log.h"
 #include "stage/tween/shortcuts.h"

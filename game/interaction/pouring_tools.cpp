@@ -6,7 +6,7 @@
 #include "game/common/my_play_sound.h"
 #include "game/common/object_tools.h"
 #include "game/interaction/item_fly_in_out.h"
-#include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_effects.h"
 #include "stage/core/game_object.h"
 #include "stage/core/log.h"
 #include "stage/core/random.h"

@@ -5,7 +5,7 @@
 #include "game/common/object_tools.h"
 #include "game/interaction/step_checks.h"
 #include "game/interaction/ui_interactive_manager.h"
-#include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_effects.h"
 #include "stage/core/log.h"
 #include "stage/tween/shortcuts.h"
 #include "stage/ui/canvas_group.h"

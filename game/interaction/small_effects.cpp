@@ -5,7 +5,7 @@
 #include "game/common/my_play_sound.h"
 #include "game/common/object_tools.h"
 #include "game/common/pointer_relays.h"
-#include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_effects.h"
 #include "stage/core/game_object.h"
 #include "stage/core/random.h"
 #include "stage/core/time.h"

@@ -1,7 +1,7 @@
 #include "game/interaction/trigger_effects.h"
 
 #include "game/interaction/trigger_activation.h"
-#include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_effects.h"
 #include "game/presentation/ui_loop_anims.h"
 #include "stage/core/game_object.h"
 #include "stage/core/log.h"

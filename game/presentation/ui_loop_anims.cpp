@@ -2,7 +2,7 @@
 
 #include "game/common/my_play_sound.h"
 #include "game/common/object_tools.h"
-#include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_effects.h"
 #include "stage/core/random.h"
 #include "stage/render/particle_system.h"
 #include "stage/tween/shortcuts.h"

@@ -1,6 +1,6 @@
 #include "game/presentation/ui_rotate_anims.h"
 
-#include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_effects.h"
 #include "stage/core/random.h"
 #include "stage/core/transform.h"
 #include "stage/tween/shortcuts.h"

@@ -3,7 +3,7 @@
 #include "game/common/my_play_sound.h"
 #include "game/common/object_tools.h"
 #include "game/interaction/trigger_activation.h"
-#include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_effects.h"
 #include "stage/core/log.h"
 #include "stage/physics2d/collider2d.h"
 #include "stage/tween/shortcuts.h"

@@ -1,7 +1,7 @@
 #include "game/chapters/chapter2/dab_tools.h"
 
 #include "game/common/my_play_sound.h"
-#include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_effects.h"
 #include "stage/tween/shortcuts.h"
 
 namespace wl {

@@ -1,7 +1,7 @@
 #include "game/chapters/chapter2/eye_tools.h"
 
 #include "game/chapters/chapter2/cat_ctrl.h"
-#include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_effects.h"
 #include "stage/core/log.h"
 #include "stage/core/random.h"
 #include "stage/tween/shortcuts.h"

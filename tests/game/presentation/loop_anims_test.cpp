@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "game/interaction/ui_interactive_manager.h"
+#include "game/interaction/ui_step_anims.h"
 #include "game/presentation/drift_anims.h"
 #include "game/presentation/ui_loop_anims.h"
 #include "game/presentation/ui_rotate_anims.h"
-#include "game/presentation/ui_step_anims.h"
 #include "stage/core/log.h"
 #include "stage/core/transform.h"
 #include "stage/platform/screen.h"

@@ -1,0 +1,167 @@
+// The wearing rules of the dress-up screen: one item per kind, drag-painted kinds, clearing
+// a kind and the exclusion rules between kinds.
+#include <algorithm>
+
+#include "game/dress_up/dress_names.h"
+#include "game/dress_up/dress_up_finish.h"
+#include "game/dress_up/dress_up_system_create2.h"
+#include "game/interaction/image_change.h"
+#include "game/interaction/item_select_effect_bg.h"
+#include "game/presentation/limit_exec.h"
+#include "game/presentation/ui_effects.h"
+#include "stage/core/log.h"
+
+namespace wl {
+
+using namespace dress_names;
+
+namespace {
+ImageChange* PaintingOf(DressUpDataItem* entity) {
+    return entity ? entity->GetGameObject()->GetComponent<ImageChange>() : nullptr;
+}
+
+void Reset(ImageChange* paint, bool hide2Display) {
+    paint->Hide2Display = hide2Display;
+    paint->completion = 0;
+    paint->Init();
+}
+}  // namespace
+
+std::vector<DressUpDataItem*> DressUpSystemCreate2::EntitiesOf(const std::string& typeName) const {
+    std::vector<DressUpDataItem*> out;
+    for (const auto& entity : entityDataList)
+        if (entity && entity->typeName == typeName) out.push_back(entity.Get());
+    return out;
+}
+
+bool DressUpSystemCreate2::IsDragKind(const std::string& typeName) const {
+    for (const auto& marker : dragImageChangeTypes)
+        if (marker && EndsWith(marker->Name(), typeName)) return true;
+    return false;
+}
+
+void DressUpSystemCreate2::ChangeItem(DressUpDataItem* item, bool displayAnim) {
+    if (!item) return;
+    if (!LimitExec::Instance()->IsUsable("ChangeItem", kChangeInterval, this)) return;
+    currentItemType = item->typeName;
+    currentItemName = item->itemName;
+    if (auto* highlight = ItemSelectEffectBG::Instance()) highlight->Show(item->GetTransform());
+    if (IsDragKind(item->typeName))
+        ChangeDragKind(item);
+    else
+        ChangePlainKind(item);
+    dressUpChangeEvent.Invoke(item->typeName, item->itemName);
+    MutuallyExclusiveCheck(item->typeName);
+    if (!displayAnim) return;
+    for (const auto& marker : dragImageChangeTypes)
+        if (marker && EndsWith(marker->Name(), item->typeName))
+            if (auto* anim = marker->GetComponent<DressUpUseToolAnim>()) anim->Play();
+}
+
+void DressUpSystemCreate2::ChangeDragKind(DressUpDataItem* item) {
+    const auto entities = EntitiesOf(item->typeName);
+    if (entities.empty()) return;
+    DressUpDataItem* target = nullptr;
+    DressUpDataItem* display = nullptr;
+    float best = -1;
+    for (auto* entity : entities) {
+        if (!target && entity->itemName == item->itemName) target = entity;
+        ImageChange* paint = PaintingOf(entity);
+        if (!paint || !entity->GetGameObject()->ActiveSelf()) continue;
+        if (paint->Hide2Display && paint->completion >= 1) {
+            display = entity;
+        } else if (!paint->Hide2Display && paint->completion > best) {
+            best = paint->completion;
+            display = entity;
+        }
+    }
+    if (!target) target = entities.front();
+    targetItem = target;
+    currentDisplayItem = display;
+    target->GetGameObject()->SetActive(true);
+    if (ImageChange* paint = PaintingOf(target)) {
+        if (target == display) {
+            paint->Hide2Display = true;
+            paint->completion = 1;
+            paint->DisplayOriginColor();
+        } else {
+            Reset(paint, true);
+            if (ImageChange* shown = PaintingOf(display)) Reset(shown, false);
+        }
+    }
+    for (auto* entity : entities)
+        if (entity != target && entity != display) entity->GetGameObject()->SetActive(false);
+}
+
+void DressUpSystemCreate2::ChangePlainKind(DressUpDataItem* item) {
+    auto clearHidden = [](DressUpDataItem* entity) {
+        if (entity->GetGameObject()->ActiveSelf() || entity->GetGameObject()->Name() == "Clear")
+            return;
+        if (auto* ctrl = entity->GetGameObject()->GetComponent<DressUpEntityCtrl>()) ctrl->Clear();
+    };
+    for (auto* entity : EntitiesOf(item->typeName)) {
+        clearHidden(entity);
+        DressUpItemActive(entity, entity->itemName == item->itemName);
+        clearHidden(entity);
+    }
+}
+
+void DressUpSystemCreate2::DressUpItemActive(DressUpDataItem* entity, bool show) {
+    if (!entity) return;
+    if (auto* ctrl = entity->GetGameObject()->GetComponent<DressUpEntityCtrl>()) ctrl->Show(show);
+}
+
+void DressUpSystemCreate2::ResetOtherPaintings(DressUpDataItem* kept) {
+    for (auto* entity : EntitiesOf(kept->typeName)) {
+        if (entity->itemName == kept->itemName) continue;
+        if (ImageChange* paint = PaintingOf(entity)) Reset(paint, true);
+        entity->GetGameObject()->SetActive(false);
+    }
+}
+
+void DressUpSystemCreate2::ClearType(DressUpDataItem* item) {
+    if (!item) return;
+    if (item->GetGameObject()->GetComponent<ImageChange>()) ResetOtherPaintings(item);
+    for (auto* entity : EntitiesOf(item->typeName))
+        if (auto* ctrl = entity->GetGameObject()->GetComponent<DressUpEntityCtrl>()) ctrl->Clear();
+}
+
+void DressUpSystemCreate2::MutuallyExclusiveCheck(const std::string& typeName) {
+    std::vector<std::string> same, other;
+    for (const auto& rule : MEList) {
+        if (!rule.Contain(typeName)) continue;
+        rule.GetList(typeName, same, other);
+        for (const auto& group : entityParentList) {
+            if (!group) continue;
+            const std::string kind = KindOfName(group->Name());
+            if (Holds(same, kind))
+                MyUGUI::FadeImmediate(group.Get(), 1);
+            else if (Holds(other, kind))
+                MyUGUI::FadeImmediate(group.Get(), 0);
+        }
+    }
+}
+
+void DressUpSystemCreate2::ShowItemImmediate(DressUpDataItem* item) {
+    if (!item) {
+        stage::Log::Warning("dataItem is null");
+        return;
+    }
+    ShowItemImmediate(item->typeName, item->itemName);
+}
+
+void DressUpSystemCreate2::ShowItemImmediate(const std::string& typeName,
+                                             const std::string& itemName) {
+    for (auto* entity : EntitiesOf(typeName)) {
+        const bool chosen = entity->itemName == itemName;
+        entity->GetGameObject()->SetActive(chosen);
+        if (!chosen) continue;
+        if (ImageChange* paint = PaintingOf(entity)) {
+            paint->Hide2Display = true;
+            paint->DisplayOriginColor();
+        }
+    }
+    MutuallyExclusiveCheck(typeName);
+}
+
+}  // namespace wl
