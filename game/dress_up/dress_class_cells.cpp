@@ -5,6 +5,7 @@
 #include "game/common/my_play_sound.h"
 #include "game/dress_up/dress_class_lists.h"
 #include "game/presentation/particle_manager.h"
+#include "stage/core/dispatch.h"
 #include "stage/core/log.h"
 #include "stage/ui/button.h"
 #include "stage/ui/grid_view.h"
@@ -77,10 +78,8 @@ STAGE_REGISTER(Class2Btn) {
 }
 
 void Class2Btn::Start() {
-    stage::Ref<Class2Btn> self(this);
-    GetGameObject()->GetOrAddComponent<stage::Button>()->onClick.AddListener([self] {
-        if (self) DressUpEvent::ChangeItem(self->itemId);
-    });
+    GetGameObject()->GetOrAddComponent<stage::Button>()->onClick.AddListener(
+        [this] { DressUpEvent::ChangeItem(itemId); }, this);
 }
 
 void Class2Btn::SetData(const DressDataItem& item) {
@@ -173,13 +172,15 @@ void List1GridAdapter::Start() {
         stage::Log::Warning("List1GridAdapter: no GridView on " + GetGameObject()->Name());
         return;
     }
-    stage::Ref<List1GridAdapter> self(this);
-    grid->SetAdapter([self](stage::GameObject* cell, int index) {
-        if (!self || index < 0 || size_t(index) >= self->data.size()) return;
-        NameCell(cell, index);
-        if (auto* item = cell->GetComponent<Class1GridAdapterItem>())
-            item->SetData(self->data[size_t(index)]);
-    });
+    // The grid keeps the adapter and may outlive this component.
+    grid->SetAdapter(stage::BindToOwner(
+        [this](stage::GameObject* cell, int index) {
+            if (index < 0 || size_t(index) >= data.size()) return;
+            NameCell(cell, index);
+            if (auto* item = cell->GetComponent<Class1GridAdapterItem>())
+                item->SetData(data[size_t(index)]);
+        },
+        this));
     grid->SetItemCount(int(data.size()));
 }
 
@@ -222,10 +223,9 @@ void BasicGridAdapter::Start() {
         stage::Log::Warning("BasicGridAdapter: no GridView on " + GetGameObject()->Name());
         return;
     }
-    stage::Ref<BasicGridAdapter> self(this);
-    grid->SetAdapter([self](stage::GameObject* cell, int index) {
-        if (self) self->Fill(cell, index);
-    });
+    // The grid keeps the adapter and may outlive this component.
+    grid->SetAdapter(stage::BindToOwner(
+        [this](stage::GameObject* cell, int index) { Fill(cell, index); }, this));
     grid->SetItemCount(int(data.size()));
 }
 
@@ -234,14 +234,16 @@ void BasicGridAdapter::Fill(stage::GameObject* cell, int index) {
     auto* item = cell->GetComponent<Class2GridAdapterItem>();
     if (!item) return;
     NameCell(cell, index);
-    stage::Ref<BasicGridAdapter> self(this);
     stage::Ref<Class2GridAdapterItem> clicked(item);
-    item->SetData(data[size_t(index)], index == selectedIndex, [self, clicked, index] {
-        if (!self) return;
-        self->selectedIndex = index;
-        if (clicked) clicked->BtnClick();
-        if (stage::GridView* grid = self->Grid()) grid->Refresh();
-    });
+    // The cell keeps the callback and may outlive this component.
+    item->SetData(data[size_t(index)], index == selectedIndex,
+                  stage::BindToOwner(
+                      [this, clicked, index] {
+                          selectedIndex = index;
+                          if (clicked) clicked->BtnClick();
+                          if (stage::GridView* grid = Grid()) grid->Refresh();
+                      },
+                      this));
 }
 
 void BasicGridAdapter::SetItems(std::vector<DressDataItem> list) {

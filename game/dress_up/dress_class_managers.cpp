@@ -167,10 +167,11 @@ void DressUpGameController::Start() {
     if (!modelScaleController)
         modelScaleController = go->GetComponentInChildren<ModelScaleController>(true);
     if (!BGSpaceBtn) return;
-    stage::Ref<DressUpGameController> self(this);
-    BGSpaceBtn->GetOrAddComponent<stage::Button>()->onClick.AddListener([self] {
-        if (self && self->dressClass2Manager) self->dressClass2Manager->Hide();
-    });
+    BGSpaceBtn->GetOrAddComponent<stage::Button>()->onClick.AddListener(
+        [this] {
+            if (dressClass2Manager) dressClass2Manager->Hide();
+        },
+        this);
 }
 
 bool DressUpGameController::CategoryChosen() const {

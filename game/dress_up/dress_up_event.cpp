@@ -33,10 +33,9 @@ void DressUpManagerBase::OnBusEvent(DressUpEvent& event) {
 }
 
 void DressUpManagerBase::OnEnable() {
-    stage::Ref<DressUpManagerBase> self(this);
-    subscription_ = stage::Engine::Current().Bus().Subscribe<DressUpEvent>([self](DressUpEvent& e) {
-        if (self) self->OnBusEvent(e);
-    });
+    // Owned by this manager, the code running now; the id ends it when disabled.
+    subscription_ = stage::Engine::Current().Bus().Subscribe<DressUpEvent>(
+        [this](DressUpEvent& e) { OnBusEvent(e); });
 }
 
 void DressUpManagerBase::OnDisable() {

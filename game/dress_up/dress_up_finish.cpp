@@ -18,16 +18,8 @@ void DressUpChangeListener::Listen(DressUpSystemCreate2* screen) {
         return;
     }
     screen_ = screen;
-    stage::Ref<DressUpChangeListener> self(this);
-    listener_ = screen->dressUpChangeEvent.AddListener(
-        [self](const std::string& type, const std::string& item) {
-            if (self) self->OnChange(type, item);
-        });
-}
-
-void DressUpChangeListener::OnDestroy() {
-    if (screen_ && listener_) screen_->dressUpChangeEvent.RemoveListener(listener_);
-    listener_ = 0;
+    screen->dressUpChangeEvent.AddListener(
+        [this](const std::string& type, const std::string& item) { OnChange(type, item); }, this);
 }
 
 STAGE_REGISTER(DressUpFinishBtn) {

@@ -21,11 +21,7 @@ protected:
     // Listens to `screen` (found by the caller); logs when there is none.
     void Listen(DressUpSystemCreate2* screen);
     virtual void OnChange(const std::string& typeName, const std::string& itemName) = 0;
-    void OnDestroy() override;
     stage::Ref<DressUpSystemCreate2> screen_;
-
-private:
-    stage::ListenerId listener_ = 0;
 };
 
 class DressUpFinishBtn : public DressUpChangeListener {

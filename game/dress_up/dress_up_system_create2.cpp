@@ -96,28 +96,25 @@ void DressUpSystemCreate2::Start() {
 }
 
 void DressUpSystemCreate2::WireButtons() {
-    stage::Ref<DressUpSystemCreate2> self(this);
     if (classAllHideBtn) {
         auto* relay = classAllHideBtn->GetOrAddComponent<PointerDown>();
-        relay->trigger.AddListener([self] {
-            if (self) self->HideClassAll();
-        });
+        relay->trigger.AddListener([this] { HideClassAll(); }, this);
     } else {
         stage::Log::Warning("缺少classAllHideBtn");
     }
     if (class1ShowBtn) {
-        class1ShowBtn->onClick.AddListener([self] {
-            if (!self) return;
-            self->ShowClass1();
-            HideView(self->class1ShowBtnView.Get());
-        });
+        class1ShowBtn->onClick.AddListener(
+            [this] {
+                ShowClass1();
+                HideView(class1ShowBtnView.Get());
+            },
+            this);
     } else {
         stage::Log::Warning("缺少class1ShowBtn");
     }
     if (finishBtn) {
-        finishBtn->GetOrAddComponent<stage::Button>()->onClick.AddListener([self] {
-            if (self) self->Finish();
-        });
+        finishBtn->GetOrAddComponent<stage::Button>()->onClick.AddListener([this] { Finish(); },
+                                                                           this);
     } else {
         stage::Log::Warning("FinishBtn is null");
     }
@@ -260,10 +257,8 @@ STAGE_REGISTER(DressUpClass1BtnClick) {
 }
 
 void DressUpClass1BtnClick::Awake() {
-    stage::Ref<DressUpClass1BtnClick> self(this);
-    GetGameObject()->GetOrAddComponent<stage::Button>()->onClick.AddListener([self] {
-        if (self) self->Click();
-    });
+    GetGameObject()->GetOrAddComponent<stage::Button>()->onClick.AddListener([this] { Click(); },
+                                                                             this);
 }
 
 void DressUpClass1BtnClick::Start() {
@@ -273,12 +268,9 @@ void DressUpClass1BtnClick::Start() {
 void DressUpClass1BtnClick::InitInvoke() {
     auto* check = GetGameObject()->GetComponent<DragDirectionCheckBtn>();
     if (!check) return;
-    stage::Ref<DressUpClass1BtnClick> self(this);
-    auto click = [self] {
-        if (self) self->Click();
-    };
-    if (check->checkVertical) check->AddHorizontalListener(click);
-    if (check->checkHorizontal) check->AddVerticalListener(click);
+    auto click = [this] { Click(); };
+    if (check->checkVertical) check->AddHorizontalListener(click, this);
+    if (check->checkHorizontal) check->AddVerticalListener(click, this);
 }
 
 void DressUpClass1BtnClick::Click() {
@@ -293,10 +285,8 @@ STAGE_REGISTER(DressUpClass2BtnClick) {
 }
 
 void DressUpClass2BtnClick::Awake() {
-    stage::Ref<DressUpClass2BtnClick> self(this);
-    GetGameObject()->GetOrAddComponent<stage::Button>()->onClick.AddListener([self] {
-        if (self) self->Click();
-    });
+    GetGameObject()->GetOrAddComponent<stage::Button>()->onClick.AddListener([this] { Click(); },
+                                                                             this);
 }
 
 void DressUpClass2BtnClick::Click() {

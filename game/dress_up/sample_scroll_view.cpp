@@ -318,15 +318,7 @@ void ScrollRectTableItem::Start() {
         scrollRectTable = GetGameObject()->GetComponentInParent<ScrollRectTable>(true);
     auto* scroll = GetGameObject()->GetComponent<stage::ScrollRect>();
     if (!scroll) return;
-    listened_ = scroll;
-    stage::Ref<ScrollRectTableItem> self(this);
-    listener_ = scroll->onValueChanged.AddListener([self](stage::Vec2 v) {
-        if (self) self->OnScroll(v);
-    });
-}
-
-void ScrollRectTableItem::OnDestroy() {
-    if (listened_ && listener_) listened_->onValueChanged.RemoveListener(listener_);
+    scroll->onValueChanged.AddListener([this](stage::Vec2 v) { OnScroll(v); }, this);
 }
 
 void ScrollRectTableItem::OnScroll(stage::Vec2) {

@@ -126,11 +126,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
-
-private:
-    stage::Ref<stage::ScrollRect> listened_;
-    unsigned long long listener_ = 0;
 };
 
 }  // namespace wl

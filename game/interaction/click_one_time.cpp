@@ -41,15 +41,12 @@ void ClickOneTime::SetEnable(bool value) {
     if (auto* group = target->GetComponent<stage::CanvasGroup>()) group->blocksRaycasts = value;
     if (value) {
         lastClickTime = stage::Time::Now();
-        stage::Ref<ClickOneTime> self(this);
-        auto tap = [self] {
-            if (self) self->OnClick();
-        };
+        auto tap = [this] { OnClick(); };
         onPointerDown_ = IsPointerDown;
         if (IsPointerDown)
-            listener_ = target->GetOrAddComponent<PointerDown>()->trigger.AddListener(tap);
+            listener_ = target->GetOrAddComponent<PointerDown>()->trigger.AddListener(tap, this);
         else
-            listener_ = target->GetOrAddComponent<stage::Button>()->onClick.AddListener(tap);
+            listener_ = target->GetOrAddComponent<stage::Button>()->onClick.AddListener(tap, this);
         return;
     }
     if (listener_) {

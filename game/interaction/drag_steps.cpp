@@ -50,20 +50,17 @@ void DragBtnSwitch::SetEnable(bool value) {
     if (value) {
         lastClickTime = stage::Time::Now();
         if (hook_ != Hook::None) return;
-        stage::Ref<DragBtnSwitch> self(this);
-        auto touch = [self] {
-            if (self) self->OnTouch();
-        };
+        auto touch = [this] { OnTouch(); };
         if (isHorizontalCheck) {
-            listener_ =
-                target->GetOrAddComponent<DragDirectionCheckBtn>()->AddHorizontalListener(touch);
+            listener_ = target->GetOrAddComponent<DragDirectionCheckBtn>()->AddHorizontalListener(
+                touch, this);
             hook_ = Hook::Horizontal;
         } else if (isVerticalCheck) {
-            listener_ =
-                target->GetOrAddComponent<DragDirectionCheckBtn>()->AddVerticalListener(touch);
+            listener_ = target->GetOrAddComponent<DragDirectionCheckBtn>()->AddVerticalListener(
+                touch, this);
             hook_ = Hook::Vertical;
         } else {
-            listener_ = target->GetOrAddComponent<PointerDown>()->trigger.AddListener(touch);
+            listener_ = target->GetOrAddComponent<PointerDown>()->trigger.AddListener(touch, this);
             hook_ = Hook::PointerDown;
         }
         return;
@@ -170,10 +167,8 @@ void DragOneTime::Update() {
     canUsed = false;
     stage::Log::Info("InArea");
     dragFSM->SetEnabled(false);
-    stage::Ref<DragOneTime> self(this);
-    tweener = stage::Tweens::Move(target->GetTransform(), goal, kGlideTime).OnComplete([self] {
-        if (self) self->NextStep();
-    });
+    tweener = stage::Tweens::Move(target->GetTransform(), goal, kGlideTime)
+                  .OnComplete([this] { NextStep(); }, this);
 }
 
 }  // namespace wl

@@ -107,10 +107,8 @@ void FollowMouse::SetEnable(bool value) {
             DragStart();
             Invoke("ShowGuide", 0.1f);
         } else if (!pressListener_) {
-            stage::Ref<FollowMouse> self(this);
-            pressListener_ = target->GetOrAddComponent<PointerDown>()->trigger.AddListener([self] {
-                if (self) self->OnPointerDown();
-            });
+            pressListener_ = target->GetOrAddComponent<PointerDown>()->trigger.AddListener(
+                [this] { OnPointerDown(); }, this);
         }
         inAction = false;
         tweener.Kill(false);
@@ -276,12 +274,9 @@ void FollowMouse::ActionStart() {
         NextStep();
     }
     if (!targetPosGO) return;
-    stage::Ref<FollowMouse> self(this);
     tweener =
         stage::Tweens::Move(target->GetTransform(), targetPosGO->GetTransform()->Position(), 0.5f)
-            .OnComplete([self] {
-                if (self) self->Invoke("NextStep", self->actionWaitTime);
-            });
+            .OnComplete([this] { Invoke("NextStep", actionWaitTime); }, this);
 }
 
 }  // namespace wl

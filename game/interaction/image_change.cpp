@@ -39,10 +39,6 @@ void ImageChange::Start() {
     Init();
 }
 
-void ImageChange::OnDestroy() {
-    Disconnect();
-}
-
 void ImageChange::Connect() {
     Disconnect();
     if (!triggerActivation) {
@@ -57,12 +53,9 @@ void ImageChange::Connect() {
         stage::Log::Warning("ImageChange: " + GetGameObject()->Path() + ": trigger is null");
         return;
     }
-    stage::Ref<ImageChange> self(this);
     connectedTo_ = triggerActivation;
-    listener_ =
-        triggerActivation->OnTrigger.AddListener([self](stage::Vec3 pos, stage::GameObject* go) {
-            if (self) self->DisplayOriginColor(pos, go);
-        });
+    listener_ = triggerActivation->OnTrigger.AddListener(
+        [this](stage::Vec3 pos, stage::GameObject* go) { DisplayOriginColor(pos, go); }, this);
 }
 
 void ImageChange::Disconnect() {

@@ -93,7 +93,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     int ToPixel(float length) const;

@@ -31,10 +31,7 @@ void ImageChangeCompletion::Start() {
                             " has no ImageChange");
         return;
     }
-    stage::Ref<ImageChangeCompletion> self(this);
-    imageChange->ValueChangeEvent.AddListener([self](float v) {
-        if (self) self->OnValue(v);
-    });
+    imageChange->ValueChangeEvent.AddListener([this](float v) { OnValue(v); }, this);
 }
 
 void ImageChangeCompletion::OnValue(float value) {

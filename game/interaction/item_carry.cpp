@@ -101,13 +101,10 @@ void ItemCarry::Init() {
     stage::GameObject* own = GetGameObject();
     myTriggerCheck.InitWithGO(own);
     myTriggerCheck2.InitWithGO(own);
-    stage::Ref<ItemCarry> self(this);
-    myTriggerCheck.InTriggerEvent.AddListener([self](stage::Vec3, stage::GameObject* g) {
-        if (self) self->PickUp(g);
-    });
-    myTriggerCheck2.InTriggerEvent.AddListener([self](stage::Vec3, stage::GameObject*) {
-        if (self) self->Drop();
-    });
+    myTriggerCheck.InTriggerEvent.AddListener(
+        [this](stage::Vec3, stage::GameObject* g) { PickUp(g); }, this);
+    myTriggerCheck2.InTriggerEvent.AddListener([this](stage::Vec3, stage::GameObject*) { Drop(); },
+                                               this);
     goodsList.clear();
     for (const auto& g : myTriggerCheck.targetTriggers) {
         if (!g) continue;

@@ -14,11 +14,8 @@ STAGE_REGISTER(ItemFinish) {
 }
 
 void ItemFinish::Start() {
-    stage::Ref<ItemFinish> self(this);
     GetGameObject()->GetOrAddComponent<TriggerActivation>()->OnTrigger.AddListener(
-        [self](stage::Vec3, stage::GameObject*) {
-            if (self) self->Finish();
-        });
+        [this](stage::Vec3, stage::GameObject*) { Finish(); }, this);
 }
 
 void ItemFinish::Finish() {

@@ -15,10 +15,8 @@ STAGE_REGISTER(ItemTrigger) {
 void ItemTrigger::Init() {
     ItemHandStep::Init();
     myTriggerCheck.InitWithGO(GetGameObject());
-    stage::Ref<ItemTrigger> self(this);
-    myTriggerCheck.InTriggerEvent.AddListener([self](stage::Vec3, stage::GameObject* g) {
-        if (self) self->Touch(g);
-    });
+    myTriggerCheck.InTriggerEvent.AddListener(
+        [this](stage::Vec3, stage::GameObject* g) { Touch(g); }, this);
 }
 
 void ItemTrigger::CheckPhase() {

@@ -80,10 +80,8 @@ void ItemDrag2Inventory::Start() {
         stage::Log::Warning("ItemDrag2Inventory: Inventory has no ItemEntersInventory");
         return;
     }
-    stage::Ref<ItemDrag2Inventory> self(this);
-    listener_ = bag->finishEvent.AddListener([self] {
-        if (self) self->FinishCheck();
-    });
+    // The id ends it once the watch is done; the binding, should this watcher go first.
+    listener_ = bag->finishEvent.AddListener([this] { FinishCheck(); }, this);
 }
 
 void ItemDrag2Inventory::FinishCheck() {

@@ -51,10 +51,7 @@ void MoveOutScreen::SetEnable(bool value) {
         end = p;
         MyPlaySound::Play("daojuchuxian");
     }
-    stage::Ref<MoveOutScreen> self(this);
-    stage::Tweens::Move(t, {end.x, end.y, 0}, 1).OnComplete([self] {
-        if (self) self->NextStep();
-    });
+    stage::Tweens::Move(t, {end.x, end.y, 0}, 1).OnComplete([this] { NextStep(); }, this);
 }
 
 void PathMove::Init() {
@@ -65,13 +62,14 @@ void PathMove::Init() {
         return;
     }
     path->onComplete = {};
-    stage::Ref<PathMove> self(this);
-    path->onComplete.AddListener([self] {
-        stage::Log::Info("dopath finish");
-        // A run that ends while the step is not current (played by someone else) is not
-        // this step's to report.
-        if (self && self->Enabled()) self->NextStep();
-    });
+    path->onComplete.AddListener(
+        [this] {
+            stage::Log::Info("dopath finish");
+            // A run that ends while the step is not current (played by someone else) is not
+            // this step's to report.
+            if (Enabled()) NextStep();
+        },
+        this);
     if (duration < 0) duration = path->duration;
 }
 

@@ -122,12 +122,14 @@ void UIItemScale::Play() {
 void UIItemFade::SetEnable(bool value) {
     UIInteractiveItem::SetEnable(value);
     if (value) {
-        stage::Ref<UIItemFade> self(this);
-        tweener = MyUGUI::Fade(This(), 0.0f, 0.2f).OnComplete([self] {
-            // Only a fade that ends while the step is current advances; the completing
-            // kill of a left step does not.
-            if (self && self->Enabled()) self->NextStep();
-        });
+        tweener = MyUGUI::Fade(This(), 0.0f, 0.2f)
+                      .OnComplete(
+                          [this] {
+                              // Only a fade that ends while the step is current advances;
+                              // the completing kill of a left step does not.
+                              if (Enabled()) NextStep();
+                          },
+                          this);
     } else if (tweener) {
         stage::Tween fade = tweener;
         tweener = {};
@@ -138,11 +140,8 @@ void UIItemFade::SetEnable(bool value) {
 void UIPosReset::SetEnable(bool value) {
     UIInteractiveItem::SetEnable(value);
     if (value) {
-        stage::Ref<UIPosReset> self(this);
-        tweener =
-            stage::Tweens::LocalMove(This()->GetTransform(), {0, 0, 0}, 0.2f).OnComplete([self] {
-                if (self) self->NextStep();
-            });
+        tweener = stage::Tweens::LocalMove(This()->GetTransform(), {0, 0, 0}, 0.2f)
+                      .OnComplete([this] { NextStep(); }, this);
     } else if (tweener) {
         tweener.Kill(false);
     }

@@ -28,12 +28,9 @@ STAGE_REGISTER(PL_RandomRotate) {
 // ---- ClickBoom ---------------------------------------------------------------------------
 
 void ClickBoom::Start() {
-    stage::Ref<ClickBoom> self(this);
-    auto boom = [self] {
-        if (self) self->Boom();
-    };
-    GetGameObject()->GetOrAddComponent<PointerDown>()->trigger.AddListener(boom);
-    GetGameObject()->GetOrAddComponent<PointerEnter>()->trigger.AddListener(boom);
+    auto boom = [this] { Boom(); };
+    GetGameObject()->GetOrAddComponent<PointerDown>()->trigger.AddListener(boom, this);
+    GetGameObject()->GetOrAddComponent<PointerEnter>()->trigger.AddListener(boom, this);
 }
 
 void ClickBoom::Boom() {

@@ -43,10 +43,8 @@ void DisplayChangeWithTrigger::Start() {
         tranArray2 = {stage::Ref<stage::Transform>(go->Child(1)->GetTransform())};
     }
     if (auto* trigger = go->GetComponentInParent<TriggerActivation>()) {
-        stage::Ref<DisplayChangeWithTrigger> self(this);
-        trigger->OnTrigger.AddListener([self](stage::Vec3, stage::GameObject*) {
-            if (self) self->OnTrigger();
-        });
+        trigger->OnTrigger.AddListener([this](stage::Vec3, stage::GameObject*) { OnTrigger(); },
+                                       this);
     } else {
         stage::Log::Warning("DisplayChangeWithTrigger: " + go->Path() + ": trigger is null");
     }

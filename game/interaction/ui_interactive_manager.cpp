@@ -60,10 +60,8 @@ void UIInteractiveManager::Start() {
     if (AutoPlayFirst) Play();
     if (ShakeWhenEnable) {
         group->blocksRaycasts = true;
-        stage::Ref<UIInteractiveManager> self(this);
-        GetGameObject()->GetOrAddComponent<PointerDown>()->trigger.AddListener([self] {
-            if (self) self->OnTap();
-        });
+        GetGameObject()->GetOrAddComponent<PointerDown>()->trigger.AddListener([this] { OnTap(); },
+                                                                               this);
     }
     if (MarkWhenFinish) {
         stage::GameObject* mark = GetGameObject()->FindChild(kMarkName);

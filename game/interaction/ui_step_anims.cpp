@@ -50,10 +50,7 @@ void UIMovePath::MoveStep() {
     const stage::Vec3 to = posArray[size_t(index)]->Position();
     const float time = timeArray[size_t(index)];
     ++index;
-    stage::Ref<UIMovePath> self(this);
-    stage::Tweens::Move(GetTransform(), to, time).OnComplete([self] {
-        if (self) self->MoveStep();
-    });
+    stage::Tweens::Move(GetTransform(), to, time).OnComplete([this] { MoveStep(); }, this);
 }
 
 // ---- UILongTimeReminder ----
@@ -63,12 +60,9 @@ void UILongTimeReminder::Start() {
 }
 
 void UILongTimeReminder::InitInvoke() {
-    stage::Ref<UILongTimeReminder> self(this);
-    auto reset = [self] {
-        if (self) self->UpdateReminderTime();
-    };
-    if (auto* button = GetComponent<stage::Button>()) button->onClick.AddListener(reset);
-    if (auto* relay = GetComponent<PointerDown>()) relay->trigger.AddListener(reset);
+    auto reset = [this] { UpdateReminderTime(); };
+    if (auto* button = GetComponent<stage::Button>()) button->onClick.AddListener(reset, this);
+    if (auto* relay = GetComponent<PointerDown>()) relay->trigger.AddListener(reset, this);
 }
 
 void UILongTimeReminder::UpdateReminderTime() {

@@ -43,10 +43,7 @@ void MusicBtnScript::Init() {
         stage::Log::Warning("MusicBtnScript: btn is null on " + GetGameObject()->Path());
         return;
     }
-    stage::Ref<MusicBtnScript> self(this);
-    btn->onClick.AddListener([self] {
-        if (self) self->OnClick();
-    });
+    btn->onClick.AddListener([this] { OnClick(); }, this);
     DisplayUpdate();
 }
 

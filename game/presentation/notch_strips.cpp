@@ -68,9 +68,9 @@ void BangScreenView::Start() {
 }
 
 void BangScreenView::OnEnable() {
-    stage::Ref<BangScreenView> self(this);
-    subscription_ = stage::Engine::Current().Bus().Subscribe<MyADEvent>([self](MyADEvent& e) {
-        if (self && e.EventName == "UpdateHeight") self->UpdateHeight();
+    // Owned by this component, the code running now; the id ends it when disabled.
+    subscription_ = stage::Engine::Current().Bus().Subscribe<MyADEvent>([this](MyADEvent& e) {
+        if (e.EventName == "UpdateHeight") UpdateHeight();
     });
 }
 

@@ -108,10 +108,13 @@ void ProgressBar::Show(float time) {
     UpdateValue(1, time);
     // Only the latest timed show hides the bar.
     const int show = ++timedShow_;
-    stage::Ref<ProgressBar> self(this);
-    MyDelayInvoke::Run(time, [self, show] {
-        if (self && self->timedShow_ == show) self->Hide(false);
-    });
+    // The bar's own call: whoever showed it may be gone by then.
+    MyDelayInvoke::Run(
+        time,
+        [this, show] {
+            if (timedShow_ == show) Hide(false);
+        },
+        this);
 }
 
 stage::Tween ProgressBarDisplay::UpdateValue(float v, float time) {

@@ -95,12 +95,9 @@ void ScoreboardItem::Step() {
         --currentValue;
     }
     ++currentTotalValue;
-    stage::Ref<ScoreboardItem> self(this);
     stage::Tweens::LocalMoveY(contentRect.Get(), numHeight * float(currentValue), spentTimeWith1Num)
         .SetEase(stage::Ease::Linear)
-        .OnComplete([self] {
-            if (self) self->AfterStep();
-        });
+        .OnComplete([this] { AfterStep(); }, this);
 }
 
 void ScoreboardItem::AfterStep() {

@@ -61,10 +61,7 @@ void PlotDialogueDisplayCreater::BindNextBtn() {
                             GetGameObject()->Name());
         return;
     }
-    stage::Ref<PlotDialogueDisplayCreater> self(this);
-    nextBtn->onClick.AddListener([self] {
-        if (self) self->ShowNextText();
-    });
+    nextBtn->onClick.AddListener([this] { ShowNextText(); }, this);
 }
 
 void PlotDialogueDisplayCreater::Start() {

@@ -49,17 +49,14 @@ void FadeTo(const stage::Ref<stage::Transform>& t, float alpha, float time) {
 void CatCtrl::Start() {
     if (smile) MyUGUI::FadeImmediate(smile.Get(), 0.0f);
     if (xian) MyUGUI::FadeImmediate(xian.Get(), 0.0f);
-    stage::Ref<CatCtrl> self(this);
     if (shoesChangeTrigger)
-        shoesChangeTrigger->OnTrigger.AddListener([self](stage::Vec3, stage::GameObject* go) {
-            if (self) self->ChangeShoe(go);
-        });
+        shoesChangeTrigger->OnTrigger.AddListener(
+            [this](stage::Vec3, stage::GameObject* go) { ChangeShoe(go); }, this);
     else
         stage::Log::Warning("CatCtrl: " + GetGameObject()->Path() + ": trigger is null");
     if (finishBtn)
-        finishBtn->GetGameObject()->GetOrAddComponent<PointerDown>()->trigger.AddListener([self] {
-            if (self) self->FinishBtnDown();
-        });
+        finishBtn->GetGameObject()->GetOrAddComponent<PointerDown>()->trigger.AddListener(
+            [this] { FinishBtnDown(); }, this);
 }
 
 void CatCtrl::FinishBtnDown() {

@@ -20,10 +20,8 @@ void FengHeGameCtrl::Start() {
         stage::Log::Warning("FengHeGameCtrl: " + GetGameObject()->Path() + " has no needle");
         return;
     }
-    stage::Ref<FengHeGameCtrl> self(this);
-    itemDrag2Trigger->CompletionChangeEvent.AddListener([self](float) {
-        if (self) self->shangKouDisplay.HideAllImmediate();
-    });
+    itemDrag2Trigger->CompletionChangeEvent.AddListener(
+        [this](float) { shangKouDisplay.HideAllImmediate(); }, this);
 }
 
 void FengHeGameCtrl::Play() {
