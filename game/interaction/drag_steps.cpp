@@ -35,6 +35,7 @@ void CompleteTweensOf(stage::GameObject* go) {
 
 void DragBtnSwitch::Init() {
     stage::GameObject* target = This();
+    if (!target) return;
     if (!target->GetComponent<stage::Image>())
         target->AddComponent<stage::Image>()->SetAlpha(0);  // hit, never drawn
     auto* scroll = target->GetComponentInParent<stage::ScrollRect>(true);
@@ -46,6 +47,7 @@ void DragBtnSwitch::Init() {
 void DragBtnSwitch::SetEnable(bool value) {
     UIInteractiveItem::SetEnable(value);
     stage::GameObject* target = This();
+    if (!target) return;
     if (auto* group = target->GetComponent<stage::CanvasGroup>()) group->blocksRaycasts = value;
     if (value) {
         lastClickTime = stage::Time::Now();
@@ -73,6 +75,7 @@ void DragBtnSwitch::SetEnable(bool value) {
 
 void DragBtnSwitch::Unhook() {
     stage::GameObject* target = This();
+    if (!target) return;
     auto* check = target->GetComponent<DragDirectionCheckBtn>();
     switch (hook_) {
         case Hook::Horizontal:
@@ -106,6 +109,7 @@ void DragBtnSwitch::OnTouch() {
 
 void DragBtnSwitch::Update() {
     stage::GameObject* target = This();
+    if (!target) return;
     const float now = stage::Time::Now();
     if (manager) {
         CompleteTweensOf(target);
@@ -128,6 +132,7 @@ void DragBtnSwitch::Update() {
 
 void DragOneTime::Init() {
     stage::GameObject* target = This();
+    if (!target) return;
     dragFSM = target->GetComponent<UIDragFSM>();
     if (!dragFSM) {
         auto* drag = target->AddComponent<UIDragFSM>();
@@ -149,6 +154,7 @@ void DragOneTime::Init() {
 void DragOneTime::SetEnable(bool value) {
     UIInteractiveItem::SetEnable(value);
     stage::GameObject* target = This();
+    if (!target) return;
     target->GetOrAddComponent<UIDragFSM>()->SetEnabled(value);
     if (!value) return;
     tweener.Kill(false);
@@ -160,6 +166,7 @@ void DragOneTime::SetEnable(bool value) {
 void DragOneTime::Update() {
     if (!canUsed || !dragFSM || !dragFSM->isDraging || !targetPosGO) return;
     stage::GameObject* target = This();
+    if (!target) return;
     const stage::Vec3 goal = targetPosGO->GetTransform()->Position();
     const float d = stage::Vec3::Distance(target->GetTransform()->Position(), goal);
     stage::Log::Info(std::to_string(d));
@@ -168,7 +175,7 @@ void DragOneTime::Update() {
     stage::Log::Info("InArea");
     dragFSM->SetEnabled(false);
     tweener = stage::Tweens::Move(target->GetTransform(), goal, kGlideTime)
-                  .OnComplete([this] { NextStep(); }, this);
+                  .OnComplete(EndOfThisPlay(), this);
 }
 
 }  // namespace wl

@@ -94,13 +94,21 @@ void FollowMouse::Init() {
     }
     mCanvas = stage::Canvas::FindCanvasAbove(GetGameObject());
     if (!triggerExportPoint) triggerExportPoint = GetTransform();
+    GiveTargetsColliders();
 }
 
 void FollowMouse::SetEnable(bool value) {
-    stage::GameObject* target = This();
     UIInteractiveItem::SetEnable(value);
+    stage::GameObject* target = This();
+    if (!target) {
+        if (!value) DragEnd();
+        pressListener_ = 0;  // went with the target
+        inAction = false;
+        return;
+    }
     auto* group = target->GetOrAddComponent<stage::CanvasGroup>();
     if (value) {
+        GiveTargetsColliders();  // targets may have been set since Init
         lastClickTime = stage::Time::Now();
         if (followStartType == FollowStartType::AutoStart) {
             finger_.TakeNewest();  // the press that led here, when it is still down
@@ -112,7 +120,6 @@ void FollowMouse::SetEnable(bool value) {
         }
         inAction = false;
         tweener.Kill(false);
-        CancelInvoke("NextStep");  // the end of a glide from an earlier play
         group->blocksRaycasts = true;
         if (followStartType == FollowStartType::AutoStart) {
             FollowPointer();
@@ -181,7 +188,9 @@ void FollowMouse::ShowGuide() {
     if (isTriggerCheck) {
         std::vector<stage::Transform*> set;
         for (const auto& t : targetTriggers) set.push_back(t.Get());
-        if (stage::Transform* nearest = VectorTools::GetClosestTran(This()->GetTransform(), set))
+        stage::GameObject* target = This();
+        if (stage::Transform* nearest =
+                target ? VectorTools::GetClosestTran(target->GetTransform(), set) : nullptr)
             guide->CreateAt(nearest->Position());
     } else if (targetPosGO) {
         guide->CreateAt(targetPosGO->GetTransform()->Position());
@@ -194,6 +203,7 @@ void FollowMouse::ActionEnd() {
 
 void FollowMouse::Update() {
     stage::GameObject* target = This();
+    if (!target) return;
     const float now = stage::Time::Now();
     if (ShakeWhenWait && now >= lastClickTime + kWaitShakeInterval) {
         lastClickTime = now;
@@ -220,6 +230,7 @@ void FollowMouse::Update() {
 
 void FollowMouse::OnRelease() {
     stage::GameObject* target = This();
+    if (!target) return;
     if (followStartType == FollowStartType::ClickStart) DragEnd();
     if (!NotCancel) {
         cancelMessage.SendMessage();
@@ -234,11 +245,14 @@ void FollowMouse::OnRelease() {
 }
 
 void FollowMouse::FollowPointer() {
-    PointerInput::MoveUnder(This()->GetTransform(), finger_.Position());
+    stage::GameObject* target = This();
+    if (!target) return;
+    PointerInput::MoveUnder(target->GetTransform(), finger_.Position());
 }
 
 void FollowMouse::CheckArrival() {
     stage::GameObject* target = This();
+    if (!target) return;
     const stage::Vec3 at = target->GetTransform()->Position();
     if (stage::Vec3::Distance(lastPos, at) <=
         checkDistance * CoordinateConversion::UIDistance2World)
@@ -267,6 +281,7 @@ void FollowMouse::CheckArrival() {
 
 void FollowMouse::ActionStart() {
     stage::GameObject* target = This();
+    if (!target) return;
     inAction = true;
     actionMessage.SendMessage();
     if (actionOneTimeDestory) {
@@ -274,9 +289,16 @@ void FollowMouse::ActionStart() {
         NextStep();
     }
     if (!targetPosGO) return;
+    // The glide's end belongs to this play: an action message that already moved the
+    // sequence on (PlayNext) leaves nothing for it to advance.
+    const unsigned play = PlayNumber();
     tweener =
         stage::Tweens::Move(target->GetTransform(), targetPosGO->GetTransform()->Position(), 0.5f)
-            .OnComplete([this] { Invoke("NextStep", actionWaitTime); }, this);
+            .OnComplete(
+                [this, play] {
+                    if (PlayNumber() == play && Enabled()) Invoke("NextStep", actionWaitTime);
+                },
+                this);
 }
 
 }  // namespace wl

@@ -10,7 +10,9 @@
 // (`Point`, else the target) is queried against colliders; each hit on a drop target
 // activates it, may spawn `triggerEffectTemplate` and play `triggerSound` (at most every
 // `triggerEffectCreateInterval`), and sends `InTriggerMessage` at most every
-// `triggerDurationTime` / 10 s; with `useTriggerValue` the tenth message advances.
+// `triggerDurationTime` / 10 s; with `useTriggerValue` the tenth message advances. A listed
+// drop target without a collider gets a box collider that fits its rectangle when the step
+// starts and is enabled (a retired one-time target gets none).
 //
 // The drag begins when the step is enabled (AutoStart: the thing jumps under the finger
 // whose press is the newest still down) or on a press on the thing (ClickStart); it
@@ -124,6 +126,7 @@ protected:
     void Update() override;
 
 private:
+    void GiveTargetsColliders();
     void DragStart();
     void DragEnd();
     void OnRelease();

@@ -37,7 +37,8 @@ constexpr float kReturnTime = 0.5f;
 
 void ItemHandStep::Init() {
     UIInteractiveItem::Init();
-    if (!HandContent) HandContent = This()->GetTransform();
+    if (!HandContent)
+        if (stage::GameObject* hand = This()) HandContent = hand->GetTransform();
 }
 
 void ItemHandStep::SetEnable(bool value) {
@@ -55,12 +56,14 @@ void ItemHandStep::SetEnable(bool value) {
 }
 
 void ItemHandStep::ToStep1() {
+    if (!Enabled()) return;
     std::vector<stage::Transform*> targets;
     for (const auto& t : myTriggerCheck.targetTriggers)
         if (t) targets.push_back(t->GetTransform());
-    if (Guide* guide = Guide::Instance())
-        if (stage::Transform* nearest =
-                VectorTools::GetClosestTran(This()->GetTransform(), targets))
+    Guide* guide = Guide::Instance();
+    stage::GameObject* hand = This();
+    if (guide && hand)
+        if (stage::Transform* nearest = VectorTools::GetClosestTran(hand->GetTransform(), targets))
             guide->CreateArrowAt(nearest);
     SendToHand("AnimStop");
     currentStep = 1;
@@ -70,6 +73,7 @@ void ItemHandStep::ToStep1() {
 void ItemHandStep::Update() {
     if (!isActive || isAction) return;
     stage::GameObject* hand = This();
+    if (!hand) return;
     const bool held = finger_.Held();
     // The finger's last move counts, also in the frame it was lifted in.
     if (finger_.Active()) {

@@ -8,10 +8,12 @@
 // delivered goods object leaves the target list for good (its slot stays, empty).
 // ItemTrigger: touching a target plays the hand's animation for `animTime`, then the
 // target's, retires the target (collider and TriggerActivation go) and sends
-// finishCheckMsg.
+// finishCheckMsg. A dab left unfinished (the step left during the animation) sends nothing
+// and retires nothing.
 // The hand follows the finger whose press is the newest still down when the step starts; a
 // second finger neither moves it nor ends it. Lifting that finger cancels the step (carried
-// goods glide back) and advances the sequence.
+// goods glide back) and advances the sequence. A step that has been left shows no guide and
+// looks for nothing.
 //
 //   {"type": "ItemCarry", "InteractiveItem": "Canvas/Hand", "Hand": "Canvas/Hand",
 //    "InventoryGO": "Canvas/Bag",
@@ -99,6 +101,7 @@ public:
     bool IsInOrderTrigger = false;
 
     void Init() override;
+    void SetEnable(bool value) override;
     void Cancel() override;
     void ToStep3();
 

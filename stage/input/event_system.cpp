@@ -118,7 +118,10 @@ bool EventSystem::IsDragging() const {
 
 void EventSystem::BeginFrame() {
     if (!enabled_) return;
-    for (auto& p : pointers_) p->frameStart = p->data.position;
+    for (auto& p : pointers_) {
+        p->frameStart = p->data.position;
+        p->hoverDone = false;
+    }
     for (const PointerChange& change : Input::PointerChanges()) {
         PointerState& p = State(change.pointerId);
         if (p.data.pointerId != Input::kMouse && !p.data.held &&
@@ -126,13 +129,13 @@ void EventSystem::BeginFrame() {
             continue;  // a lifted finger has nothing to send
         ProcessChange(p, change);
     }
-    // The mouse hovers all the time, a finger while it touches; what lies under a pointer
-    // that stood still may have changed.
+    // The mouse hovers all the time, a finger while it touches, once a frame (what lies
+    // under a pointer that stood still may have changed); a press or a release hovers first.
     for (size_t i = 0; i < pointers_.size(); ++i) {
         PointerState& p = *pointers_[i];
         if (p.data.pointerId != Input::kMouse && !p.data.held) continue;
         p.data.delta = p.data.position - p.frameStart;
-        ProcessHover(p);
+        if (!p.hoverDone) ProcessHover(p);
         if (p.data.held) ProcessDrag(p);
     }
 }
@@ -142,13 +145,16 @@ void EventSystem::ProcessChange(PointerState& p, const PointerChange& change) {
     p.data.delta = p.data.position - p.frameStart;
     switch (change.kind) {
         case PointerChange::Kind::Move:
-            return;  // hovered and dragged once the frame's changes are through
+            p.hoverDone = false;  // hovered and dragged once the frame's changes are through
+            return;
         case PointerChange::Kind::Down:
             ProcessHover(p);
+            p.hoverDone = true;
             ProcessPress(p);
             return;
         case PointerChange::Kind::Up:
             ProcessHover(p);
+            p.hoverDone = true;
             ProcessDrag(p);
             ProcessRelease(p);
             if (p.data.pointerId != Input::kMouse) ExitAll(p);

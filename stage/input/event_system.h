@@ -110,7 +110,8 @@ private:
         // Objects the pointer is inside, from the hit upwards.
         std::vector<Ref<GameObject>> hovered;
         Ref<GameObject> lastClicked;
-        Vec2 frameStart;  // position at the start of the frame
+        Vec2 frameStart;         // position at the start of the frame
+        bool hoverDone = false;  // hovered at this frame's last press or release
     };
     PointerState& State(int id);
     void ProcessChange(PointerState& p, const PointerChange& change);
