@@ -20,7 +20,7 @@ void FollowMouse::GiveTargetsColliders() {
         if (!go || go->GetComponent<stage::Collider2D>()) continue;
         auto* activation = go->GetComponent<TriggerActivation>();
         if (activation && !activation->Enabled()) continue;  // a retired one-time target
-        go->AddComponent<stage::BoxCollider2D>();            // size (0, 0): fits the rectangle
+        go->AddComponent<stage::BoxCollider2D>();  // size (0, 0): fits the rectangle
     }
 }
 

@@ -39,8 +39,7 @@ bool ListedWithCollider(const stage::GameObject& root, const stage::GameObject* 
                 if (t && t->GetGameObject() == go) return true;
     for (auto* hand : root.GetComponentsInChildren<ItemHandStep>(true)) {
         if (Lists(hand->myTriggerCheck, go)) return true;
-        if (auto* carry = dynamic_cast<ItemCarry*>(hand);
-            carry && Lists(carry->myTriggerCheck2, go))
+        if (auto* carry = dynamic_cast<ItemCarry*>(hand); carry && Lists(carry->myTriggerCheck2, go))
             return true;
     }
     for (auto* button : root.GetComponentsInChildren<DragBtn>(true))
@@ -57,9 +56,8 @@ void DropTarget(const TriggerActivation& target, stage::DataContext& ctx) {
     const stage::GameObject* root = go;
     while (root->Parent()) root = root->Parent();
     if (ListedWithCollider(*root, go)) return;
-    ctx.Problem(
-        "a drop target without a collider, and no drag lists it (which would add one): "
-        "nothing can arrive on it");
+    ctx.Problem("a drop target without a collider, and no drag lists it (which would add one): "
+                "nothing can arrive on it");
 }
 
 void Message(const MyMessage& message, const char* field, stage::DataContext& ctx) {
