@@ -35,8 +35,7 @@ void DressUpChangeListener::Update() {
     if (!screen_ || hintDelay <= 0 || screen_->isfinishBtnShow) return;
     const float now = stage::Time::Now();
     // A finger down: a child busy with the lists or the brush.
-    if (stage::EventSystem* events = stage::EventSystem::TryGet(); events && events->NewestPress())
-        quietSince_ = now;
+    if (stage::EventSystem::IsAnyPointerDown()) quietSince_ = now;
     if (now - quietSince_ < hintDelay) return;
     quietSince_ = now;
     screen_->HintKind(NextNeededKind());

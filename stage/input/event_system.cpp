@@ -59,6 +59,11 @@ bool EventSystem::IsPointerOverGameObject() {
     return es && !es->RaycastAll(Input::MousePosition()).empty();
 }
 
+bool EventSystem::IsAnyPointerDown() {
+    EventSystem* es = TryGet();
+    return es && es->NewestPress();
+}
+
 float EventSystem::DragThresholdPixels() const {
     return dragThreshold * float(Screen::Height()) / 1080.0f;
 }

@@ -71,8 +71,10 @@ public:
     static EventSystem& Get();
     // Null when the running engine has none.
     static EventSystem* TryGet();
-    // Whether the pointer is over an object that takes the pointer.
+    // Whether the mouse is over an object that takes the pointer.
     static bool IsPointerOverGameObject();
+    // Whether some pointer (the mouse or a finger) is down.
+    static bool IsAnyPointerDown();
 
     // Pointer travel, in pixels of a 1080-pixel-high screen, before a drag begins.
     float dragThreshold = 10;
