@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "game/dress_up/dress_up_system_create.h"
+#include "game/localization/my_app_language.h"
 #include "stage/audio/recipe_check.h"
 #include "stage/core/content_validator.h"
 #include "stage/core/engine.h"
@@ -185,6 +186,7 @@ int RunApp(const AppOptions& options) {
     engineOptions.seed = options.seed;
     stage::Engine engine(engineOptions);
     engine.ReplaceStore(stage::OpenSettingsFile(stage::Paths::DataDir() + "/settings.db"));
+    MyAppLanguage::SetRunLanguage(MyAppLanguage::ParseCode(options.language));
     stage::Renderer* renderer = InstallModules(engine, options, width, height);
     if (renderer && renderer->IsWindow()) stage::Application::SetHeadless(false);
     headless = !renderer || !renderer->IsWindow();

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include <SDL.h>
+
 #include "stage/core/log.h"
 
 namespace stage {
@@ -24,7 +26,7 @@ std::string LanguagePart(std::string_view locale) {
 }
 }  // namespace
 
-std::string SystemLanguage() {
+std::string EnvironmentLanguage() {
     for (const char* variable : kVariables) {
         const char* value = std::getenv(variable);
         if (!value || !*value) continue;
@@ -37,6 +39,29 @@ std::string SystemLanguage() {
         return "en";
     }
     return "en";
+}
+
+std::vector<std::string> PreferredLocales() {
+    std::vector<std::string> out;
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (!locales) return out;
+    for (const SDL_Locale* l = locales; l->language; ++l)
+        out.push_back(l->country ? std::string(l->language) + "_" + l->country : l->language);
+    SDL_free(locales);
+    return out;
+}
+
+std::string ChooseLanguage(const std::vector<std::string>& preferred) {
+    for (const std::string& locale : preferred) {
+        if (locale == "C" || locale == "POSIX" || locale.starts_with("C.")) continue;
+        std::string code = LanguagePart(locale);
+        if (code.size() == 2 || code.size() == 3) return code;
+    }
+    return EnvironmentLanguage();
+}
+
+std::string SystemLanguage() {
+    return ChooseLanguage(PreferredLocales());
 }
 
 }  // namespace stage
