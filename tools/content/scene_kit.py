@@ -3,7 +3,7 @@
 Objects and their parts (`obj`, `img`, `hidden`, `step`, `sequence`), messages (`msg`),
 the drag and hand-game steps of the interaction layer (`drag_tool`, `hint`, `held`,
 `PULSE`), dialogues (`dialogue`, with lines from a chapter's text table: `text_table`,
-`lines`) and the parts every chapter scene repeats (`canvas`, `back_button`, `particles`,
+`lines`), texts in the app language (`localized_text`) and the parts every chapter scene repeats (`canvas`, `back_button`, `particles`,
 `scene_logic`, `delayed_start`).
 
 Output: a generator's `main` runs through `run(main)`, which reads `--out DIR` from the
@@ -181,14 +181,24 @@ def lines(table, dialogue_name):
     return out
 
 
+def localized_text(zh, en, zh_size=None, en_size=None):
+    """The MyLocalizationTextItem that shows `zh` or `en` in the app language (each at its
+    font size when given)."""
+    c = {"type": "MyLocalizationTextItem", "englishValue": en, "chineseValue": zh}
+    if en_size:
+        c["englishFontSize"] = en_size
+    if zh_size:
+        c["chineseFontSize"] = zh_size
+    return c
+
+
 def dialogue(lines, name=None, fin=None, shade=None, people_stay=False):
     """An instance of Templates/Dialogue with these lines. `fin` is sent when it ends; `shade`
     (when given) says whether its shade shows from the start; `people_stay` keeps the two on
     stage after it."""
     overrides = {}
     for k, (zh, en) in enumerate(lines):
-        overrides[f"Panel/Txt{k}/Zh"] = {"components": [{"type": "Text", "text": zh}]}
-        overrides[f"Panel/Txt{k}/En"] = {"components": [{"type": "Text", "text": en}]}
+        overrides[f"Panel/Txt{k}/Line"] = {"components": [localized_text(zh, en)]}
     panel = {"type": "PlotDialogueDisplayCreater"}
     if people_stay:
         panel["peopleStay"] = True
