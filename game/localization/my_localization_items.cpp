@@ -32,10 +32,13 @@ STAGE_REGISTER(MyLocalizationGOItem) {
 }
 
 void MyLocalizationItemBase::Start() {
+    started_ = true;
     UpdateValue();
 }
 
 void MyLocalizationItemBase::OnEnable() {
+    // A change made while it was disabled is caught up (before its start, Start does it).
+    if (started_) UpdateValue();
     subscription_ = stage::Engine::Current().Bus().Subscribe<MyLanguageEvent>(
         [this](MyLanguageEvent& event) { OnBusEvent(event); });
 }

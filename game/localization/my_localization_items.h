@@ -1,6 +1,6 @@
 #pragma once
-// Localized items: they read the app language when they start and again on every
-// "UpdateValue" language event while enabled.
+// Localized items: they read the app language when they start, when they are enabled again
+// and on every "UpdateValue" language event while enabled.
 //   MyLocalizationTextItem   the object's Text shows the Chinese or English value (and font
 //                            size, when that is above 0)
 //   MyLocalizationImageItem  the object's Image shows the Chinese or English sprite
@@ -33,6 +33,7 @@ protected:
 
 private:
     stage::SubscriptionId subscription_ = 0;
+    bool started_ = false;
 };
 
 class MyLocalizationTextItem : public MyLocalizationItemBase {

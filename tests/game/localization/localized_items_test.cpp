@@ -88,16 +88,16 @@ TEST_F(LocalizedItemsTest, TheChildSwitchesTheLanguageMidSceneAndEveryItemFollow
     EXPECT_FALSE(Active("Canvas/Panel"));
 }
 
-TEST_F(LocalizedItemsTest, AnItemDisabledDuringAChangeKeepsItsLanguageUntilItStartsOrTheNextChange) {
+TEST_F(LocalizedItemsTest, AnItemDisabledDuringAChangeCatchesUpWhenShownAgain) {
     Load(0);
     ExpectEnglish();
     h.Find("Canvas/Label")->SetActive(false);
     MyAppLanguage::Set(MyAppLanguageType::Chinese);
     MyLanguageEvent::UpdateValue();
+    EXPECT_EQ(Label()->GetText(), "Start") << "a disabled item hears nothing";
     h.Find("Canvas/Label")->SetActive(true);
-    EXPECT_EQ(Label()->GetText(), "Start");
-    MyLanguageEvent::UpdateValue();
     EXPECT_EQ(Label()->GetText(), "开始");
+    MyAppLanguage::Set(MyAppLanguageType::English);
     MyLanguageEvent::Trigger("Other");
     EXPECT_EQ(Label()->GetText(), "开始") << "only UpdateValue is a language change";
 }
