@@ -3,14 +3,18 @@
 #include <algorithm>
 
 #include "game/dress_up/dress_up_system_create2.h"
+#include "game/interaction/pointer_input.h"
 #include "game/presentation/ui_loop_anims.h"
 #include "game/presentation/view_item_display.h"
 #include "stage/core/log.h"
+#include "stage/core/time.h"
 #include "stage/ui/button.h"
 
 namespace wl {
 
-STAGE_REGISTER(DressUpChangeListener) {}
+STAGE_REGISTER(DressUpChangeListener) {
+    t.Field("hintDelay", &DressUpChangeListener::hintDelay);
+}
 
 void DressUpChangeListener::Listen(DressUpSystemCreate2* screen) {
     if (!screen) {
@@ -18,8 +22,22 @@ void DressUpChangeListener::Listen(DressUpSystemCreate2* screen) {
         return;
     }
     screen_ = screen;
+    quietSince_ = stage::Time::Now();
     screen->dressUpChangeEvent.AddListener(
-        [this](const std::string& type, const std::string& item) { OnChange(type, item); }, this);
+        [this](const std::string& type, const std::string& item) {
+            quietSince_ = stage::Time::Now();
+            OnChange(type, item);
+        },
+        this);
+}
+
+void DressUpChangeListener::Update() {
+    if (!screen_ || hintDelay <= 0 || screen_->isfinishBtnShow) return;
+    const float now = stage::Time::Now();
+    if (PointerInput::Held()) quietSince_ = now;  // a child busy with the lists or the brush
+    if (now - quietSince_ < hintDelay) return;
+    quietSince_ = now;
+    screen_->HintKind(NextNeededKind());
 }
 
 STAGE_REGISTER(DressUpFinishBtn) {
@@ -56,6 +74,10 @@ void DressUpFinishCheck::Start() {
     Listen(GetGameObject()->GetComponent<DressUpSystemCreate2>());
 }
 
+std::string DressUpFinishCheck::NextNeededKind() const {
+    return targetTypeNames.empty() ? std::string() : targetTypeNames.front();
+}
+
 void DressUpFinishCheck::OnChange(const std::string& typeName, const std::string&) {
     auto found = std::find(targetTypeNames.begin(), targetTypeNames.end(), typeName);
     if (found == targetTypeNames.end()) return;
@@ -74,6 +96,13 @@ void DressUpFinishCheck2::Start() {
     Listen(GetGameObject()->GetComponent<DressUpSystemCreate2>());
 }
 
+std::string DressUpFinishCheck2::NextNeededKind() const {
+    // Every change of a listed kind counts: point at one that is not open already.
+    for (const auto& kind : targetTypeNames)
+        if (!screen_ || kind != screen_->currentTypeName) return kind;
+    return targetTypeNames.empty() ? std::string() : targetTypeNames.front();
+}
+
 void DressUpFinishCheck2::OnChange(const std::string& typeName, const std::string&) {
     if (std::find(targetTypeNames.begin(), targetTypeNames.end(), typeName) ==
         targetTypeNames.end())
@@ -85,6 +114,14 @@ void DressUpFinishCheck2::OnChange(const std::string& typeName, const std::strin
 STAGE_REGISTER(DressUpUseToolAnim) {
     t.Field("item", &DressUpUseToolAnim::item);
     t.Method("Play", &DressUpUseToolAnim::Play);
+}
+
+void HopOnce(stage::GameObject* go) {
+    if (!go) return;
+    auto* jump = go->GetOrAddComponent<UIJumpAnim>();
+    jump->autoStart = false;
+    jump->isLoop = false;
+    jump->PlayOneTime();
 }
 
 void DressUpUseToolAnim::Play() {

@@ -1,6 +1,7 @@
-// The worn outfit in the settings store: "{kind|item}&" per showing entity.
+// The worn outfit in the settings store: "{kind|item}&" per entity on screen.
 #include <algorithm>
 
+#include "game/dress_up/dress_names.h"
 #include "game/dress_up/dress_up_system_create2.h"
 #include "game/presentation/ui_effects.h"
 #include "stage/core/engine.h"
@@ -8,6 +9,8 @@
 #include "stage/core/settings_store.h"
 
 namespace wl {
+
+using dress_names::Holds;
 
 namespace {
 bool Allowed(const std::vector<std::string>& types, const std::string& type) {
@@ -19,8 +22,7 @@ std::string DressUpSystemCreate2::OutfitText() const {
     std::string text;
     for (const auto& entity : entityDataList) {
         if (!entity || !Allowed(saveTypes, entity->typeName)) continue;
-        auto* ctrl = entity->GetGameObject()->GetComponent<DressUpEntityCtrl>();
-        if (ctrl && ctrl->IsShowing()) text += entity->ToJsonData() + "&";
+        if (OnScreen(entity.Get())) text += entity->ToJsonData() + "&";
     }
     return text;
 }
@@ -44,6 +46,7 @@ void DressUpSystemCreate2::LoadData() {
         stage::Log::Info("没有服装存档,使用默认服装");
         return;
     }
+    std::vector<Record> records;
     for (const auto& piece : pieces) {
         std::string type, item;
         if (!DressUpDataItem::ParseRecord(piece, type, item)) continue;
@@ -55,7 +58,51 @@ void DressUpSystemCreate2::LoadData() {
             stage::Log::Warning("DressUpData: no entity " + type + "|" + item);
             continue;
         }
-        ShowItemImmediate(type, item);
+        records.emplace_back(type, item);
+    }
+    ResolveExclusions(records);
+    for (const auto& [type, item] : records) ShowItemImmediate(type, item);
+}
+
+bool DressUpSystemCreate2::IsDefault(const Record& record) const {
+    const DressUpDataItem* def = DefaultItem(record.first);
+    return def && def->itemName == record.second;
+}
+
+// Older saves stored pictures hidden by an exclusion rule as worn. The record does not say
+// which side was put on last, except that a side of default items only was there from the
+// start; when that does not tell, the side the default outfit shows (on screen now, before
+// the record is worn) wins.
+void DressUpSystemCreate2::ResolveExclusions(std::vector<Record>& records) const {
+    for (const auto& rule : MEList) {
+        auto onSide = [&](const std::vector<std::string>& side) {
+            std::vector<Record> out;
+            for (const auto& r : records)
+                if (Holds(side, r.first)) out.push_back(r);
+            return out;
+        };
+        const auto first = onSide(rule.type1List), second = onSide(rule.type2List);
+        if (first.empty() || second.empty()) continue;
+        auto allDefault = [this](const std::vector<Record>& side) {
+            return std::all_of(side.begin(), side.end(),
+                               [this](const Record& r) { return IsDefault(r); });
+        };
+        auto shownNow = [this](const std::vector<std::string>& side) {
+            return std::any_of(side.begin(), side.end(),
+                               [this](const std::string& kind) { return WornItem(kind); });
+        };
+        bool keepFirst;
+        if (allDefault(first) != allDefault(second))
+            keepFirst = allDefault(second);
+        else
+            keepFirst = shownNow(rule.type1List) || !shownNow(rule.type2List);
+        const std::vector<std::string>& kept = keepFirst ? rule.type1List : rule.type2List;
+        const std::vector<std::string>& dropped = keepFirst ? rule.type2List : rule.type1List;
+        std::string names;
+        for (const auto& kind : kept) names += (names.empty() ? "" : ", ") + kind;
+        stage::Log::Warning("DressUpData: the stored outfit wears both sides of an exclusion; "
+                            "wearing " + names);
+        std::erase_if(records, [&](const Record& r) { return Holds(dropped, r.first); });
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/common/my_play_sound.h"
 #include "game/common/pointer_relays.h"
 #include "game/dress_up/dress_names.h"
+#include "game/dress_up/dress_up_finish.h"
 #include "game/dress_up/sample_scroll_view.h"
 #include "game/interaction/drag_direction_check_btn.h"
 #include "game/interaction/follow_mouse.h"
@@ -175,6 +176,7 @@ void DressUpSystemCreate2::ChangeClass1(DressUpDataItem* item) {
     for (const auto& button : class2DataList)
         if (button) button->GetGameObject()->SetActive(button->typeName == currentTypeName);
     if (class2View) class2View->ToTop();
+    MarkWornItem(currentTypeName);
     if (!Holds(specialTypeNames, currentTypeName)) return;
     if (currentItemType == currentTypeName && currentItemName != "Clear") return;
     for (const auto& button : class2DataList) {
@@ -202,6 +204,27 @@ void DressUpSystemCreate2::ShowFinishBtn() {
     if (isfinishBtnShow) return;
     isfinishBtnShow = true;
     if (finishBtn) finishBtn->GetOrAddComponent<ViewItemDisplay>()->Show();
+}
+
+void DressUpSystemCreate2::HintKind(const std::string& typeName) {
+    if (isDisplayModel || isfinishBtnShow) return;
+    stage::GameObject* target = nullptr;
+    if (Class1View && Class1View->isShowing()) {
+        for (auto* button :
+             Class1View->GetGameObject()->GetComponentsInChildren<DressUpClass1BtnClick>()) {
+            auto* item = button->GetGameObject()->GetComponent<DressUpDataItem>();
+            if (!item) continue;
+            if (typeName.empty() ? item->typeName != currentTypeName : item->typeName == typeName) {
+                target = button->GetGameObject();
+                break;
+            }
+        }
+    } else if (class1ShowBtnView && class1ShowBtnView->isShowing()) {
+        target = class1ShowBtnView->GetGameObject();
+    }
+    if (!target) return;
+    HopOnce(target);
+    ParticleManager::Show(target->GetTransform()->Position(), ParticleName::SmallSuccess);
 }
 
 void DressUpSystemCreate2::Finish() {

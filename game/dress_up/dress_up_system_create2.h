@@ -12,7 +12,16 @@
 // (dress_up_finish.h) calls ShowFinishBtn; its click runs Finish: panels hidden, the outfit
 // written under DataKey, finMsg sent and finEvent invoked. content/scenes/DressUp.scene.json
 // (written by tools/content/make_dressup_scene.py) wires every field.
+//
+// What is stored is what is on screen: a picture hidden by an exclusion rule is not worn. A
+// stored outfit that wears both sides of a rule (older saves) loads as the side worn last
+// when the record tells (a side of default items only was there first), else as the side
+// the default outfit shows. Clearing a kind that hid others brings back what it hid (their
+// defaults for kinds with nothing on). The chosen item's card carries the shared selection
+// mark, in every category's list. A drag tool's child "Tip" with an Image takes the colour
+// of the picture it paints.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/dress_up/dress_up_data_item.h"
@@ -90,6 +99,10 @@ public:
     void HideClass2();
     void HideClassAll();
     void ShowFinishBtn();
+    // The gentle hint of a finish rule: the category button of `typeName` (any kind but the
+    // open one when empty) hops with sparkles; the button that brings the categories back
+    // when they are folded away.
+    void HintKind(const std::string& typeName);
     void Finish();
     void PlayEnd();
     void SaveData();
@@ -107,6 +120,14 @@ public:
     // Entities of a kind, in list order (empty entries left out).
     std::vector<DressUpDataItem*> EntitiesOf(const std::string& typeName) const;
     bool IsDragKind(const std::string& typeName) const;
+    // Shown and not hidden by an exclusion rule (its entity group faded out).
+    bool OnScreen(const DressUpDataItem* entity) const;
+    // The item of a kind that is on screen ("Clear" items left out), or null.
+    DressUpDataItem* WornItem(const std::string& typeName) const;
+    // The default outfit's item of a kind, or null.
+    DressUpDataItem* DefaultItem(const std::string& typeName) const;
+    // The item button of (kind, item), or null.
+    DressUpDataItem* ButtonOf(const std::string& typeName, const std::string& itemName) const;
 
 protected:
     void Start() override;
@@ -118,7 +139,15 @@ private:
     void ChangePlainKind(DressUpDataItem* item);
     void ResetOtherPaintings(DressUpDataItem* kept);
     void MoveHighlight(stage::GameObject* button);
+    // Puts the selection mark on the open kind's worn item (its "Clear" card when bare).
+    void MarkWornItem(const std::string& typeName);
     void ZoomFor(const std::string& typeName);
+    void FadeGroups(const std::vector<std::string>& shown, const std::vector<std::string>& hidden);
+    void BringBackExcluded(const std::string& typeName);
+    void TintTool(DressUpDataItem* entity);
+    using Record = std::pair<std::string, std::string>;
+    void ResolveExclusions(std::vector<Record>& records) const;
+    bool IsDefault(const Record& record) const;
 };
 
 // On a category button: opens its category on the screen.

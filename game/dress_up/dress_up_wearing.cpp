@@ -10,6 +10,8 @@
 #include "game/presentation/limit_exec.h"
 #include "game/presentation/ui_effects.h"
 #include "stage/core/log.h"
+#include "stage/ui/canvas_group.h"
+#include "stage/ui/image.h"
 
 namespace wl {
 
@@ -78,6 +80,7 @@ void DressUpSystemCreate2::ChangeDragKind(DressUpDataItem* item) {
     if (!target) target = entities.front();
     targetItem = target;
     currentDisplayItem = display;
+    TintTool(target);
     target->GetGameObject()->SetActive(true);
     if (ImageChange* paint = PaintingOf(target)) {
         if (target == display) {
@@ -124,6 +127,41 @@ void DressUpSystemCreate2::ClearType(DressUpDataItem* item) {
     if (item->GetGameObject()->GetComponent<ImageChange>()) ResetOtherPaintings(item);
     for (auto* entity : EntitiesOf(item->typeName))
         if (auto* ctrl = entity->GetGameObject()->GetComponent<DressUpEntityCtrl>()) ctrl->Clear();
+    BringBackExcluded(item->typeName);
+}
+
+// A kind taken off no longer hides the other side of its rules, once nothing on its own side
+// is worn: what was under it shows again, and a kind there with nothing on gets its default.
+void DressUpSystemCreate2::BringBackExcluded(const std::string& typeName) {
+    auto wears = [this](const std::string& kind) {
+        for (auto* entity : EntitiesOf(kind)) {
+            auto* ctrl = entity->GetGameObject()->GetComponent<DressUpEntityCtrl>();
+            if (ctrl && ctrl->IsShowing() && !entity->isClearItem()) return true;
+        }
+        return false;
+    };
+    for (const auto& rule : MEList) {
+        if (!rule.Contain(typeName)) continue;
+        std::vector<std::string> same, other;
+        rule.GetList(typeName, same, other);
+        if (std::any_of(same.begin(), same.end(), wears)) continue;
+        for (const auto& kind : other)
+            if (!wears(kind))
+                if (DressUpDataItem* def = DefaultItem(kind)) ShowItemImmediate(def);
+        FadeGroups(other, same);
+    }
+}
+
+void DressUpSystemCreate2::FadeGroups(const std::vector<std::string>& shown,
+                                      const std::vector<std::string>& hidden) {
+    for (const auto& group : entityParentList) {
+        if (!group) continue;
+        const std::string kind = KindOfName(group->Name());
+        if (Holds(shown, kind))
+            MyUGUI::FadeImmediate(group.Get(), 1);
+        else if (Holds(hidden, kind))
+            MyUGUI::FadeImmediate(group.Get(), 0);
+    }
 }
 
 void DressUpSystemCreate2::MutuallyExclusiveCheck(const std::string& typeName) {
@@ -131,14 +169,81 @@ void DressUpSystemCreate2::MutuallyExclusiveCheck(const std::string& typeName) {
     for (const auto& rule : MEList) {
         if (!rule.Contain(typeName)) continue;
         rule.GetList(typeName, same, other);
-        for (const auto& group : entityParentList) {
-            if (!group) continue;
-            const std::string kind = KindOfName(group->Name());
-            if (Holds(same, kind))
-                MyUGUI::FadeImmediate(group.Get(), 1);
-            else if (Holds(other, kind))
-                MyUGUI::FadeImmediate(group.Get(), 0);
+        FadeGroups(same, other);
+    }
+}
+
+bool DressUpSystemCreate2::OnScreen(const DressUpDataItem* entity) const {
+    if (!entity) return false;
+    auto* ctrl = entity->GetGameObject()->GetComponent<DressUpEntityCtrl>();
+    if (!ctrl || !ctrl->IsShowing()) return false;
+    for (const auto& group : entityParentList) {
+        if (!group || !entity->GetGameObject()->IsChildOf(group.Get())) continue;
+        auto* fade = group->GetComponent<stage::CanvasGroup>();
+        if (fade && fade->alpha <= 0.01f) return false;
+    }
+    return true;
+}
+
+DressUpDataItem* DressUpSystemCreate2::WornItem(const std::string& typeName) const {
+    for (auto* entity : EntitiesOf(typeName))
+        if (!entity->isClearItem() && OnScreen(entity)) return entity;
+    return nullptr;
+}
+
+DressUpDataItem* DressUpSystemCreate2::DefaultItem(const std::string& typeName) const {
+    if (DefItemList.empty()) {
+        // As SetDefModel: the first item button of the kind.
+        for (const auto& button : class2DataList)
+            if (button && button->typeName == typeName) return button.Get();
+        return nullptr;
+    }
+    for (const auto& item : DefItemList)
+        if (item && item->typeName == typeName) return item.Get();
+    return nullptr;
+}
+
+DressUpDataItem* DressUpSystemCreate2::ButtonOf(const std::string& typeName,
+                                                const std::string& itemName) const {
+    for (const auto& button : class2DataList)
+        if (button && button->typeName == typeName && button->itemName == itemName)
+            return button.Get();
+    return nullptr;
+}
+
+void DressUpSystemCreate2::MarkWornItem(const std::string& typeName) {
+    auto* highlight = ItemSelectEffectBG::Instance();
+    if (!highlight) return;
+    DressUpDataItem* worn = WornItem(typeName);
+    DressUpDataItem* button = worn ? ButtonOf(typeName, worn->itemName) : nullptr;
+    if (!button)
+        for (const auto& b : class2DataList)
+            if (b && b->typeName == typeName && b->isClearItem()) button = b.Get();
+    if (button) highlight->Place(button->GetTransform());
+}
+
+// The tool's tip takes the average colour of the picture it paints.
+void DressUpSystemCreate2::TintTool(DressUpDataItem* entity) {
+    ImageChange* paint = PaintingOf(entity);
+    if (!paint || !paint->originTexture || !dragItemParent) return;
+    const stage::Texture& picture = *paint->originTexture;
+    double r = 0, g = 0, b = 0, weight = 0;
+    const int step = std::max(1, std::max(picture.Width(), picture.Height()) / 64);
+    for (int y = 0; y < picture.Height(); y += step)
+        for (int x = 0; x < picture.Width(); x += step) {
+            const stage::Color32 c = picture.GetPixel32(x, y);
+            r += double(c.r) * c.a;
+            g += double(c.g) * c.a;
+            b += double(c.b) * c.a;
+            weight += c.a;
         }
+    if (weight <= 0) return;
+    const stage::Color colour{float(r / weight / 255), float(g / weight / 255),
+                              float(b / weight / 255), 1};
+    for (auto* tool : dragItemParent->Children()) {
+        if (KindOfName(tool->Name()) != entity->typeName) continue;
+        if (stage::GameObject* tip = tool->FindChild("Tip"))
+            if (auto* image = tip->GetComponent<stage::Image>()) image->color = colour;
     }
 }
 

@@ -32,6 +32,7 @@ void CompleteTweensOf(stage::GameObject* go) {
 
 void ClickOneTime::Init() {
     stage::GameObject* target = This();
+    if (!target) return;
     if (!target->GetComponent<stage::Image>())
         target->AddComponent<stage::Image>()->SetAlpha(0);  // hit, never drawn
 }
@@ -39,6 +40,7 @@ void ClickOneTime::Init() {
 void ClickOneTime::SetEnable(bool value) {
     UIInteractiveItem::SetEnable(value);
     stage::GameObject* target = This();
+    if (!target) return;
     if (auto* group = target->GetComponent<stage::CanvasGroup>()) group->blocksRaycasts = value;
     if (value) {
         lastClickTime = stage::Time::Now();
@@ -75,6 +77,7 @@ void ClickOneTime::OnClick() {
 
 void ClickOneTime::Update() {
     stage::GameObject* target = This();
+    if (!target) return;
     if (isActivationManager) {
         CompleteTweensOf(target);
         const bool hide = manager && manager->isPlaying();

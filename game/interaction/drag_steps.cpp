@@ -36,6 +36,7 @@ void CompleteTweensOf(stage::GameObject* go) {
 
 void DragBtnSwitch::Init() {
     stage::GameObject* target = This();
+    if (!target) return;
     if (!target->GetComponent<stage::Image>())
         target->AddComponent<stage::Image>()->SetAlpha(0);  // hit, never drawn
     auto* scroll = target->GetComponentInParent<stage::ScrollRect>(true);
@@ -47,6 +48,7 @@ void DragBtnSwitch::Init() {
 void DragBtnSwitch::SetEnable(bool value) {
     UIInteractiveItem::SetEnable(value);
     stage::GameObject* target = This();
+    if (!target) return;
     if (auto* group = target->GetComponent<stage::CanvasGroup>()) group->blocksRaycasts = value;
     if (value) {
         lastClickTime = stage::Time::Now();
@@ -74,6 +76,7 @@ void DragBtnSwitch::SetEnable(bool value) {
 
 void DragBtnSwitch::Unhook() {
     stage::GameObject* target = This();
+    if (!target) return;
     auto* check = target->GetComponent<DragDirectionCheckBtn>();
     switch (hook_) {
         case Hook::Horizontal:
@@ -104,6 +107,7 @@ void DragBtnSwitch::OnTouch() {
 
 void DragBtnSwitch::Update() {
     stage::GameObject* target = This();
+    if (!target) return;
     const float now = stage::Time::Now();
     if (manager) {
         CompleteTweensOf(target);
@@ -126,6 +130,7 @@ void DragBtnSwitch::Update() {
 
 void DragOneTime::Init() {
     stage::GameObject* target = This();
+    if (!target) return;
     dragFSM = target->GetComponent<UIDragFSM>();
     if (!dragFSM) {
         auto* drag = target->AddComponent<UIDragFSM>();
@@ -147,6 +152,7 @@ void DragOneTime::Init() {
 void DragOneTime::SetEnable(bool value) {
     UIInteractiveItem::SetEnable(value);
     stage::GameObject* target = This();
+    if (!target) return;
     target->GetOrAddComponent<UIDragFSM>()->SetEnabled(value);
     if (!value) return;
     tweener.Kill(false);
@@ -158,6 +164,7 @@ void DragOneTime::SetEnable(bool value) {
 void DragOneTime::Update() {
     if (!canUsed || !dragFSM || !dragFSM->isDraging || !targetPosGO) return;
     stage::GameObject* target = This();
+    if (!target) return;
     const stage::Vec3 goal = targetPosGO->GetTransform()->Position();
     const float d = stage::Vec3::Distance(target->GetTransform()->Position(), goal);
     stage::Log::Info(std::to_string(d));
@@ -166,7 +173,7 @@ void DragOneTime::Update() {
     stage::Log::Info("InArea");
     dragFSM->SetEnabled(false);
     tweener = stage::Tweens::Move(target->GetTransform(), goal, kGlideTime)
-                  .OnComplete([this] { NextStep(); }, this);
+                  .OnComplete(EndOfThisPlay(), this);
 }
 
 }  // namespace wl

@@ -136,14 +136,18 @@ void ImageChange::FinishCheck() {
         return;
     }
     lastCheckTime = now;
-    const int total = mask_.CheckPointsCount();
-    completion = total > 0 ? float(mask_.ChangedCount()) / float(total) : 1.0f;
+    completion = Measure();
     if (completion > completionStandard) completion = 1;
     ValueChangeEvent.Invoke(completion);
     if (completion >= completionStandard) {
         DisplayOriginColor();
         Finish();
     }
+}
+
+float ImageChange::Measure() const {
+    const int total = mask_.CheckPointsCount();
+    return total > 0 ? float(mask_.ChangedCount()) / float(total) : 1.0f;
 }
 
 void ImageChange::DisplayOriginColor() {

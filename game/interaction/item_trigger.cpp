@@ -34,7 +34,15 @@ void ItemTrigger::Touch(stage::GameObject* g) {
     Invoke("ToStep3", animTime);
 }
 
+void ItemTrigger::SetEnable(bool value) {
+    ItemHandStep::SetEnable(value);
+    if (value) return;
+    CancelInvoke("ToStep3");  // a dab cut short finishes nothing
+    goods = nullptr;
+}
+
 void ItemTrigger::ToStep3() {
+    if (!Enabled()) return;
     currentStep = 3;
     if (stage::GameObject* g = goods ? goods->GetGameObject() : nullptr) {
         MyMessage::SendMessageOneTime(g, "AnimPlay", "", nullptr);

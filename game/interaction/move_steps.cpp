@@ -39,8 +39,11 @@ stage::Vec2 MoveOutScreen::OffScreen(stage::Vec2 p, Direction direction) {
 void MoveOutScreen::SetEnable(bool value) {
     UIInteractiveItem::SetEnable(value);
     if (!value) return;
+    stage::GameObject* target = This();
+    if (!target) return;
     stage::Log::Info("MoveOutScreen");
-    stage::Transform* t = This()->GetTransform();
+    slide_.Kill(false);
+    stage::Transform* t = target->GetTransform();
     const stage::Vec2 p = t->Position().xy();
     const stage::Vec2 q = OffScreen(p, direction);
     stage::Vec2 end = q;
@@ -51,14 +54,16 @@ void MoveOutScreen::SetEnable(bool value) {
         end = p;
         MyPlaySound::Play("daojuchuxian");
     }
-    stage::Tweens::Move(t, {end.x, end.y, 0}, 1).OnComplete([this] { NextStep(); }, this);
+    slide_ = stage::Tweens::Move(t, {end.x, end.y, 0}, 1).OnComplete(EndOfThisPlay(), this);
 }
 
 void PathMove::Init() {
     UIInteractiveItem::Init();
-    auto* path = This()->GetComponent<PathAnimation>();
+    stage::GameObject* target = This();
+    if (!target) return;
+    auto* path = target->GetComponent<PathAnimation>();
     if (!path) {
-        stage::Log::Warning("PathMove: " + This()->Name() + " has no PathAnimation");
+        stage::Log::Warning("PathMove: " + target->Name() + " has no PathAnimation");
         return;
     }
     path->onComplete = {};
@@ -76,8 +81,9 @@ void PathMove::Init() {
 void PathMove::SetEnable(bool value) {
     UIInteractiveItem::SetEnable(value);
     if (!value) return;
-    if (auto* path = This()->GetComponent<PathAnimation>()) path->Restart(true);
-    CancelInvoke("NextStep");  // a timer left from an earlier play is not this play's
+    stage::GameObject* target = This();
+    if (!target) return;
+    if (auto* path = target->GetComponent<PathAnimation>()) path->Restart(true);
     Invoke("NextStep", duration);
 }
 

@@ -122,14 +122,8 @@ void UIItemScale::Play() {
 void UIItemFade::SetEnable(bool value) {
     UIInteractiveItem::SetEnable(value);
     if (value) {
-        tweener = MyUGUI::Fade(This(), 0.0f, 0.2f)
-                      .OnComplete(
-                          [this] {
-                              // Only a fade that ends while the step is current advances;
-                              // the completing kill of a left step does not.
-                              if (Enabled()) NextStep();
-                          },
-                          this);
+        if (stage::GameObject* target = This())
+            tweener = MyUGUI::Fade(target, 0.0f, 0.2f).OnComplete(EndOfThisPlay(), this);
     } else if (tweener) {
         stage::Tween fade = tweener;
         tweener = {};
@@ -140,8 +134,9 @@ void UIItemFade::SetEnable(bool value) {
 void UIPosReset::SetEnable(bool value) {
     UIInteractiveItem::SetEnable(value);
     if (value) {
-        tweener = stage::Tweens::LocalMove(This()->GetTransform(), {0, 0, 0}, 0.2f)
-                      .OnComplete([this] { NextStep(); }, this);
+        if (stage::GameObject* target = This())
+            tweener = stage::Tweens::LocalMove(target->GetTransform(), {0, 0, 0}, 0.2f)
+                          .OnComplete(EndOfThisPlay(), this);
     } else if (tweener) {
         tweener.Kill(false);
     }
@@ -150,8 +145,9 @@ void UIPosReset::SetEnable(bool value) {
 void ParticleDisplay::SetEnable(bool value) {
     UIInteractiveItem::SetEnable(value);
     if (!value) return;
+    stage::GameObject* target = This();
+    if (!target) return;
     if (stage::GameObject* original = effectTemplate.Get()) {
-        stage::GameObject* target = This();
         if (stage::GameObject* effect = ObjectTools::CreateEntity(original, target->Parent())) {
             effect->GetTransform()->SetPosition(target->GetTransform()->Position());
             effect->GetOrAddComponent<DestroyByTime>()->time = 10;

@@ -99,11 +99,32 @@ void UIInteractiveManager::PlayNext() {
         Finish();
         return;
     }
-    if (UIInteractiveItem* step = items[size_t(currentIndex)].Get())
-        step->Play();
-    else
+    UIInteractiveItem* step = items[size_t(currentIndex)].Get();
+    if (!step) {
         stage::Log::Warning("PlayNext: step " + std::to_string(currentIndex) + " of " +
                             GetGameObject()->Name() + " is gone");
+        return;
+    }
+    if (step->TargetLost()) {
+        SkipLostStep(step);
+        return;
+    }
+    step->Play();
+}
+
+void UIInteractiveManager::SkipLostStep(UIInteractiveItem* step) {
+    step->Skip();
+    PlayNext();
+}
+
+void UIInteractiveManager::Update() {
+    // A step whose target was destroyed while it ran is skipped, not left waiting.
+    if (!isPlaying() || isFinish) return;
+    UIInteractiveItem* step = items[size_t(currentIndex)].Get();
+    if (step && step->TargetLost()) {
+        step->ReportLostTarget();
+        PlayNext();
+    }
 }
 
 void UIInteractiveManager::Finish() {

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "stage/core/log.h"
+#include "stage/core/run_state.h"
 
 namespace stage {
 namespace {
@@ -24,7 +25,16 @@ std::string LanguagePart(std::string_view locale) {
     }
     return code;
 }
+std::string g_override;
 }  // namespace
+
+STAGE_RUN_STATE_RESET(SystemLanguageOverride) {
+    g_override.clear();
+}
+
+void OverrideSystemLanguage(const std::string& code) {
+    g_override = code;
+}
 
 std::string EnvironmentLanguage() {
     for (const char* variable : kVariables) {
@@ -61,6 +71,7 @@ std::string ChooseLanguage(const std::vector<std::string>& preferred) {
 }
 
 std::string SystemLanguage() {
+    if (!g_override.empty()) return g_override;
     return ChooseLanguage(PreferredLocales());
 }
 

@@ -9,6 +9,9 @@ namespace stage {
 // The first usable of the system's preferred languages (SDL's list), else the locale
 // variables (EnvironmentLanguage).
 std::string SystemLanguage();
+// From now on SystemLanguage() answers `code` (a replay speaks as its recording did); ""
+// goes back to the environment. Every Engine starts without one.
+void OverrideSystemLanguage(const std::string& code);
 
 // The system's preferred locales as SDL reports them ("zh_CN", "en"), most preferred first;
 // empty when it reports none.

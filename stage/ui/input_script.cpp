@@ -30,11 +30,22 @@ bool ReadTarget(const Json& j, ScriptTarget& out) {
 }
 
 std::string TargetText(const ScriptTarget& t) {
-    if (!t.path.empty()) return t.path;
     char buf[64];
     std::snprintf(buf, sizeof buf, "[%g, %g]", double(t.point.x), double(t.point.y));
-    return buf;
+    if (t.path.empty()) return buf;
+    return t.pinned ? t.path + " at " + buf : t.path;
 }
+
+// "at": the point a recorded press landed on, beside the object's path.
+bool ReadPinned(const Json& s, ScriptTarget& target) {
+    if (!s.contains("at")) return true;
+    float f[2];
+    if (target.path.empty() || !detail::ReadFloats(s["at"], f, 2)) return false;
+    target.point = {f[0], f[1]};
+    target.pinned = true;
+    return true;
+}
+
 }  // namespace
 
 std::string ScriptStep::Describe() const {
@@ -42,6 +53,11 @@ std::string ScriptStep::Describe() const {
     std::snprintf(buf, sizeof buf, "%g", double(seconds));
     switch (kind) {
         case Kind::Tap:
+            if (hold > 0) {
+                char held[48];
+                std::snprintf(held, sizeof held, " held %g s", double(hold));
+                return "tap " + TargetText(target) + held;
+            }
             return "tap " + TargetText(target);
         case Kind::Press:
             return "press " + TargetText(target);
@@ -89,6 +105,7 @@ bool InputScript::Parse(const Json& j, InputScript& out, DataContext& ctx) {
         ctx.Problem("expected a positive number of seconds");
         out.timeout = 10;
     }
+    ReadScriptStart(j, out.start, ctx);
     using K = ScriptStep::Kind;
     for (size_t i = 0; i < j["steps"].size(); ++i) {
         const Json& s = j["steps"][i];
@@ -102,10 +119,12 @@ bool InputScript::Parse(const Json& j, InputScript& out, DataContext& ctx) {
         bool ok = true;
         if (s.contains("tap")) {
             step.kind = K::Tap;
-            ok = ReadTarget(s["tap"], step.target);
+            ok = ReadTarget(s["tap"], step.target) && ReadPinned(s, step.target);
+            if (ok && s.contains("hold"))
+                ok = json::ToFloat(s["hold"], step.hold) && step.hold >= 0;
         } else if (s.contains("press")) {
             step.kind = K::Press;
-            ok = ReadTarget(s["press"], step.target);
+            ok = ReadTarget(s["press"], step.target) && ReadPinned(s, step.target);
         } else if (s.contains("move")) {
             step.kind = K::Move;
             ok = ReadTarget(s["move"], step.target);
@@ -233,7 +252,9 @@ bool ScriptRunner::Resolve(const ScriptTarget& t, Vec2& out) {
         out = t.point;
         return true;
     }
-    return ScreenPointOf(t.path, out);
+    if (!ScreenPointOf(t.path, out)) return false;
+    if (t.pinned) out = t.point;
+    return true;
 }
 
 void ScriptRunner::Fail(const std::string& why) {
@@ -276,8 +297,8 @@ bool ScriptRunner::ConditionHolds(const ScriptStep& step) {
 
 void ScriptRunner::OnQuit() {
     if (state_ != State::Running) return;
-    if (dragging_) {
-        Fail("did not end: the app quit during the drag");
+    if (dragging_ || holding_) {
+        Fail(std::string("did not end: the app quit during the ") + (dragging_ ? "drag" : "tap"));
         return;
     }
     while (state_ == State::Running) {
@@ -305,12 +326,29 @@ void ScriptRunner::BeginFrame() {
     Vec2 p;
     switch (step.kind) {
         case K::Tap:
+            if (holding_) {
+                if (time.time - holdStart_ >= step.hold - 1e-6) {
+                    input.PointerUp(holdAt_);
+                    holding_ = false;
+                    Next();
+                }
+                return;
+            }
+            [[fallthrough]];
         case K::Press:
         case K::Move:
         case K::Release:
             if (!Resolve(step.target, p)) {
                 // The target may appear shortly: wait for it within the timeout.
                 if (elapsed > timeout) Fail("found no active object '" + step.target.path + "'");
+                return;
+            }
+            if (step.kind == K::Tap && step.hold > 0) {
+                input.PointerDown(p);
+                holding_ = true;
+                holdStart_ = time.time;
+                holdAt_ = p;
+                Log::Info("autoplay: " + step.Describe());
                 return;
             }
             if (step.kind == K::Tap) input.Tap(p);

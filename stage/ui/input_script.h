@@ -16,6 +16,14 @@
 //   each wait may carry its own "timeout" in seconds]}
 // Positions are screen pixels (origin bottom left). Object paths start at a root object
 // of the loaded scenes.
+//
+// Recorded scripts (wandlight --record, input_recorder.h) add:
+//   {"tap": "Canvas/Button", "at": [612, 301]}  a press on an object at the point it landed
+//                                               on (once the object is active; also press)
+//   {"tap": "Canvas/Button", "hold": 0.1}       held down that many seconds before the up
+// and at the top what the run started from, which a replay starts from too:
+//   "seed": 1, "size": [1280, 720], "fixedStep": 0.0166666675, "language": "en",
+//   "store": {"key": 2, "volume": 0.5, "name": "text"}   the settings store's values
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +32,7 @@
 #include "stage/core/data_context.h"
 #include "stage/core/engine_module.h"
 #include "stage/core/math.h"
+#include "stage/ui/script_start.h"
 
 namespace stage {
 
@@ -32,6 +41,7 @@ class GameObject;
 struct ScriptTarget {
     std::string path;  // empty: use `point`
     Vec2 point;
+    bool pinned = false;  // with a path: press at `point` once the object is active
 };
 
 struct ScriptStep {
@@ -55,6 +65,7 @@ struct ScriptStep {
     Vec2 by;              // Drag by an offset in 1080p pixels (scaled to the screen)
     bool relative = false;
     float seconds = 0;   // Wait, Drag
+    float hold = 0;      // Tap: seconds between down and up (0: up in the next frame)
     float alpha = 0.5f;  // WaitVisible
     float timeout = 0;   // waits; 0 takes the script's
     std::string text;    // WaitActive/WaitVisible path, WaitScene name, WaitLog fragment, label
@@ -66,6 +77,7 @@ struct InputScript {
     std::string scene;  // scene to start in (optional)
     float timeout = 10;
     std::vector<ScriptStep> steps;
+    ScriptStart start;
 
     // Parses a script; problems are reported through `ctx` (and make the parse fail).
     static bool Parse(const Json& j, InputScript& out, DataContext& ctx);
@@ -110,6 +122,9 @@ private:
     Vec2 dragFrom_, dragTo_;
     bool dragging_ = false;
     double dragStart_ = 0;
+    bool holding_ = false;  // a held tap is down
+    double holdStart_ = 0;
+    Vec2 holdAt_;
     size_t logMark_ = 0;
 };
 

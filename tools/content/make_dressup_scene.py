@@ -68,6 +68,7 @@ def write_art():
     write(ART / "round_button.svg", art.round_button())
     write(ART / "icon_clear.svg", art.clear_icon())
     write(ART / "brush.svg", art.brush())
+    write(ART / "brush_tip.svg", art.brush_tip())
     write(ART / "hanger.svg", art.hanger())
     write(ART / "mirror.svg", art.panel(300, 460, "#eaf6ff", "#e8c14a", 150, 1))
     for _, short, count in KINDS:
@@ -245,6 +246,7 @@ def scene():
                             "components": [{"type": "RectMask2D"}],
                             "children": [{"name": "Model", "rect": rect((0, -30), (500, 1000), scale=0.42),
                                           "children": mirror_children}]}]}
+    tip_x, tip_y, tip_w, tip_h = art.BRUSH_TIP_BOX
     tools = {"name": "Tools", "rect": rect((80, -300), (10, 10)), "children": [
         {"name": "Marker_" + DRAG_KIND, "rect": rect((0, 0), (10, 10)),
          "components": [{"type": "DressUpUseToolAnim", "item": SCREEN + "/Tools/Brush_" + DRAG_KIND}]},
@@ -254,7 +256,9 @@ def scene():
              {"type": "FollowMouse", "followStartType": "ClickStart", "NotCancel": True,
               "positionResetWhenUntouch": True,
               "isTriggerCheck": True}]},
-             {"name": "Tip", "rect": rect((0, 118), (10, 10))}]}]}
+             # Drawn in the colour of the chosen shadow (the first one to begin with).
+             {"name": "Tip", "rect": rect((tip_x + tip_w / 2 - 50, 130 - (tip_y + tip_h / 2)), (tip_w, tip_h)),
+              "components": [image("brush_tip", raycastTarget=False, color=art.EYESHADOWS[0])]}]}]}
     canvas_children = [
         {"name": "Background", "rect": {"stretch": True},
          "components": [image("room_bg", raycastTarget=False)]},
