@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "game/common/my_play_sound.h"
+#include "game/shell/map_progress.h"
 #include "game/shell/my_scene_loader.h"
 #include "game/shell/player_save_data.h"
 #include "stage/core/log.h"
@@ -64,6 +65,7 @@ void MapSceneTemplate::Start() {
 }
 
 void MapSceneTemplate::LoadData() {
+    ShowChapterProgress(buttons);
     if (marks.empty()) return;
     int i = std::clamp(PlayerSaveData::GetLastLevel(), 0, int(marks.size()) - 1);
     stage::Transform* mark = marks[size_t(i)].Get();

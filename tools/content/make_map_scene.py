@@ -5,7 +5,7 @@ The stops are read from the first comment of content/art/map/map_vertical.svg
 ("N (x,y)" in SVG pixels, y down), so moving a stop in the art moves its button. Each
 button's name is the `map` text of its chapter's table (tools/content/text/chapterN.tsv), in
 the app language; a tap on the name is a tap on the button. Above each button its stars
-(shown for a finished chapter) and a "next" arrow (on the first unfinished one).
+(shown for a finished chapter) and a "next" arrow (on the chapter after the furthest finished).
 """
 import re
 import sys
