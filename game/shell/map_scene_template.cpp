@@ -21,6 +21,8 @@ STAGE_REGISTER(MapSceneTemplate) {
         .Field("EffectGO", &MapSceneTemplate::EffectGO)
         .Field("scaleValue", &MapSceneTemplate::scaleValue)
         .Field("scrollRect", &MapSceneTemplate::scrollRect);
+    t.Field("viewDisplays", &MapSceneTemplate::viewDisplays)
+        .Field("viewItemDisplays", &MapSceneTemplate::viewItemDisplays);
     t.Method("LoadData", &MapSceneTemplate::LoadData)
         .Method("LevelBtnClick", &MapSceneTemplate::LevelBtnClick)
         .Method("ToLevel", &MapSceneTemplate::ToLevel);
@@ -59,7 +61,10 @@ void MapSceneTemplate::Start() {
         m->GetGameObject()->SetName(std::to_string(i));
         AddLevelHandler(b);
     }
-    // The map's panels are shown here once they are built.
+    for (const auto& display : viewDisplays)
+        if (display) display->Show();
+    for (const auto& display : viewItemDisplays)
+        if (display) display->Show();
     LevelBtnIsClicked = false;
     LoadData();
 }
