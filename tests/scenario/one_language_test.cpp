@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <string>
+#include <vector>
 
 #include "game/localization/my_app_language.h"
 #include "game/localization/my_localization_items.h"
 #include "stage/core/game_object.h"
+#include "stage/core/scene_manager.h"
 #include "stage/core/settings_store.h"
 #include "stage/core/transform.h"
 #include "stage/ui/text.h"
@@ -17,9 +20,6 @@ using namespace stage;
 using wl::MyAppLanguageType;
 
 namespace {
-
-const char* const kScenes[] = {"Start", "Loading", "Map",    "Level1", "Level2",
-                               "Level3", "Level4",  "Level5", "Level6", "Level7"};
 
 bool HasChinese(const std::string& s) {
     // UTF-8 lead bytes of the CJK blocks (U+3000 ... U+9FFF, U+FF00 ... U+FFEF).
@@ -56,9 +56,15 @@ std::string Overflow(const Text& text) {
 
 TEST(OneLanguageScenario, EveryShippedSceneShowsOneLanguageAndEveryLineFits) {
     ASSERT_TRUE(TextFontAvailable());
+    std::vector<std::string> scenes;
+    {
+        stage::testing::Harness h;
+        scenes = h.GetEngine().Scenes().BuildList();
+    }
+    ASSERT_GE(scenes.size(), 10u) << "the build list: start, loading, map and seven chapters";
     for (MyAppLanguageType language : {MyAppLanguageType::Chinese, MyAppLanguageType::English}) {
-        for (const char* scene : kScenes) {
-            SCOPED_TRACE(std::string(scene) + " in " + wl::MyAppLanguage::Name(language));
+        for (const std::string& scene : scenes) {
+            SCOPED_TRACE(scene + " in " + wl::MyAppLanguage::Name(language));
             stage::testing::Harness h;
             h.GetEngine().Store().SetInt(wl::MyAppLanguage::key, int(language));
             ASSERT_TRUE(h.LoadScene(scene));
