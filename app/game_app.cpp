@@ -120,6 +120,10 @@ bool CheckOptions(const AppOptions& options, std::string& error) {
                 options.autoplay + "'";
         return false;
     }
+    if (!options.language.empty() && !MyAppLanguage::ParseCode(options.language)) {
+        error = "--language wants zh or en, got '" + options.language + "'";
+        return false;
+    }
     return true;
 }
 
