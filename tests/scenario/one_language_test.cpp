@@ -98,7 +98,9 @@ TEST(OneLanguageScenario, TheFlagButtonOpensThePanelAndEveryTextFollowsTheChoice
             EXPECT_EQ(text->GetText(), chinese ? item->chineseValue : item->englishValue)
                 << item->GetGameObject()->Path();
             const int size = chinese ? item->chineseFontSize : item->englishFontSize;
-            if (size > 0) EXPECT_EQ(text->fontSize, size) << item->GetGameObject()->Path();
+            if (size > 0) {
+                EXPECT_EQ(text->fontSize, size) << item->GetGameObject()->Path();
+            }
             ++n;
         }
         EXPECT_GE(n, 3) << "the subtitle, the start button and the panel's title";
