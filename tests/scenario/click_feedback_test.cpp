@@ -114,3 +114,23 @@ TEST_F(ClickFeedbackScenario, DressUpCategoryButtonPunchesSoundsAndBurstsStars) 
 }
 
 }  // namespace
+
+namespace {
+
+// The grid's cells are bound again whenever the list changes; their feedback stays hooked.
+TEST_F(ClickFeedbackScenario, DressUpGridCellsKeepTheirFeedbackWhenTheListRebindsThem) {
+    ASSERT_TRUE(h.LoadScene("DressUpGrid"));
+    h.Seconds(3);
+    const std::string content = "Canvas/Screen/";
+    for (const char* category : {"Cell_0", "Cell_1"}) {
+        SCOPED_TRACE(category);
+        EXPECT_NEAR(PeakAfterTap(content + "Categories/Viewport/Content/" + category), 1.3f, 0.03f);
+        h.Seconds(1);
+        const int clicks = PlayedCount("click_btn");
+        EXPECT_NEAR(PeakAfterTap(content + "Items/Viewport/Content/Cell_2"), 1.3f, 0.03f);
+        EXPECT_EQ(PlayedCount("click_btn"), clicks + 1) << "the cell's own sound, once";
+        h.Seconds(1);
+    }
+}
+
+}  // namespace
