@@ -74,7 +74,8 @@ int Validate() {
     stage::InstallModules(engine, modules);
     stage::ValidationReport report = stage::ValidateContent(stage::Paths::ContentDir());
     int problems = report.problems + ValidateScripts() + ValidateStartupData(engine);
-    std::printf("validate: %d files checked, %d problems\n", report.filesChecked, problems);
+    std::printf("validate: %d files checked, %d problems, %d warnings\n", report.filesChecked,
+                problems, report.warnings);
     return problems == 0 ? 0 : 1;
 }
 
@@ -125,7 +126,8 @@ bool CheckOptions(const AppOptions& options, std::string& error) {
 int Author(const AppOptions& options) {
     stage::Engine engine;
     stage::AuthorRequest request{options.author[0], options.author[1],   options.author[2],
-                                 options.author[3], options.authorForce, options.authorDryRun};
+                                 options.author[3], options.authorForce, options.authorDryRun,
+                                 options.authorOutsideContent};
     stage::AuthorReport report = stage::AuthorFile(request);
     for (const std::string& line : report.lines) std::printf("%s\n", line.c_str());
     return report.ok ? 0 : 1;

@@ -25,6 +25,7 @@ struct AppOptions {
     std::vector<std::string> author;  // file, object path, component, method
     bool authorForce = false;
     bool authorDryRun = false;
+    bool authorOutsideContent = false;
 };
 
 int RunApp(const AppOptions& options);

@@ -49,6 +49,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--force", options.authorForce,
                  "--author: replace values even when they hold comments");
     cli.add_flag("--dry-run", options.authorDryRun, "--author: report the changes, write nothing");
+    cli.add_flag("--outside-content", options.authorOutsideContent,
+                 "--author: take a file outside the content folder");
     CLI11_PARSE(cli, argc, argv);
     options.seedGiven = cli.count("--seed") > 0;
     options.sizeGiven = cli.count("--size") > 0;

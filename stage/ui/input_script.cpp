@@ -46,6 +46,24 @@ bool ReadPinned(const Json& s, ScriptTarget& target) {
     return true;
 }
 
+// The waits on a condition, by key.
+constexpr std::pair<const char*, ScriptStep::Kind> kWaits[] = {
+    {"waitActive", ScriptStep::Kind::WaitActive},     {"waitVisible", ScriptStep::Kind::WaitVisible},
+    {"waitInactive", ScriptStep::Kind::WaitInactive}, {"waitHidden", ScriptStep::Kind::WaitHidden},
+    {"waitScene", ScriptStep::Kind::WaitScene},       {"waitLog", ScriptStep::Kind::WaitLog},
+};
+
+const char* WaitKey(const Json& step) {
+    for (const auto& [key, kind] : kWaits)
+        if (step.contains(key)) return key;
+    return nullptr;
+}
+
+ScriptStep::Kind WaitKind(const char* key) {
+    for (const auto& [k, kind] : kWaits)
+        if (std::string_view(k) == key) return kind;
+    return ScriptStep::Kind::Wait;
+}
 }  // namespace
 
 std::string ScriptStep::Describe() const {
@@ -80,6 +98,10 @@ std::string ScriptStep::Describe() const {
             return "waitActive " + text;
         case Kind::WaitVisible:
             return "waitVisible " + text;
+        case Kind::WaitInactive:
+            return "waitInactive " + text;
+        case Kind::WaitHidden:
+            return "waitHidden " + text;
         case Kind::WaitScene:
             return "waitScene " + text;
         case Kind::WaitLog:
@@ -157,16 +179,8 @@ bool InputScript::Parse(const Json& j, InputScript& out, DataContext& ctx) {
             step.kind = K::Screenshot;
             // A file name in the screenshot folder, never a path out of it.
             ok = json::ToString(s["screenshot"], step.text) && Resources::IsPlainName(step.text);
-        } else if (s.contains("waitActive") || s.contains("waitVisible") ||
-                   s.contains("waitScene") || s.contains("waitLog")) {
-            const char* key = s.contains("waitActive")    ? "waitActive"
-                              : s.contains("waitVisible") ? "waitVisible"
-                              : s.contains("waitScene")   ? "waitScene"
-                                                          : "waitLog";
-            step.kind = s.contains("waitActive")    ? K::WaitActive
-                        : s.contains("waitVisible") ? K::WaitVisible
-                        : s.contains("waitScene")   ? K::WaitScene
-                                                    : K::WaitLog;
+        } else if (const char* key = WaitKey(s)) {
+            step.kind = WaitKind(key);
             ok = s[key].is_string();
             if (ok) step.text = s[key].get<std::string>();
             if (s.contains("alpha")) ok = ok && json::ToFloat(s["alpha"], step.alpha);
@@ -267,6 +281,7 @@ void ScriptRunner::Fail(const std::string& why) {
 void ScriptRunner::Next() {
     ++index_;
     stepBegun_ = false;
+    targetSeen_ = false;
     if (size_t(index_) >= script_.steps.size()) {
         state_ = State::Passed;
         Log::Info("autoplay: " + script_.name + " finished");
@@ -284,6 +299,16 @@ bool ScriptRunner::ConditionHolds(const ScriptStep& step) {
         }
         case K::WaitVisible:
             return VisibleAlpha(FindPath(step.text)) > step.alpha;
+        case K::WaitInactive:
+        case K::WaitHidden: {
+            // Gone counts once the object was seen in this step; a path that never named
+            // anything (a typo) never holds.
+            GameObject* o = FindPath(step.text);
+            if (!o) return targetSeen_;
+            targetSeen_ = true;
+            return step.kind == K::WaitInactive ? !o->ActiveInHierarchy()
+                                                : VisibleAlpha(o) <= step.alpha;
+        }
         case K::WaitScene: {
             Scene* s = Engine::Current().Scenes().ActiveScene();
             return s && s->Name() == step.text;
@@ -403,6 +428,8 @@ void ScriptRunner::BeginFrame() {
             return;
         case K::WaitActive:
         case K::WaitVisible:
+        case K::WaitInactive:
+        case K::WaitHidden:
         case K::WaitScene:
         case K::WaitLog: {
             if (ConditionHolds(step)) {

@@ -11,6 +11,8 @@
 //   {"wait": 1.5},                            seconds of game time
 //   {"waitActive": "Canvas/Panel"},           until active in hierarchy
 //   {"waitVisible": "Canvas/Panel", "alpha": 0.9},  active and canvas-group alpha above
+//   {"waitInactive": "Canvas/Game/Steps/Tap"}, until inactive in hierarchy, or gone
+//   {"waitHidden": "Canvas/Game/Box", "alpha": 0.1},  inactive, alpha at most this, or gone
 //   {"waitScene": "Map"}, {"waitLog": "Scene loaded: Map"},
 //   {"screenshot": "label"},                  saves the frame when the run saves screenshots
 //   each wait may carry its own "timeout" in seconds]}
@@ -24,6 +26,22 @@
 // and at the top what the run started from, which a replay starts from too:
 //   "seed": 1, "size": [1280, 720], "fixedStep": 0.0166666675, "language": "en",
 //   "store": {"key": 2, "volume": 0.5, "name": "text"}   the settings store's values
+//
+// A wait that times out fails the run naming its step, so a script can pin each thing that
+// must happen: after a drag, {"waitHidden": "<the dragged item>"} fails at the drag that did
+// not land instead of at some later step. An object that is gone counts as inactive and
+// hidden only when the wait saw it first (a mistyped path never passes).
+//
+// Pointer steps: `press`, `move` and `release` each act at once at their point: `move`
+// jumps (no positions in between), so a game that follows the finger sees one step. `drag`
+// is press, move, release: it presses where its `from` object is when the step begins (its
+// current place, not where it started the scene), moves in a straight line over `seconds`,
+// one position a frame, and releases at the end point.
+//
+// A script may name any scene, also one outside the build and development lists: `--scene`
+// and a script's "scene" load any content/scenes/<name>.scene.json. Art is drawn from the
+// baked PNG when there is one not older than its SVG, else from the SVG in content/art, so a
+// new scene's art shows before the build bakes it.
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,6 +73,8 @@ struct ScriptStep {
         Wait,
         WaitActive,
         WaitVisible,
+        WaitInactive,
+        WaitHidden,
         WaitScene,
         WaitLog,
         Screenshot
@@ -66,9 +86,9 @@ struct ScriptStep {
     bool relative = false;
     float seconds = 0;   // Wait, Drag
     float hold = 0;      // Tap: seconds between down and up (0: up in the next frame)
-    float alpha = 0.5f;  // WaitVisible
+    float alpha = 0.5f;  // WaitVisible, WaitHidden
     float timeout = 0;   // waits; 0 takes the script's
-    std::string text;    // WaitActive/WaitVisible path, WaitScene name, WaitLog fragment, label
+    std::string text;    // path of an object wait, WaitScene name, WaitLog fragment, label
     std::string Describe() const;
 };
 
@@ -109,7 +129,7 @@ public:
 
 private:
     bool Resolve(const ScriptTarget& t, Vec2& out);
-    static bool ConditionHolds(const ScriptStep& step);
+    bool ConditionHolds(const ScriptStep& step);
     void Fail(const std::string& why);
     void Next();
 
@@ -118,6 +138,7 @@ private:
     std::string failure_;
     int index_ = 0;
     bool stepBegun_ = false;
+    bool targetSeen_ = false;  // the object of a waitInactive / waitHidden was found
     double stepStart_ = 0;
     Vec2 dragFrom_, dragTo_;
     bool dragging_ = false;

@@ -63,6 +63,11 @@ std::string StepText(const ScriptStep& s) {
         case K::WaitVisible:
             return "{\"waitVisible\": " + Quoted(s.text) + ", \"alpha\": " + ShortFloat(s.alpha) +
                    Timeout(s) + "}";
+        case K::WaitInactive:
+            return "{\"waitInactive\": " + Quoted(s.text) + Timeout(s) + "}";
+        case K::WaitHidden:
+            return "{\"waitHidden\": " + Quoted(s.text) + ", \"alpha\": " + ShortFloat(s.alpha) +
+                   Timeout(s) + "}";
         case K::WaitScene:
             return "{\"waitScene\": " + Quoted(s.text) + Timeout(s) + "}";
         case K::WaitLog:
