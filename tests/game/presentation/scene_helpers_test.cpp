@@ -142,6 +142,13 @@ TEST_F(SceneHelpersTest, PlacementAidsAndTheEditorOnlySwitch) {
       {"name": "Snap", "transform": {"position": [4, 4, 4]}, "components": [{"type": "ZeroStartPos"}]}]})"));
     h.Frames(1);
     EXPECT_FALSE(h.Find("EditorOnly")->ActiveSelf());
+    int finished = 0;
+    auto* editorOnly = h.Find("EditorOnly")->GetComponent<MyEditorScriptCtrl>();
+    editorOnly->finEvent.AddListener([&] { ++finished; });
+    editorOnly->Play();
+    EXPECT_EQ(finished, 0) << "Play does nothing";
+    editorOnly->Finish();
+    EXPECT_EQ(finished, 1);
     h.Find("PlayToo")->SetActive(true);
     EXPECT_TRUE(h.Find("PlayToo")->ActiveSelf()) << "wakes on and stays on";
     EXPECT_EQ(h.Find("Snap")->GetTransform()->LocalPosition(), (Vec3{0, 0, 0}));
