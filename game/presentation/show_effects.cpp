@@ -82,7 +82,8 @@ void DisplayWithSmoke::SmokeHide() {
 
 void DisplayWithSmoke::Smoke(float alpha) {
     ShowSmokeParticle();
-    // The last show or hide wins: the steps of one before it go stale.
+    // The last show or hide decides where the target ends: the fade of one before it goes
+    // stale. Each still sends its message.
     const unsigned run = ++run_;
     MyDelayInvoke::Run(
         kFadeDelay,
@@ -90,12 +91,7 @@ void DisplayWithSmoke::Smoke(float alpha) {
             if (run == run_ && targetTran) MyUGUI::Fade(targetTran.Get(), alpha, 0.2f);
         },
         this);
-    MyDelayInvoke::Run(
-        kFinishDelay,
-        [this, run] {
-            if (run == run_) finMsg.SendMessage();
-        },
-        this);
+    MyDelayInvoke::Run(kFinishDelay, [this] { finMsg.SendMessage(); }, this);
 }
 
 // ---- LoopDisplayItem ----

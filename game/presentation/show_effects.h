@@ -42,7 +42,8 @@ public:
 
     // The puff: the magic sound and the smoke played again from its start.
     void ShowSmokeParticle();
-    // The puff, then the target fades in (SmokeHide: out) over 0.2 s, then finMsg.
+    // The puff, then the target fades in (SmokeHide: out) over 0.2 s, then finMsg. Called
+    // again within the second, the later call's fade is the one that runs.
     void SmokeShow();
     void SmokeHide();
 

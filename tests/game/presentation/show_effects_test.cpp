@@ -118,7 +118,7 @@ TEST_F(ShowEffectsTest, SmokeRevealPuffsThenFadesTheTargetThenSendsItsMessage) {
     EXPECT_EQ(PlayedCount("光魔法"), 2);
 }
 
-TEST_F(ShowEffectsTest, SmokeHideDuringAShowWinsAndATargetGoneMidwayIsSkipped) {
+TEST_F(ShowEffectsTest, SmokeHideDuringAShowDecidesTheEndAndATargetGoneMidwayIsSkipped) {
     ASSERT_TRUE(h.LoadSceneJson(CanvasScene(kSmoke)));
     h.Frames(1);
     auto* smoke = h.Find("Canvas/Magic")->GetComponent<DisplayWithSmoke>();
@@ -126,16 +126,20 @@ TEST_F(ShowEffectsTest, SmokeHideDuringAShowWinsAndATargetGoneMidwayIsSkipped) {
     smoke->SmokeShow();
     h.Seconds(0.5f);
     smoke->SmokeHide();
-    h.Seconds(1.3f);
-    EXPECT_FLOAT_EQ(Alpha(h.Find("Canvas/Hat")), 0) << "the show's fade went stale";
-    h.Seconds(1);
-    EXPECT_EQ(probe->Count(), 1) << "one message, from the hide";
+    h.Seconds(0.75f);
+    EXPECT_FLOAT_EQ(Alpha(h.Find("Canvas/Hat")), 0) << "the show's fade went stale: no flash";
+    h.Seconds(0.55f);
+    EXPECT_FLOAT_EQ(Alpha(h.Find("Canvas/Hat")), 0);
+    h.Seconds(0.3f);
+    EXPECT_EQ(probe->Count(), 1) << "the show's message at 2 s";
+    h.Seconds(0.5f);
+    EXPECT_EQ(probe->Count(), 2) << "and the hide's";
 
     smoke->SmokeShow();
     Destroy(h.Find("Canvas/Hat"));
     const int errors = Log::ErrorCount();
     h.Seconds(2.1f);
-    EXPECT_EQ(probe->Count(), 2) << "the message still goes";
+    EXPECT_EQ(probe->Count(), 3) << "the message still goes";
     EXPECT_EQ(Log::ErrorCount(), errors);
 }
 
