@@ -73,6 +73,7 @@ stage::GameObject* TemplateShooter::Shot() {
     if (!copy) return nullptr;
     stage::Transform* t = copy->GetTransform();
     t->SetPosition(start->Position());
+    copy->SetActive(true);  // a template kept inactive in the scene flies visibly
     const stage::Vec3 right = start->TransformVector({1, 0, 0}).Normalized();
     const stage::Vec3 end = start->Position() + right * moveDistance;
     stage::Ref<stage::GameObject> ref(copy);

@@ -66,7 +66,7 @@ TEST_F(SceneHelpersTest, ViewControllerWithoutAViewDisplayDoesNothing) {
 // ---- TemplateShooter ----
 
 constexpr const char* kShooter = R"({"objects": [
-  {"name": "Kinds", "children": [{"name": "Leaf", "active": true}, {"name": "Petal"}]},
+  {"name": "Kinds", "children": [{"name": "Leaf"}, {"name": "Petal", "active": false}]},
   {"name": "Left", "transform": {"position": [-5, 1, 0]}},
   {"name": "Up", "transform": {"position": [3, -4, 0], "rotation": 90}},
   {"name": "Shooter", "components": [{"type": "TemplateShooter",
@@ -88,6 +88,7 @@ TEST_F(SceneHelpersTest, ShooterSendsEachCopyAcrossTheScreenAndDestroysItOnArriv
         const std::string parent = c->GetTransform()->Parent()->GetGameObject()->Name();
         EXPECT_TRUE(parent == "Left" || parent == "Up") << parent;
         EXPECT_TRUE(c->Name() == "Leaf(Clone)" || c->Name() == "Petal(Clone)") << c->Name();
+        EXPECT_TRUE(c->ActiveSelf()) << "also the copy of a template kept inactive";
         copies.emplace_back(c);
         starts.push_back(c->GetTransform()->Position());
     }
