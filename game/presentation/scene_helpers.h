@@ -35,7 +35,7 @@ public:
     // World distance of a flight: 1.2 x the larger screen side, set on start.
     float moveDistance = 0;
 
-    // Launches one copy of a random template from a random launch point; it is destroyed
+    // Launches one copy (switched on) of a random template from a random launch point; it is destroyed
     // when it arrives. Returns the copy (null when nothing could be launched).
     stage::GameObject* Shot();
     void ShotByName() { Shot(); }
