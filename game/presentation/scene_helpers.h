@@ -35,8 +35,8 @@ public:
     // World distance of a flight: 1.2 x the larger screen side, set on start.
     float moveDistance = 0;
 
-    // Launches one copy (switched on) of a random template from a random launch point; it is destroyed
-    // when it arrives. Returns the copy (null when nothing could be launched).
+    // Launches one copy (switched on) of a random template from a random launch point; it
+    // is destroyed when it arrives. Returns the copy (null when nothing could be launched).
     stage::GameObject* Shot();
     void ShotByName() { Shot(); }
 

@@ -91,7 +91,8 @@ void DisplayWithSmoke::Smoke(float alpha) {
             if (run == run_ && targetTran) MyUGUI::Fade(targetTran.Get(), alpha, 0.2f);
         },
         this);
-    MyDelayInvoke::Run(kFinishDelay, [this] { finMsg.SendMessage(); }, this);
+    MyDelayInvoke::Run(
+        kFinishDelay, [this] { finMsg.SendMessage(); }, this);
 }
 
 // ---- LoopDisplayItem ----

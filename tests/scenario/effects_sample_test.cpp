@@ -48,7 +48,8 @@ TEST(EffectsSampleScenario, EveryEffectPlaysAndEndsWhereItShould) {
             haloTurn = std::max(haloTurn, std::fabs(halo->GetTransform()->LocalEulerAngles().z));
         hatAlpha = std::max(hatAlpha, Alpha(h.Find("Canvas/Hat")));
         if (GameObject* s = h.Find("Canvas/Smoke"))
-            smokeParticles = std::max(smokeParticles, s->GetComponent<ParticleSystem>()->ParticleCount());
+            smokeParticles =
+                std::max(smokeParticles, s->GetComponent<ParticleSystem>()->ParticleCount());
         mostLaunched = std::max(mostLaunched, Launched(h));
         if (auto* shop = h.Find("Canvas/Shop")->GetComponent<wl::ViewDisplay>())
             shopShown = shopShown || shop->isShowing();
@@ -59,7 +60,8 @@ TEST(EffectsSampleScenario, EveryEffectPlaysAndEndsWhereItShould) {
 
     for (const auto& [button, scale] : widest) EXPECT_NEAR(scale, 1.3f, 0.03f) << button;
     EXPECT_EQ(widest.size(), 5u);
-    EXPECT_EQ(stage::testing::PlayedCount("ok"), 6) << "one a press: the two launches are 0.6 s apart";
+    EXPECT_EQ(stage::testing::PlayedCount("ok"), 6)
+        << "one a press: the two launches are 0.6 s apart";
 
     EXPECT_GT(highest, 140) << "the new item rose";
     EXPECT_NEAR(h.Find("Canvas/NewItem/Picture")->GetTransform()->LocalPosition().y, 0, 0.5f);

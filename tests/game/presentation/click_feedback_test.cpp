@@ -29,9 +29,11 @@ std::string Scene(const std::string& btnFields, const std::string& padFields = "
         "SmallSuccessArray": [{"object": "Canvas/Templates/Small1"}]}]},
       {"name": "Btn", "rect": {"pos": [-400, 0], "size": [200, 120]},
        "components": [{"type": "Image"}, {"type": "Button"},
-                      {"type": "MyButtonClickAnim")" + btnFields + R"(}]},
+                      {"type": "MyButtonClickAnim")" +
+                       btnFields + R"(}]},
       {"name": "Pad", "rect": {"pos": [400, 0], "size": [200, 120]},
-       "components": [{"type": "Image"}, {"type": "MyButtonClickAnim")" + padFields + R"(}]})");
+       "components": [{"type": "Image"}, {"type": "MyButtonClickAnim")" +
+                       padFields + R"(}]})");
 }
 
 class ClickFeedbackTest : public ViewTest {
@@ -136,7 +138,8 @@ TEST_F(ClickFeedbackTest, WithoutAButtonThePressesOfAPointerRelayCount) {
         EXPECT_EQ(small, c.small);
         EXPECT_EQ(puff, c.puff);
         const auto* anim = pad->GetComponent<MyButtonClickAnim>();
-        EXPECT_EQ(stage::testing::PlayedCount(anim->clickSoundName), played[anim->clickSoundName] + 1);
+        EXPECT_EQ(stage::testing::PlayedCount(anim->clickSoundName),
+                  played[anim->clickSoundName] + 1);
         played[anim->clickSoundName] += 1;
         local.Seconds(0.15f);
         EXPECT_EQ(ScaleX(pad) > 1.1f, c.scales);

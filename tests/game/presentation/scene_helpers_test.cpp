@@ -27,7 +27,8 @@ class SceneHelpersTest : public ViewTest {};
 TEST_F(SceneHelpersTest, AButtonOpeningOnePanelClosesTheOtherAlsoWhenPressedMidAnimation) {
     auto panel = [](const char* name, bool hidden) {
         return std::string(R"({"name": ")") + name + R"(", "rect": {}, "components": [
-          {"type": "ViewDisplay", "HideAtStart": )" + (hidden ? "true" : "false") + R"(},
+          {"type": "ViewDisplay", "HideAtStart": )" +
+               (hidden ? "true" : "false") + R"(},
           {"type": "ViewController"}],
           "children": [{"name": "group_fade", "rect": {}, "children": [{"name": "Card", "rect": {}}]}]})";
     };

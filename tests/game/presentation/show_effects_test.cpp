@@ -39,7 +39,8 @@ TEST_F(ShowEffectsTest, FlipBookShowsEachPictureForItsTimeInTurn) {
        "children": [{"name": "P0", "rect": {}}, {"name": "P1", "rect": {}},
                     {"name": "P2", "rect": {}}, {"name": "P3", "rect": {}}]})")));
     std::vector<GameObject*> pictures;
-    for (const char* n : {"P0", "P1", "P2", "P3"}) pictures.push_back(h.Find(std::string("Canvas/Book/") + n));
+    for (const char* n : {"P0", "P1", "P2", "P3"})
+        pictures.push_back(h.Find(std::string("Canvas/Book/") + n));
     h.Frames(1);
     // The picture shown in each frame over two cycles, after the first turn.
     h.Seconds(0.1f);
@@ -55,8 +56,10 @@ TEST_F(ShowEffectsTest, FlipBookShowsEachPictureForItsTimeInTurn) {
     // Runs of the same picture: six frames (0.1 s) each, in the order 0 1 2 3 0 ...
     std::vector<std::pair<int, int>> runs;
     for (int v : shown)
-        if (runs.empty() || runs.back().first != v) runs.push_back({v, 1});
-        else ++runs.back().second;
+        if (runs.empty() || runs.back().first != v)
+            runs.push_back({v, 1});
+        else
+            ++runs.back().second;
     ASSERT_GE(runs.size(), 7u);
     for (size_t k = 1; k + 1 < runs.size(); ++k) {
         EXPECT_NEAR(runs[k].second, 6, 1) << "run " << k;
