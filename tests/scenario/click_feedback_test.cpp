@@ -47,7 +47,7 @@ protected:
     stage::testing::Harness h;
 };
 
-TEST_F(ClickFeedbackScenario, StartScreenButtonsPunchOverTheirPulseWithTheirOwnSoundOnce) {
+TEST_F(ClickFeedbackScenario, StartScreenButtonsAndTheLanguagePanelPunchWithTheirOwnSoundOnce) {
     ASSERT_TRUE(h.LoadScene("Start"));
     const std::string music = "Canvas/Panel/group_music_fade/MusicButton";
     ASSERT_TRUE(WaitVisible(music));
@@ -55,6 +55,16 @@ TEST_F(ClickFeedbackScenario, StartScreenButtonsPunchOverTheirPulseWithTheirOwnS
     EXPECT_NEAR(PeakAfterTap(music), 1.3f, 0.03f);
     EXPECT_EQ(PlayedCount("dianji"), 1) << "the music button's own sound, no second one";
     EXPECT_EQ(PlayedCount("ok"), 0);
+
+    const std::string language = "Canvas/Panel/group_music_fade/LanguageButton";
+    EXPECT_GT(PeakAfterTap(language), 1.25f) << "beyond its pulse's 1.08";
+    EXPECT_EQ(PlayedCount("click_btn"), 1);
+    const std::string close = "Canvas/LanguagePanel/Card/Close";
+    ASSERT_TRUE(WaitVisible(close));
+    h.Seconds(1);
+    EXPECT_NEAR(PeakAfterTap(close), 1.3f, 0.03f);
+    EXPECT_EQ(PlayedCount("click_btn"), 2);
+    h.Seconds(1);
 
     const std::string start = "Canvas/Panel/group_button_move/StartButton";
     EXPECT_GT(PeakAfterTap(start), 1.25f) << "beyond the pulse's 1.2";
