@@ -11,7 +11,7 @@ import json
 from pathlib import Path
 
 import dressup_art as art
-from scene_kit import canvas, delayed_start, msg, particles, run, scene_text, write
+from scene_kit import canvas, click_feedback, delayed_start, msg, particles, run, scene_text, write
 
 ART = Path("content/art/dressup")
 SCREEN = "Canvas/DressUp"
@@ -168,7 +168,8 @@ def category_panel():
         buttons.append({"name": f"Cat_{kind}", "rect": rect((0, 413 - i * 118), (106, 106)),
                         "components": [image("round_button"), {"type": "Button"},
                                        {"type": "DressUpDataItem", "dressUpLayer": "Class1", "typeName": kind},
-                                       {"type": "DressUpClass1BtnClick", "modelManager": SCREEN}],
+                                       {"type": "DressUpClass1BtnClick", "modelManager": SCREEN},
+                                       click_feedback("click_btn")],
                         "children": [{"name": "Icon", "rect": rect((0, 4), (76, 76)),
                                       "components": [image(f"cat_{short}", raycastTarget=False,
                                                            preserveAspect=True)]}]})
@@ -189,7 +190,8 @@ def item_list():
                             "components": [image("card"), {"type": "Button"},
                                            {"type": "DressUpDataItem", "dressUpLayer": "Class2",
                                             "typeName": kind, "itemName": item},
-                                           {"type": "DressUpClass2BtnClick", "modelManager": SCREEN}],
+                                           {"type": "DressUpClass2BtnClick", "modelManager": SCREEN},
+                                           click_feedback("", particle="")],
                             "children": [{"name": "Icon", "rect": rect((0, 4), (230, 150)),
                                           "components": [image(icon, raycastTarget=False, preserveAspect=True)]}]})
     view = {"name": "ItemList", "rect": rect((575, 0), (360, 940)),
@@ -276,12 +278,13 @@ def scene():
             items,
             category_panel(),
             {"name": "ShowCategories", "rect": rect((860, 380), (120, 120)),
-             "components": [image("round_button"), {"type": "Button"}, {"type": "ViewItemDisplay"}],
+             "components": [image("round_button"), {"type": "Button"}, {"type": "ViewItemDisplay"},
+                            click_feedback("click_btn")],
              "children": [{"name": "Icon", "rect": rect((0, 4), (84, 84)),
                            "components": [image("hanger", raycastTarget=False)]}]},
             {"name": "FinishBtn", "rect": rect((-780, -400), (200, 200)),
              "components": [{"type": "Image", "sprite": "ui/button_mint"}, {"type": "Button"},
-                            {"type": "ViewItemDisplay"}],
+                            {"type": "ViewItemDisplay"}, click_feedback("")],
              "children": [{"name": "Check", "rect": rect((0, 6), (110, 110)),
                            "components": [{"type": "Image", "sprite": "common/check", "raycastTarget": False}]}]},
         ]},
