@@ -310,7 +310,7 @@ def dress_up_room():
     screen = dress_up_screen(DRESS, fin_event=[{"target": LV1, "component": MANAGER, "method": "PlotEndPlay"}])
     return obj("DressUpRoom", None, None,
                [{"type": "ViewItemDisplay", "displayAnimType": "Fade"},
-                {"type": "ScaleController", "zoomScale": [1.12, 1.12, 1], "zoomPos": [200, -40, 0], "durationTime": 0.8}],
+                {"type": "ScaleController", "zoomScale": [1.08, 1.08, 1], "zoomPos": [0, 0, 0], "durationTime": 0.8}],
                [obj("Background", None, None, [img("dressup/room_bg")], stretch=True), screen], stretch=True)
 
 

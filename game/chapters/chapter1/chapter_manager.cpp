@@ -64,7 +64,8 @@ void Lv1GameManager::Game1Start() {
 }
 
 void Lv1GameManager::HuanZhuangGameStart() {
-    if (dressUpCount_++ > 0) return;
+    if (dressUpCount_ > 0) return;
+    ++dressUpCount_;
     stage::Log::Info("Lv1: dress-up");
     if (game1UIAndToolsView) game1UIAndToolsView->Hide();
     if (game1UIView) game1UIView->Hide();
@@ -76,7 +77,8 @@ void Lv1GameManager::HuanZhuangGameStart() {
 }
 
 void Lv1GameManager::PlotEndPlay() {
-    if (plotEndCount_++ > 0) return;
+    if (plotEndCount_ > 0) return;
+    ++plotEndCount_;
     stage::Log::Info("Lv1: closing dialogue");
     if (plotEndScale) plotEndScale->ToZoom();
     Invoke("PlotEndInvoke", kPlotEndDelay);
@@ -90,7 +92,8 @@ void Lv1GameManager::PlotEndInvoke() {
 }
 
 void Lv1GameManager::Finish() {
-    if (finishCount_++ > 0) return;
+    if (finishCount_ > 0) return;
+    ++finishCount_;
     if (VictoryView* victory = VictoryView::Instance())
         victory->Victory();
     else

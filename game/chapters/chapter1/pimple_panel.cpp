@@ -37,7 +37,16 @@ STAGE_REGISTER(MaoJinAnim) {
 
 namespace {
 constexpr float kTowelMove = 1;
+
+// Puts `t` where `at` is. Siblings take its local position: the panel may still be scaled
+// to nothing while it opens, which would put every world position at its centre.
+void PlaceAt(stage::Transform* t, const stage::Transform* at) {
+    if (t->Parent() == at->Parent())
+        t->SetLocalPosition(at->LocalPosition());
+    else
+        t->SetPosition(at->Position());
 }
+}  // namespace
 
 void DouDouGameCtrl::Start() {
     if (!btn1) return;
@@ -52,7 +61,7 @@ void DouDouGameCtrl::Play() {
     if (auto* view = GetGameObject()->GetComponent<ViewDisplay>()) view->Show();
     if (display1) MyUGUI::FadeImmediate(display1.Get(), 1.0f);
     if (display2) MyUGUI::FadeImmediate(display2.Get(), 0.0f);
-    if (maoJin && maoJinStartPos) maoJin->GetGameObject()->GetTransform()->SetPosition(maoJinStartPos->Position());
+    if (maoJin && maoJinStartPos) PlaceAt(maoJin->GetGameObject()->GetTransform(), maoJinStartPos.Get());
     Invoke("Step1", 1);
 }
 
@@ -87,9 +96,9 @@ void DouDouGameCtrl::Step2() {
 void DouDouGameCtrl::Step3() {
     if (maoJin && maoJinStartPos && maoJinMovePos) {
         stage::Transform* towel = maoJin->GetGameObject()->GetTransform();
-        towel->SetPosition(maoJinStartPos->Position());
-        stage::Tweens::Move(towel, maoJinMovePos->Position(), kTowelMove);
-        stage::Tweens::Move(towel, maoJinStartPos->Position(), kTowelMove).SetDelay(1.5f);
+        PlaceAt(towel, maoJinStartPos.Get());
+        stage::Tweens::LocalMove(towel, maoJinMovePos->LocalPosition(), kTowelMove);
+        stage::Tweens::LocalMove(towel, maoJinStartPos->LocalPosition(), kTowelMove).SetDelay(1.5f);
     }
     Invoke("MaoJinAnim", 1);
     Invoke("Finish", 2.5f);
