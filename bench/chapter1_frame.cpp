@@ -1,9 +1,10 @@
-// Chapter 1's busiest screen (so far the first mini-game: the tool waiting on its spot's
-// hint) against the Demo frame in the same program, each with one and eight render threads.
-// Move the frame to the chapter's busiest screen as the chapter grows.
+// Chapter 1's busiest screen, the dress-up room inside the chapter (the model in layers, the
+// item list, the categories, the wall mirror, the room behind them), against the Demo frame
+// in the same program, each with one and eight render threads.
 #include <benchmark/benchmark.h>
 
 #include "bench/frames.h"
+#include "game/chapters/chapter1/chapter_manager.h"
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
 
@@ -19,7 +20,10 @@ void BM_Chapter1Frame(benchmark::State& state) {
     stage::Engine engine;
     stage::Renderer* renderer = bench::FrameRenderer(engine, int(state.range(0)));
     if (!bench::OpenChapter(state, engine, "Level1")) return;
-    engine.StepSeconds(2);  // the first mini-game is on
+    engine.StepSeconds(1);
+    // Straight to the dress-up, as the brushing's end brings it.
+    if (wl::Lv1GameManager* manager = wl::Lv1GameManager::Instance()) manager->HuanZhuangGameStart();
+    engine.StepSeconds(2);
     bench::TimeFrames(state, engine, renderer);
 }
 BENCHMARK(BM_Chapter1Frame)->ArgName("threads")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
