@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/record.h"
 #include "game/dress_up/dress_up_system_create.h"
 #include "stage/audio/recipe_check.h"
 #include "stage/core/content_validator.h"
@@ -25,6 +26,7 @@
 #include "stage/platform/screen.h"
 #include "stage/render/renderer.h"
 #include "stage/store/sqlite_settings_store.h"
+#include "stage/ui/input_recorder.h"
 #include "stage/ui/input_script.h"
 
 namespace wl {
@@ -72,7 +74,8 @@ int Validate() {
     stage::InstallModules(engine, modules);
     stage::ValidationReport report = stage::ValidateContent(stage::Paths::ContentDir());
     int problems = report.problems + ValidateScripts() + ValidateStartupData(engine);
-    std::printf("validate: %d files checked, %d problems\n", report.filesChecked, problems);
+    std::printf("validate: %d files checked, %d problems, %d warnings\n", report.filesChecked,
+                problems, report.warnings);
     return problems == 0 ? 0 : 1;
 }
 
@@ -123,7 +126,8 @@ bool CheckOptions(const AppOptions& options, std::string& error) {
 int Author(const AppOptions& options) {
     stage::Engine engine;
     stage::AuthorRequest request{options.author[0], options.author[1],   options.author[2],
-                                 options.author[3], options.authorForce, options.authorDryRun};
+                                 options.author[3], options.authorForce, options.authorDryRun,
+                                 options.authorOutsideContent};
     stage::AuthorReport report = stage::AuthorFile(request);
     for (const std::string& line : report.lines) std::printf("%s\n", line.c_str());
     return report.ok ? 0 : 1;
@@ -136,6 +140,8 @@ stage::Renderer* InstallModules(stage::Engine& engine, const AppOptions& options
         stage::WindowOptions window;
         window.width = w;
         window.height = h;
+        // A recording replays at the size it started with.
+        window.resizable = options.record.empty();
         renderer = stage::Renderer::CreateWindow(engine, window);
         if (!renderer) {
             stage::Log::Warning("wandlight: no window could be opened; running headless");
@@ -172,6 +178,10 @@ int RunApp(const AppOptions& options) {
     ParseSize(options.size, width, height);
     bool headless = options.headless;
     stage::Application::SetHeadless(headless);
+    if (!options.record.empty() && !CheckRecordFile(options, error)) {
+        std::fprintf(stderr, "wandlight: %s\n", error.c_str());
+        return 2;
+    }
 
     stage::InputScript script;
     bool autoplay = !options.autoplay.empty();
@@ -183,8 +193,12 @@ int RunApp(const AppOptions& options) {
 
     stage::EngineOptions engineOptions;
     engineOptions.seed = options.seed;
+    TakeScriptStart(script.start, options, engineOptions, width, height);
     stage::Engine engine(engineOptions);
-    engine.ReplaceStore(stage::OpenSettingsFile(stage::Paths::DataDir() + "/settings.db"));
+    // A recorded script brings the store it started with (kept in memory) and its language.
+    if (!script.start.hasStore)
+        engine.ReplaceStore(stage::OpenSettingsFile(stage::Paths::DataDir() + "/settings.db"));
+    stage::ApplyScriptStart(script.start, engine);
     stage::Renderer* renderer = InstallModules(engine, options, width, height);
     if (renderer && renderer->IsWindow()) stage::Application::SetHeadless(false);
     headless = !renderer || !renderer->IsWindow();
@@ -197,6 +211,8 @@ int RunApp(const AppOptions& options) {
         return DressUpSystemCreate::WriteAllCatalogues() == 0 ? 0 : 1;
     }
 
+    stage::ScriptStart recordedStart;
+    if (!options.record.empty()) recordedStart = stage::InputRecorder::CaptureStart();
     std::string scene = !options.scene.empty()  ? options.scene
                         : !script.scene.empty() ? script.scene
                                                 : "Start";
@@ -207,10 +223,24 @@ int RunApp(const AppOptions& options) {
     }
     stage::ScriptRunner* runner =
         autoplay ? &stage::ScriptRunner::Start(std::move(script)) : nullptr;
+    stage::InputRecorder* recorder = nullptr;
     if (runner && renderer)
-        runner->onScreenshot = [renderer](const std::string& label) {
+        runner->onScreenshot = [renderer, &recorder](const std::string& label) {
             renderer->SaveLabelledScreenshot(label);
+            if (recorder) recorder->NoteScreenshot(label);
         };
+    if (!options.record.empty()) {
+        recorder = stage::InputRecorder::Start(options.record, scene, std::move(recordedStart));
+        if (!recorder) {
+            std::fprintf(stderr, "wandlight: cannot write the recording '%s'\n",
+                         options.record.c_str());
+            return 2;
+        }
+        recorder->onScreenshot = [renderer](const std::string& label) {
+            if (renderer) renderer->SaveLabelledScreenshot(label);
+        };
+    }
+    FixedStepPacer pacer(engine.Options().fixedStep);
 
     auto finished = [&] {
         if (engine.QuitRequested()) return true;
@@ -231,10 +261,12 @@ int RunApp(const AppOptions& options) {
             float dt = std::chrono::duration<float>(now - last).count();
             last = now;
             if (dt > 0.1f) dt = 0.1f;  // a stall must not jump the game ahead
+            if (recorder) dt = pacer.Next();  // the replay's clock
             engine.Step(dt);
             if (options.seconds > 0 && stage::Time::Now() >= options.seconds) break;
         }
     }
+    if (recorder) recorder->Finish();
     if (renderer) renderer->Shutdown();
 
     if (runner && engine.QuitRequested()) runner->OnQuit();

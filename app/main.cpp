@@ -35,6 +35,9 @@ int main(int argc, char** argv) {
         ->default_val(options.seed);
     cli.add_option("--size", options.size, "Window or offscreen size, WIDTHxHEIGHT")
         ->default_val(options.size);
+    cli.add_option("--record", options.record,
+                   "Record the input of this run as an input script into FILE (replay it "
+                   "with --autoplay FILE)");
     cli.add_option("--dress-catalogue", options.dressCatalogue,
                    "Authoring: write the dress catalogues built in this scene, then exit");
     cli.add_flag("--validate", options.validate,
@@ -46,7 +49,11 @@ int main(int argc, char** argv) {
     cli.add_flag("--force", options.authorForce,
                  "--author: replace values even when they hold comments");
     cli.add_flag("--dry-run", options.authorDryRun, "--author: report the changes, write nothing");
+    cli.add_flag("--outside-content", options.authorOutsideContent,
+                 "--author: take a file outside the content folder");
     CLI11_PARSE(cli, argc, argv);
+    options.seedGiven = cli.count("--seed") > 0;
+    options.sizeGiven = cli.count("--size") > 0;
     stage::RegisterTypes();
     wl::RegisterTypes();
     demo::RegisterTypes();

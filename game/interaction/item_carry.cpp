@@ -5,6 +5,7 @@
 #include "game/interaction/guide.h"
 #include "game/interaction/item_enters_inventory.h"
 #include "game/interaction/pointer_input.h"
+#include "game/interaction/step_checks.h"
 #include "game/presentation/ui_loop_anims.h"
 #include "game/presentation/view_item_display.h"
 #include "stage/core/log.h"
@@ -13,6 +14,7 @@
 namespace wl {
 
 STAGE_REGISTER(ItemHandStep) {
+    t.Validate(&StepChecks::Hand);
     t.Field("followStartType", &ItemHandStep::followStartType)
         .Field("myTriggerCheck", &ItemHandStep::myTriggerCheck)
         .Field("Hand", &ItemHandStep::Hand)
@@ -23,6 +25,7 @@ STAGE_REGISTER(ItemHandStep) {
         .Method("ToStep1", &ItemHandStep::ToStep1);
 }
 STAGE_REGISTER(ItemCarry) {
+    t.Validate(&StepChecks::Carry);
     t.Field("myTriggerCheck2", &ItemCarry::myTriggerCheck2)
         .Field("InventoryGO", &ItemCarry::InventoryGO);
 }
@@ -48,6 +51,7 @@ void ItemHandStep::SetEnable(bool value) {
         goods = nullptr;
         isAction = false;
         isActive = true;
+        finger_.TakeNewest();  // the press that led here, when it is still down
         return;
     }
     isActive = false;
@@ -73,17 +77,19 @@ void ItemHandStep::Update() {
     if (!isActive || isAction) return;
     stage::GameObject* hand = This();
     if (!hand) return;
-    if (!PointerInput::Held()) {
-        if (followStartType == FollowStartType::ClickStart) {
-            isActive = false;
-            hand->GetTransform()->SetLocalPosition({0, 0, 0});
-        }
-        Cancel();
-        SetEnable(false);
-        return;
+    const bool held = finger_.Held();
+    // The finger's last move counts, also in the frame it was lifted in.
+    if (finger_.Active()) {
+        PointerInput::MoveUnder(hand->GetTransform(), finger_.Position());
+        CheckPhase();
     }
-    PointerInput::MoveUnder(hand->GetTransform());
-    CheckPhase();
+    if (held || !isActive || isAction) return;
+    if (followStartType == FollowStartType::ClickStart) {
+        isActive = false;
+        hand->GetTransform()->SetLocalPosition({0, 0, 0});
+    }
+    Cancel();
+    SetEnable(false);
 }
 
 void ItemHandStep::SendToHand(const std::string& message) {

@@ -10,8 +10,10 @@
 // target's, retires the target (collider and TriggerActivation go) and sends
 // finishCheckMsg. A dab left unfinished (the step left during the animation) sends nothing
 // and retires nothing.
-// Lifting the finger cancels the step (carried goods glide back) and advances the sequence.
-// A step that has been left shows no guide and looks for nothing.
+// The hand follows the finger whose press is the newest still down when the step starts; a
+// second finger neither moves it nor ends it. Lifting that finger cancels the step (carried
+// goods glide back) and advances the sequence. A step that has been left shows no guide and
+// looks for nothing.
 //
 //   {"type": "ItemCarry", "InteractiveItem": "Canvas/Hand", "Hand": "Canvas/Hand",
 //    "InventoryGO": "Canvas/Bag",
@@ -19,12 +21,28 @@
 //                       "checkPoint": "Canvas/Hand/Tip"},
 //    "myTriggerCheck2": {"targetTriggers": ["Canvas/Bag"], "checkPoint": "Canvas/Hand/Tip"}}
 // The hand receives "AnimPlay" and "AnimStop" (receivers optional).
+//
+// What these steps change on other objects:
+//  - ItemCarry gives each goods object and InventoryGO a UIScaleAnim (the pulse) at Init,
+//    and carries a picked-up goods object under HandContent (back to its old parent and
+//    place when the step is cancelled).
+//  - ItemCarry shows InventoryGO on a pick-up and hides it on a cancel through its
+//    ViewItemDisplay, which it adds when the bag has none; ItemEntersInventory hides the
+//    bag the same way after each drop. A ViewItemDisplay hides its object at the start
+//    unless "HideAtStart": false, so a bag that should be seen before the first pick-up
+//    carries its own {"type": "ViewItemDisplay", "HideAtStart": false} (CarrySample's bag
+//    does; `--validate` warns about a drop spot that starts hidden).
+//  - The bag's ItemEntersInventory takes the goods object under itself and destroys it
+//    0.3 s after it is inside.
+//  - ItemTrigger sends "AnimPlay" to a touched target and removes its BoxCollider2D and
+//    TriggerActivation: the target is done for good.
 #include <vector>
 
 #include "game/interaction/follow_mouse.h"
 #include "game/interaction/my_trigger_check.h"
 #include "game/interaction/ui_interactive_item.h"
 #include "game/presentation/my_message.h"
+#include "stage/input/press_hold.h"
 
 namespace wl {
 
@@ -62,6 +80,7 @@ protected:
     bool isAction = false;
     int currentStep = 0;
     std::vector<stage::Ref<stage::GameObject>> goodsList;
+    stage::PressHold finger_;
 };
 
 class ItemCarry : public ItemHandStep {

@@ -43,9 +43,10 @@ appstreamcli validate --no-net --strict "$prefix/share/metainfo/$app_id.metainfo
   fail "appstreamcli validate failed"
 }
 
-# Nothing in the executable's data names the source tree.
-objcopy --dump-section .rodata="$tmp/rodata" "$prefix/bin/wandlight" "$tmp/copy"
-if grep -qF "$source" "$tmp/rodata"; then fail "the executable names $source"; fi
+# Nothing in the executable's data names the source tree (a sanitizer build's own source
+# file names aside).
+bash "$(dirname "$0")/source_path_check.sh" "$prefix/bin/wandlight" "$source" ||
+  fail "the executable names $source"
 
 # From an unrelated folder, with a home of its own and no content override.
 mkdir -p "$tmp/elsewhere" "$tmp/home"
