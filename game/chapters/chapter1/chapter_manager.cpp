@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/dress_up/dress_up_system_create2.h"
-#include "game/interaction/pointer_input.h"
 #include "game/presentation/view_display.h"
 #include "game/presentation/view_item_display.h"
 #include "game/shell/scale_controller.h"
@@ -40,7 +39,7 @@ void Lv1GameManager::Update() {
     if (!game1UIView || game1UIView->isShowing() || dressUpCount_ > 0) return;
     if (gameUIHideTime <= 0) return;  // never shown yet: Game1Start brings it
     const float now = stage::Time::Now();
-    if (PointerInput::Held()) {
+    if (press_.Held() || press_.TakeNewest()) {
         gameUIHideTime = now;
     } else if (now - gameUIHideTime > kUIShowDelay) {
         gameUIHideTime = now;

@@ -29,6 +29,7 @@
 // steps' ends to the operations below by name.
 #include "game/common/singleton.h"
 #include "stage/core/transform.h"
+#include "stage/input/press_hold.h"
 
 namespace wl {
 
@@ -74,6 +75,8 @@ protected:
     void Update() override;
 
 private:
+    // The finger (or mouse button) currently down, if any.
+    stage::PressHold press_;
     int dressUpCount_ = 0;
     int plotEndCount_ = 0;
     int finishCount_ = 0;
