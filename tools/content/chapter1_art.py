@@ -213,13 +213,25 @@ def lemons():
 
 
 def pimple(big=False):
-    w = 220 if big else 60
-    c = w / 2
+    """A red bump with a creamy head: soft, not scary."""
+    w = 220 if big else 72
+    k = w / 220
     body = f"""
-  <circle cx="{c}" cy="{c}" r="{c * 0.9}" fill="#ffb0a8" opacity="0.6"/>
-  <circle cx="{c}" cy="{c}" r="{c * 0.55}" fill="url(#pim)" stroke="#c0504a" stroke-width="{w / 30:.1f}"/>
-  <circle cx="{c - c * 0.18}" cy="{c - c * 0.2}" r="{c * 0.14}" fill="#fff4e0"/>"""
-    return svg(w, w, body, rad("pim", "#ff8a7a", "#e0463c"), "A red pimple.")
+  <ellipse cx="{110 * k}" cy="{120 * k}" rx="{100 * k}" ry="{86 * k}" fill="#ff9c94" opacity="0.45"/>
+  <ellipse cx="{110 * k}" cy="{116 * k}" rx="{62 * k}" ry="{54 * k}" fill="url(#pim)" stroke="#d8645c" stroke-width="{max(2, 6 * k):.1f}"/>
+  <ellipse cx="{110 * k}" cy="{100 * k}" rx="{24 * k}" ry="{20 * k}" fill="#fff1c8" stroke="#e8c27a" stroke-width="{max(1.5, 4 * k):.1f}"/>
+  <ellipse cx="{102 * k}" cy="{94 * k}" rx="{8 * k}" ry="{6 * k}" fill="#ffffff"/>"""
+    return svg(w, w, body, rad("pim", "#ffb3a6", "#f0766a"), "A red pimple with a creamy head.")
+
+
+def happy_eyes():
+    out = []
+    for x, y in EYES:
+        out.append(f"""
+  <path d="M{x - 50},{y + 4} Q{x},{y - 52} {x + 50},{y + 4}" fill="none" stroke="{HAIR_LINE}" stroke-width="10" stroke-linecap="round"/>
+  <path d="M{x + 40},{y - 20} l20,-12 M{x + 48},{y - 8} l22,-4" stroke="{HAIR_LINE}" stroke-width="6" stroke-linecap="round"/>
+  <path d="M{x - 14},{y + 40} l6,-14 l6,14 l14,6 l-14,6 l-6,14 l-6,-14 l-14,-6 Z" fill="#ffe066" stroke="#e0a800" stroke-width="2"/>""")
+    return face_layer("".join(out), "", "Eyes closed in a happy smile, with little sparkles.")
 
 
 def popped():
@@ -391,7 +403,7 @@ def sparkle_shade():
 def all_art():
     """{file name: svg text}."""
     art = {
-        "face_base": face_base(), "eyes": eyes(), "brows_neat": brows(False), "brows_bushy": brows(True),
+        "face_base": face_base(), "eyes": eyes(), "eyes_happy": happy_eyes(), "brows_neat": brows(False), "brows_bushy": brows(True),
         "dark_circles": dark_circles(), "mouth_clean": mouth(False), "mouth_dirty": mouth(True),
         "hair_back_loose": hair_back(False), "hair_back_band": hair_back(True),
         "hair_front_loose": hair_front(False), "hair_front_band": hair_front(True),
