@@ -10,6 +10,7 @@
 #include "game/chapters/chapter1/face_ctrl.h"
 #include "game/chapters/chapter1/pimple_panel.h"
 #include "game/dress_up/dress_up_system_create2.h"
+#include "game/interaction/guide.h"
 #include "game/presentation/progress_bar.h"
 #include "stage/core/engine.h"
 #include "stage/core/scene.h"
@@ -131,6 +132,41 @@ TEST(Chapter1Scenario, TheOutfitChosenIsWornOnTheNextStartAndInTheMirror) {
     h.Seconds(1);
     EXPECT_EQ(worn("Canvas/DressUp/Mirror", "头发"), "头发_2");
     EXPECT_EQ(worn("Canvas/DressUp/Mirror", "衣服"), "衣服_2");
+}
+
+// A child who waits on a step is shown what to do: every tool wiggles where it rests, the
+// guide hand taps the pimple in its close-up and the mask's tab.
+TEST(Chapter1Scenario, AHesitatingChildIsShownEveryStep) {
+    const std::string tray = "Canvas/ToolPanel/Tray/group_tray_moveright/Tools/";
+    const std::vector<std::string> tools = {
+        tray + "HairBand/Tool", tray + "Scissors/Tool", "Canvas/BrowPanel/group_panel_scale/Content/Home/Scissors",
+        tray + "Swab/Tool", tray + "Cleanser/Tool", tray + "Shower/Tool", tray + "Mask/Tool",
+        tray + "Lemon/Tool", tray + "Brush/Tool"};
+    std::vector<float> wiggle(tools.size(), 0);
+    int handOnPimple = 0, handOnTab = 0;
+    bool hand = false;
+    stage::testing::Harness h;
+    std::string failure;
+    ASSERT_TRUE(h.PlayScript("chapter1-hesitant", failure, [&] {
+        if (h.GetEngine().Scenes().ActiveScene()->Name() != "Level1") return;
+        for (size_t i = 0; i < tools.size(); ++i)
+            if (GameObject* t = h.Find(tools[i])) {
+                float z = t->GetTransform()->LocalEulerAngles().z;
+                if (z > 180) z -= 360;
+                wiggle[i] = std::max(wiggle[i], std::abs(z));
+            }
+        Guide* g = Guide::Instance();
+        const bool on = g && g->hand && g->hand->GetGameObject()->ActiveInHierarchy() &&
+                        CanvasGroup::EffectiveAlpha(g->hand->GetGameObject()) > 0.5f;
+        if (on && !hand) {
+            if (AlphaOf(h, "Canvas/PimplePanel") > 0.95f) ++handOnPimple;
+            else if (AlphaOf(h, std::string(kPeople) + "/PeelTab") > 0.95f) ++handOnTab;
+        }
+        hand = on;
+    }, 300)) << failure;
+    for (size_t i = 0; i < tools.size(); ++i) EXPECT_GT(wiggle[i], 2.0f) << tools[i] << " never wiggled";
+    EXPECT_GE(handOnPimple, 3) << "the hand in each pimple's close-up";
+    EXPECT_GE(handOnTab, 1) << "the hand on the mask's tab";
 }
 
 }  // namespace
