@@ -153,7 +153,7 @@ def seq_ref(path):
 
 def tool_item(name, sprite, size, steps, shown=False, tip=None, extra=None, comps=None):
     """A tray slot: the tool (Tool) and the steps of its sequence; hidden until its turn unless `shown`."""
-    tool = obj("Tool", [0, 0], size, [img(a(sprite), True)] + (extra or []),
+    tool = obj("Tool", [0, 0], size, [img(a(sprite), True, preserveAspect=True)] + (extra or []),
                [obj("Tip", tip, [10, 10])] if tip else None)
     c = [{"type": "UIInteractiveManager", "AutoPlayFirst": False}] + (comps or [])
     if not shown:
@@ -193,7 +193,7 @@ def tray():
             step("1 To brows", drag_tool(f"{t}/Scissors/Tool", f"{PEOPLE}/BrowSpot", 1.8, wait=WORK)),
             step("2 Away", {"type": "UIItemFade", "InteractiveItem": f"{t}/Scissors/Tool"}),
             call("3 Close-up", "ShowJieMao")]),
-        tool_item("Swab", "swab", [80, 240], [
+        tool_item("Swab", "swab", [130, 240], [
             send("1 Show", f"{t}/Swab", "Show", "ViewItemDisplay"),
             step("2 Touch", {"type": "FollowMouse", "InteractiveItem": f"{t}/Swab/Tool", "followStartType": "ClickStart",
                              "NotCancel": True, "positionResetWhenUntouch": True, "ShakeWhenWait": True,
@@ -219,7 +219,7 @@ def tray():
             send("7 Smile", f"{PEOPLE}/EyesHappy", "Show", "ViewItemDisplay"),
             step("8 Wait", {"type": "DelayOneTime", "delayTime": 0.5}),
             send("9 Back", mianmo, "PlayNext", "UIInteractiveManager")]),
-        tool_item("Brush", "toothbrush", [120, 260], [
+        tool_item("Brush", "toothbrush", [130, 260], [
             step("1 Brush", rub(f"{t}/Brush/Tool", f"{PEOPLE}/MouthSpot", face_msg("ShuaYaValueAdd"), f"{t}/Brush/Tool/Tip")),
             step("2 Away", {"type": "UIItemFade", "InteractiveItem": f"{t}/Brush/Tool"})], tip=BRUSH_TIP),
         obj("WashPack", [0, 0], [10, 10], [{"type": "UIButtonChange", "viewItems": [f"{t}/Cleanser", f"{t}/Shower"]}]),
@@ -268,7 +268,7 @@ def brow_panel():
     sc = f"{b}/Home/Scissors"
     hairs = []
     for i, (x, y, rot) in enumerate(HAIRS):
-        o = obj(f"Hair{i + 1}", [x, y], [110, 130],
+        o = obj(f"Hair{i + 1}", [x, y], [125, 140],
                 [{"type": "MeiMaoItem"}, {"type": "TriggerActivation", "oneTime": True, "OnTrigger": [
                     {"target": f"{b}/Hair{i + 1}", "component": "MeiMaoItem", "method": "AnimPlay"},
                     {"target": sc, "component": "HandCtrl", "method": "AnimPlay"},
