@@ -115,7 +115,15 @@ TEST(Chapter1Scenario, AClumsyChildStillReachesTheVictoryPanelWithNothingDoubled
 TEST(Chapter1Scenario, TheOutfitChosenIsWornOnTheNextStartAndInTheMirror) {
     stage::testing::Harness h;
     std::string failure;
-    ASSERT_TRUE(h.PlayScript("chapter1", failure, {}, 240)) << failure;
+    std::string mirrorAtTheEnd;
+    ASSERT_TRUE(h.PlayScript("chapter1", failure, [&] {
+        GameObject* lv = h.Find("Lv1");
+        GameObject* mirror = h.Find("Canvas/DressUpRoom/DressUp/Mirror");
+        if (!lv || !mirror || lv->GetComponent<Lv1GameManager>()->FinishCount() == 0) return;
+        DressUpDataItem* hair = mirror->GetComponent<DressUpSystemCreate2>()->WornItem("头发");
+        mirrorAtTheEnd = hair ? hair->itemName : "none";
+    }, 240)) << failure;
+    EXPECT_EQ(mirrorAtTheEnd, "头发_2") << "the room's mirror wears the new outfit at once";
     const std::string saved = Engine::Current().Store().GetString("DressUpData");
     EXPECT_NE(saved.find("头发_2"), std::string::npos) << saved;
     EXPECT_NE(saved.find("鞋_1"), std::string::npos) << saved;

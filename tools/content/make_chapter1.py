@@ -313,7 +313,10 @@ def pimple_panel():
 # ---- The dress-up -----------------------------------------------------------------------
 
 def dress_up_room():
-    screen = dress_up_screen(DRESS, fin_event=[{"target": LV1, "component": MANAGER, "method": "PlotEndPlay"}])
+    # Its finish stores the outfit; the wall mirror then wears it, and the closing dialogue follows.
+    screen = dress_up_screen(DRESS, fin_event=[
+        {"target": f"{DRESS}/Mirror", "component": "DressUpSystemCreate2", "method": "LoadData"},
+        {"target": LV1, "component": MANAGER, "method": "PlotEndPlay"}])
     return obj("DressUpRoom", None, None,
                [{"type": "ViewItemDisplay", "displayAnimType": "Fade"},
                 {"type": "ScaleController", "zoomScale": [1.08, 1.08, 1], "zoomPos": [0, 0, 0], "durationTime": 0.8}],
