@@ -31,7 +31,9 @@ class Chapter1Test : public ::testing::Test {
 protected:
     void SetUp() override {
         // The chapter from its start through the opening dialogue, by input.
-        const std::string script = ::testing::TempDir() + "chapter1_opening.json";
+        // One file per test: the suite runs its tests side by side.
+        const std::string script = ::testing::TempDir() + "chapter1_opening_" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json";
         std::ofstream(script) << R"({"scene": "Level1", "timeout": 10, "steps": [
             {"waitVisible": "Dialogue/Panel/Txt0", "alpha": 0.95}, {"wait": 1.2}, {"tap": "Dialogue/Panel/nextBtn"},
             {"waitVisible": "Dialogue/Panel/Txt1", "alpha": 0.95}, {"wait": 1.2}, {"tap": "Dialogue/Panel/nextBtn"},
