@@ -9,7 +9,7 @@
 #include "game/chapters/chapter1/chapter_manager.h"
 #include "game/chapters/chapter1/face_ctrl.h"
 #include "game/chapters/chapter1/pimple_panel.h"
-#include "game/dress_up/dress_up_system_create2.h"
+#include "game/dress_up/dress_up_screen.h"
 #include "game/interaction/guide.h"
 #include "game/presentation/progress_bar.h"
 #include "stage/core/engine.h"
