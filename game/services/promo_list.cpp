@@ -32,10 +32,14 @@ bool HasControlOrSpace(const std::string& s) {
 
 }  // namespace
 
+bool PromoListReader::IsWebAddress(const std::string& address) {
+    if (address.size() > kMaxText || HasControlOrSpace(address)) return false;
+    return StartsWithNoCase(address, "http://") || StartsWithNoCase(address, "https://");
+}
+
 bool PromoListReader::IsOpenableLink(const std::string& link) {
     if (link.size() > kMaxText || HasControlOrSpace(link)) return false;
-    return StartsWithNoCase(link, "http://") || StartsWithNoCase(link, "https://") ||
-           StartsWithNoCase(link, "market://");
+    return IsWebAddress(link) || StartsWithNoCase(link, "market://");
 }
 
 PromoList PromoListReader::Read(const std::string& body, const std::string& source) {

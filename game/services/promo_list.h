@@ -32,6 +32,8 @@ public:
 
     // `source` names the body in log lines.
     static PromoList Read(const std::string& body, const std::string& source);
+    // An http(s) address without spaces or control characters.
+    static bool IsWebAddress(const std::string& address);
     // Links the game may hand on: http(s) addresses and store pages (market://).
     static bool IsOpenableLink(const std::string& link);
 };
