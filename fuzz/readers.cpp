@@ -103,6 +103,8 @@ void PromoListInput(const std::string& body) {
         stage::Log::Error("input: not a usable promotion list");
         return;
     }
+    if (list.dropped > 0)
+        stage::Log::Error("input: " + std::to_string(list.dropped) + " entries or icons dropped");
     if (list.num < 0 || list.num > wl::PromoListReader::kMaxApps ||
         list.apps.size() > size_t(wl::PromoListReader::kMaxApps))
         __builtin_trap();

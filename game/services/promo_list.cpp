@@ -71,20 +71,22 @@ PromoList PromoListReader::Read(const std::string& body, const std::string& sour
         std::string where = "promotion list " + source + ": entry " + std::to_string(i);
         if (!record.is_object()) {
             stage::Log::Warning(where + " is not an object; skipped");
+            ++list.dropped;
             continue;
         }
         RecommendedApp app;
         app.link = Member(record, "app_link");
         if (!IsOpenableLink(app.link)) {
             stage::Log::Warning(where + " has no http(s) or store link; skipped");
+            ++list.dropped;
             continue;
         }
         app.name = Member(record, "app_name");
         app.image = Member(record, "app_image");
-        if (!app.image.empty() &&
-            (!StartsWithNoCase(app.image, "http://") && !StartsWithNoCase(app.image, "https://"))) {
+        if (!app.image.empty() && !IsWebAddress(app.image)) {
             stage::Log::Warning(where + ": icon address is not http(s); no icon");
             app.image.clear();
+            ++list.dropped;
         }
         list.apps.push_back(std::move(app));
     }

@@ -21,6 +21,7 @@ struct PromoList {
     bool ok = false;
     int num = 0;  // the server's count, 0 ... kMaxApps
     std::vector<RecommendedApp> apps;
+    int dropped = 0;  // entries skipped and icon addresses dropped, each logged
 };
 
 class PromoListReader {

@@ -145,8 +145,20 @@ void RecommendedGameListCtrl::FillGrid(const PromoList& list) {
     if (ScrollViewContent)
         ScrollViewContent->SetSizeWithCurrentAnchors(1, float(rows) * kGridRowHeight * 0.7f + 520);
     size_t n = std::min(size_t(list.num), list.apps.size());
+    stage::Log::Info("RecommendedGameListCtrl: " + std::to_string(n) + " games in the grid");
     gridApps_.assign(list.apps.begin(), list.apps.begin() + long(n));
     gridNext_ = 0;
+}
+
+void RecommendedGameListCtrl::PlaceInGrid(stage::GameObject* copy, size_t index) const {
+    // Five columns across the grid's width, rows of kGridRowHeight from its top.
+    stage::RectTransform* rect = copy->GetRectTransform();
+    if (!rect) return;
+    const float cell = subViewContent->Size().x / kGridColumns;
+    const float rows = subViewContent->Size().y / kGridRowHeight;
+    const size_t column = index % kGridColumns, row = index / kGridColumns;
+    rect->SetAnchoredPosition({(float(column) - (kGridColumns - 1) / 2.0f) * cell,
+                               (rows / 2 - 0.5f - float(row)) * kGridRowHeight});
 }
 
 void RecommendedGameListCtrl::Update() {
@@ -164,6 +176,7 @@ void RecommendedGameListCtrl::Update() {
         stage::GameObject* copy =
             stage::Instantiate(itemTemplate.Get(), subViewContent->GetGameObject());
         copy->SetActive(true);
+        PlaceInGrid(copy, gridNext_);
         if (auto* item = copy->GetComponent<RecommendedGameDisplayItem>()) {
             item->Fill(gridApps_[gridNext_]);
             grid_.push_back(item);
@@ -204,6 +217,8 @@ void RecommendedGamePanel::ShowList(const PromoList& list) {
     if (!list.ok) return;
     Keep(list.apps);
     std::vector<RecommendedApp> picks = Pick(list.apps, Picks());
+    stage::Log::Info(Type().name + ": " +
+                     std::to_string(std::min(picks.size(), displayItems.size())) + " games shown");
     for (size_t i = 0; i < picks.size() && i < displayItems.size(); ++i)
         if (displayItems[i]) displayItems[i]->Fill(picks[i]);
 }

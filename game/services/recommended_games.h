@@ -71,6 +71,7 @@ protected:
 private:
     void FillTop(const PromoList& list);
     void FillGrid(const PromoList& list);
+    void PlaceInGrid(stage::GameObject* copy, size_t index) const;
 
     std::vector<RecommendedApp> top_;
     std::vector<RecommendedApp> gridApps_;

@@ -46,12 +46,15 @@ TEST(PromoListReader, EntriesWithoutAUsableLinkAreSkippedWithALogLine) {
         {"app_name":"file","app_link":"file:///etc/passwd"},
         {"app_name":"space","app_link":"https://a b"},
         "not an object",
-        {"app_name":"ok","app_link":"market://details?id=ok","app_image":"file:///x.png"}]}})J");
+        {"app_name":"ok","app_link":"market://details?id=ok","app_image":"file:///x.png"},
+        {"app_name":"spaced icon","app_link":"market://details?id=s","app_image":"http://a.example/a b.png"}]}})J");
     ASSERT_TRUE(l.ok);
-    ASSERT_EQ(l.apps.size(), 1u);
+    ASSERT_EQ(l.apps.size(), 2u);
     EXPECT_EQ(l.apps[0].name, "ok");
     EXPECT_TRUE(l.apps[0].image.empty()) << "an icon that is not http(s) is dropped";
+    EXPECT_TRUE(l.apps[1].image.empty()) << "an icon address with a space is dropped";
     EXPECT_EQ(stage::Log::Count("skipped"), 5);
+    EXPECT_EQ(l.dropped, 7) << "five entries and two icons";
 }
 
 TEST(PromoListReader, TheCountIsBoundedAndMayDifferFromTheRecords) {
