@@ -220,72 +220,63 @@ private:
         }
     }
 
-    const Json* TracksAt(const Json& a, const char* key, const std::string& where) {
+    // The named timelines of a["bones"] or a["parts"] (`noun`: "bone", "part"), each found
+    // by `index` and read by `kinds`(track, kind, keys, path), which is false for a kind that
+    // such a timeline does not have (`kindList` names those it has).
+    template <class Track, class Index, class Kinds>
+    void ReadTracks(const Json& a, const std::string& where, const char* key, const char* noun,
+                    const char* kindList, Index index, Kinds kinds, std::vector<Track>& out) {
         auto it = a.find(key);
-        if (it == a.end()) return nullptr;
+        if (it == a.end()) return;
         if (!it->is_object()) {
             Problem(where + "." + key, "wants an object of named timelines");
-            return nullptr;
+            return;
         }
-        return &*it;
+        for (const auto& [name, t] : it->items()) {
+            std::string at = where + "." + key + "." + name;
+            Track track;
+            if (!index(name, track)) {
+                Problem(at, std::string("no ") + noun + " '" + name + "'; its keys are left out");
+                continue;
+            }
+            if (!t.is_object()) {
+                Problem(at, std::string("wants an object of ") + kindList + " keys");
+                continue;
+            }
+            for (const auto& [kind, keys] : t.items())
+                if (!kinds(track, kind, keys, at + "." + kind))
+                    Problem(at + "." + kind, std::string("a ") + noun + " has " + kindList);
+            out.push_back(std::move(track));
+        }
     }
 
     void ReadBoneTracks(const Json& a, const std::string& where, const SkeletonData& data,
                         SkeletonClip& clip) {
-        const Json* tracks = TracksAt(a, "bones", where);
-        if (!tracks) return;
-        for (const auto& [name, t] : tracks->items()) {
-            std::string at = where + ".bones." + name;
-            BoneTrack track;
-            track.bone = data.BoneIndex(name);
-            if (track.bone < 0) {
-                Problem(at, "no bone '" + name + "'; its keys are left out");
-                continue;
-            }
-            if (!t.is_object()) {
-                Problem(at, "wants an object of \"translate\", \"rotate\" and \"scale\" keys");
-                continue;
-            }
-            for (const auto& [kind, keys] : t.items()) {
-                if (kind == "translate")
-                    ReadKeys(keys, at + ".translate", clip.duration, track.translate, true);
-                else if (kind == "rotate")
-                    ReadKeys(keys, at + ".rotate", clip.duration, track.rotate, true);
-                else if (kind == "scale")
-                    ReadKeys(keys, at + ".scale", clip.duration, track.scale, true);
-                else
-                    Problem(at + "." + kind, "a bone has \"translate\", \"rotate\" and \"scale\"");
-            }
-            clip.bones.push_back(std::move(track));
-        }
+        const float d = clip.duration;
+        ReadTracks(
+            a, where, "bones", "bone", "\"translate\", \"rotate\" and \"scale\"",
+            [&](const std::string& name, BoneTrack& t) { return (t.bone = data.BoneIndex(name)) >= 0; },
+            [&](BoneTrack& t, const std::string& kind, const Json& keys, const std::string& at) {
+                if (kind == "translate") return ReadKeys(keys, at, d, t.translate, true), true;
+                if (kind == "rotate") return ReadKeys(keys, at, d, t.rotate, true), true;
+                if (kind == "scale") return ReadKeys(keys, at, d, t.scale, true), true;
+                return false;
+            },
+            clip.bones);
     }
 
     void ReadPartTracks(const Json& a, const std::string& where, const SkeletonData& data,
                         SkeletonClip& clip) {
-        const Json* tracks = TracksAt(a, "parts", where);
-        if (!tracks) return;
-        for (const auto& [name, t] : tracks->items()) {
-            std::string at = where + ".parts." + name;
-            PartTrack track;
-            track.part = data.PartIndex(name);
-            if (track.part < 0) {
-                Problem(at, "no part '" + name + "'; its keys are left out");
-                continue;
-            }
-            if (!t.is_object()) {
-                Problem(at, "wants an object of \"visible\" and \"order\" keys");
-                continue;
-            }
-            for (const auto& [kind, keys] : t.items()) {
-                if (kind == "visible")
-                    ReadKeys(keys, at + ".visible", clip.duration, track.visible, false);
-                else if (kind == "order")
-                    ReadKeys(keys, at + ".order", clip.duration, track.order, false);
-                else
-                    Problem(at + "." + kind, "a part has \"visible\" and \"order\"");
-            }
-            clip.parts.push_back(std::move(track));
-        }
+        const float d = clip.duration;
+        ReadTracks(
+            a, where, "parts", "part", "\"visible\" and \"order\"",
+            [&](const std::string& name, PartTrack& t) { return (t.part = data.PartIndex(name)) >= 0; },
+            [&](PartTrack& t, const std::string& kind, const Json& keys, const std::string& at) {
+                if (kind == "visible") return ReadKeys(keys, at, d, t.visible, false), true;
+                if (kind == "order") return ReadKeys(keys, at, d, t.order, false), true;
+                return false;
+            },
+            clip.parts);
     }
 
     bool Value(const Json& v, float& out) { return json::ToFloat(v, out); }
