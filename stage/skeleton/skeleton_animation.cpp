@@ -24,6 +24,7 @@ STAGE_REGISTER(SkeletonAnimation) {
                          &SkeletonAnimation::Play));
     t.Method("PlayOnce", &SkeletonAnimation::PlayOnce);
     t.Method("PlayLoop", &SkeletonAnimation::PlayLoop);
+    t.Method("PlayDefault", &SkeletonAnimation::PlayDefault);
     t.Method("Stop", &SkeletonAnimation::Stop);
     t.Validate(&SkeletonAnimation::Check);
 }
@@ -46,7 +47,7 @@ void SkeletonAnimation::Check(const SkeletonAnimation& self, DataContext& ctx) {
 void SkeletonAnimation::Awake() {
     if (!data_ && !skeleton.empty()) data_ = LoadSkeleton(skeleton);
     Build();
-    if (!animation.empty() && data_) Play(animation, loop, 0);
+    if (data_) PlayDefault();
     Apply();
 }
 
@@ -113,6 +114,10 @@ bool SkeletonAnimation::Play(const std::string& name, bool loopIt, float mix) {
     playing_ = true;
     Apply();
     return true;
+}
+
+void SkeletonAnimation::PlayDefault() {
+    if (!animation.empty()) Play(animation, loop, 0);
 }
 
 void SkeletonAnimation::Stop() {

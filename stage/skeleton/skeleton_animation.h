@@ -9,7 +9,8 @@
 //   {"type": "SkeletonAnimation", "skeleton": "Skeletons/Bird", "animation": "idle",
 //    "loop": true, "sortingOrder": 10, "mixDuration": 0.2,
 //    "onFinish": [{"target": "Bird", "component": "Lv5BirdCtrl", "method": "Idle"}]}
-// Methods by name: Play(name) (loops as `loop` says), PlayOnce(name), PlayLoop(name), Stop.
+// Methods by name: Play(name) (loops as `loop` says), PlayOnce(name), PlayLoop(name),
+// PlayDefault, Stop.
 //
 // Play() with another animation playing blends from it over `mixDuration` seconds. A
 // non-looping animation that reaches its end stays on its last pose and fires onFinish once
@@ -52,6 +53,8 @@ public:
     void Play(const std::string& name) { Play(name, loop); }
     void PlayOnce(const std::string& name) { Play(name, false); }
     void PlayLoop(const std::string& name) { Play(name, true); }
+    // The `animation` field's animation from its start, as `loop` says (nothing when empty).
+    void PlayDefault();
     // Holds the current pose; nothing fires.
     void Stop();
 
