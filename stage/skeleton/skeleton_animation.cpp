@@ -17,6 +17,8 @@ STAGE_REGISTER(SkeletonAnimation) {
     t.Field("animation", &SkeletonAnimation::animation);
     t.Field("loop", &SkeletonAnimation::loop);
     t.Field("sortingOrder", &SkeletonAnimation::sortingOrder);
+    t.Field("pixelsPerUnit", &SkeletonAnimation::pixelsPerUnit, FieldBounds::Range(0.01, 10000));
+    t.Field("color", &SkeletonAnimation::color);
     t.Field("timeScale", &SkeletonAnimation::timeScale);
     t.Field("mixDuration", &SkeletonAnimation::mixDuration);
     t.Field("onFinish", &SkeletonAnimation::onFinish);
@@ -74,6 +76,7 @@ void SkeletonAnimation::Build() {
         pose_ = {};
         return;
     }
+    scale_ = Scale();
     GameObject* root = GameObject::Create(kRootName, self);
     for (const BoneSetup& b : data_->bones) {
         GameObject* parent = b.parent >= 0 ? bones_[size_t(b.parent)].Get() : root;
@@ -82,11 +85,14 @@ void SkeletonAnimation::Build() {
     for (const PartSetup& p : data_->parts) {
         GameObject* o = GameObject::Create(p.name, bones_[size_t(p.bone)].Get());
         Transform* t = o->GetTransform();
-        t->SetLocalPosition(Vec3{p.position.x, p.position.y, 0} / Sprite::kDefaultPixelsPerUnit);
+        t->SetLocalPosition(Vec3{p.position.x, p.position.y, 0} / Scale());
         t->SetLocalEulerAngles({0, 0, p.rotation});
         t->SetLocalScale({p.scale.x, p.scale.y, 1});
         auto* r = o->AddComponent<SpriteRenderer>();
-        r->sprite = Assets::LoadSprite(p.art);
+        SpritePtr art = Assets::LoadSprite(p.art);
+        r->sprite = Scale() == art->PixelsPerUnit()
+                        ? art
+                        : Sprite::Create(art->GetTexture(), art->GetRect(), art->Pivot(), Scale());
         parts_.emplace_back(o);
         renderers_.emplace_back(r);
     }
@@ -98,7 +104,7 @@ bool SkeletonAnimation::Play(const std::string& name, bool loopIt, float mix) {
     const SkeletonClip* clip = data_ ? data_->FindClip(name) : nullptr;
     if (!clip) {
         Log::Error("SkeletonAnimation on '" + GetGameObject()->Path() + "': no animation '" +
-                   name + "' in skeleton '" + (data_ ? data_->path : skeleton) + "'");
+                   name + "' in skeleton '" + (!data_ ? skeleton : data_->path.empty() ? data_->file : data_->path) + "'");
         return false;
     }
     if (mix < 0) mix = mixDuration;
@@ -191,7 +197,7 @@ void SkeletonAnimation::Apply() {
         if (!o) continue;
         const BonePose& p = pose_.bones[i];
         Transform* t = o->GetTransform();
-        t->SetLocalPosition(Vec3{p.position.x, p.position.y, 0} / Sprite::kDefaultPixelsPerUnit);
+        t->SetLocalPosition(Vec3{p.position.x, p.position.y, 0} / scale_);
         t->SetLocalEulerAngles({0, 0, p.rotation});
         t->SetLocalScale({p.scale.x, p.scale.y, 1});
     }
@@ -204,7 +210,10 @@ void SkeletonAnimation::Apply() {
         size_t i = size_t(rank_[r]);
         if (GameObject* o = parts_[i].Get())
             if (o->ActiveSelf() != pose_.parts[i].visible) o->SetActive(pose_.parts[i].visible);
-        if (SpriteRenderer* sr = renderers_[i].Get()) sr->sortingOrder = sortingOrder + int(r);
+        if (SpriteRenderer* sr = renderers_[i].Get()) {
+            sr->sortingOrder = sortingOrder + int(r);
+            sr->color = color;
+        }
     }
 }
 

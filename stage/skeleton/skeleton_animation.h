@@ -7,7 +7,8 @@
 //
 // In scene data:
 //   {"type": "SkeletonAnimation", "skeleton": "Skeletons/Bird", "animation": "idle",
-//    "loop": true, "sortingOrder": 10, "mixDuration": 0.2,
+//    "loop": true, "sortingOrder": 10, "mixDuration": 0.2, "pixelsPerUnit": 100,
+//    "color": "#ffffffff",
 //    "onFinish": [{"target": "Bird", "component": "Lv5BirdCtrl", "method": "Idle"}]}
 // Methods by name: Play(name) (loops as `loop` says), PlayOnce(name), PlayLoop(name),
 // PlayDefault, Stop.
@@ -24,6 +25,7 @@
 #include "stage/core/component.h"
 #include "stage/core/event_list.h"
 #include "stage/core/type_registry.h"
+#include "stage/render/sprite.h"
 #include "stage/skeleton/skeleton_pose.h"
 
 namespace stage {
@@ -39,6 +41,11 @@ public:
     std::string animation;  // played from Awake; "" shows the rest pose
     bool loop = true;
     int sortingOrder = 0;
+    // Art pixels per unit of the object's space: 100 in the world (as sprites), 1 on a canvas
+    // (one UI unit a pixel). Read when the character is built.
+    float pixelsPerUnit = 100;
+    // Tints every part (alpha fades the character: sprites take no canvas-group alpha).
+    Color color = Color::White();
     float timeScale = 1;
     float mixDuration = 0.2f;
     EventListOf<std::string> onFinish;
@@ -91,6 +98,7 @@ private:
     void Sample(const Track& track, SkeletonPose& out) const;
     static void Step(Track& track, float seconds, bool& ended);
     void Apply();
+    float Scale() const { return pixelsPerUnit > 0 ? pixelsPerUnit : Sprite::kDefaultPixelsPerUnit; }
 
     std::shared_ptr<const SkeletonData> data_;
     std::vector<Ref<GameObject>> bones_;
@@ -101,6 +109,7 @@ private:
     float mix_ = 0;
     float mixElapsed_ = 0;
     bool playing_ = false;
+    float scale_ = Sprite::kDefaultPixelsPerUnit;  // pixelsPerUnit as built
     SkeletonPose pose_;
     SkeletonPose scratch_;
     std::vector<int> rank_;  // part indices by draw order

@@ -363,7 +363,9 @@ std::map<std::string, std::shared_ptr<const SkeletonData>>& Cache() {
 
 SkeletonRead ReadSkeleton(const Json& j, const std::string& file,
                           bool (*artExists)(const std::string&)) {
-    return Reader(file, artExists).Read(j);
+    SkeletonRead read = Reader(file, artExists).Read(j);
+    std::const_pointer_cast<SkeletonData>(read.data)->file = file;
+    return read;
 }
 
 SkeletonRead ReadSkeletonAsset(const std::string& path) {

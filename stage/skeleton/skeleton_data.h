@@ -107,6 +107,7 @@ struct SkeletonClip {
 
 struct SkeletonData {
     std::string path;  // resource path ("Skeletons/Bird"), or "" for data made in code
+    std::string file;  // the file it was read from, as problems name it
     std::vector<BoneSetup> bones;
     std::vector<PartSetup> parts;
     std::vector<SkeletonClip> clips;

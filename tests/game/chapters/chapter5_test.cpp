@@ -9,6 +9,7 @@
 #include "game/chapters/chapter5/bird_ctrl.h"
 #include "game/chapters/chapter5/chapter_manager.h"
 #include "game/chapters/chapter5/prize_wheel.h"
+#include "game/presentation/show_effects.h"
 #include "stage/core/log.h"
 #include "stage/core/random.h"
 #include "tests/game/presentation/view_display_fixture.h"
@@ -265,8 +266,10 @@ TEST_F(Chapter5Test, TheBirdHatchesFliesAlongItsPathAndRests) {
     h.Seconds(Lv5BirdCtrl::kFlightDelay + 1.2f);  // the path: two legs of 0.5 s
     EXPECT_FALSE(fly->ActiveSelf());
     EXPECT_TRUE(h.Find("Canvas/Bird/Rest4")->ActiveSelf());
-    for (int b = 0; b < 6; ++b)
-        if (b != 4) EXPECT_FALSE(h.Find("Canvas/Bird/Hatch" + std::to_string(b))->ActiveSelf());
+    for (int b = 0; b < 6; ++b) {
+        if (b == 4) continue;
+        EXPECT_FALSE(h.Find("Canvas/Bird/Hatch" + std::to_string(b))->ActiveSelf());
+    }
 }
 
 TEST_F(Chapter5Test, ABirdWithoutItsEntriesIsReportedAndNothingHatches) {
@@ -281,6 +284,50 @@ TEST_F(Chapter5Test, ABirdWithoutItsEntriesIsReportedAndNothingHatches) {
         EXPECT_FALSE(h.Find("Canvas/Bird/Hatch" + std::to_string(b))->ActiveSelf());
         EXPECT_FALSE(h.Find("Canvas/Bird/Fly" + std::to_string(b))->ActiveSelf());
     }
+}
+
+// The manager around the wheel: the wheel opens 2 s after the principal leaves; when it is
+// done the bird hatches, and the principal and the last dialogue follow at 8 s and 10 s.
+TEST_F(Chapter5Test, TheManagerOpensTheWheelAndHatchesTheBirdWhenItIsDone) {
+    LoadCanvas(WheelScene() + R"(,
+      {"name": "Principal", "rect": {}},
+      {"name": "Smoke", "rect": {}, "components": [{"type": "DisplayWithSmoke", "targetTran": "Canvas/Principal"}]},
+      {"name": "Home", "rect": {"pos": [-500, 0]}, "children": [{"name": "Girl", "rect": {"pos": [30, 40]}}]},
+      {"name": "Garden", "rect": {"pos": [400, 0]}})");
+    auto* manager = h.Find("Canvas/Lv5")->GetComponent<Lv5GameManager>();
+    manager->yuanZhang = h.Find("Canvas/Smoke")->GetComponent<DisplayWithSmoke>();
+    manager->people = h.Find("Canvas/Home/Girl")->GetTransform();
+    manager->peopleSlotInNewScene = h.Find("Canvas/Garden")->GetTransform();
+
+    manager->BeforeSceneChange();
+    GameObject* girl = h.Find("Canvas/Garden/Girl");
+    ASSERT_NE(girl, nullptr) << "the heroine moved to the second place";
+    EXPECT_NEAR(girl->GetTransform()->LocalPosition().x, 0, 1e-4f);
+
+    manager->ZhuanPanGameStart();
+    h.Seconds(Lv5GameManager::kWheelDelay - 0.2f);
+    EXPECT_FALSE(Wheel()->IsArmed());
+    h.Seconds(0.3f + Lv5ZhuanPanGameCtrl::kArmDelay);
+    EXPECT_TRUE(Wheel()->IsArmed()) << "the wheel opened and took the button";
+
+    Random::Seed(3);
+    for (int spin = 0; spin < 3; ++spin) {
+        ASSERT_TRUE(Spin());
+        h.Seconds(0.5f);
+    }
+    h.Seconds(Lv5ZhuanPanGameCtrl::kFinishDelay);
+    const int bird = Bird()->id;
+    EXPECT_TRUE(h.Find("Canvas/Bird/Hatch" + std::to_string(bird))->ActiveSelf());
+    EXPECT_EQ(stage::testing::PlayedCount(Lv5BirdCtrl::kSound), 1);
+
+    GameObject* principal = h.Find("Canvas/Principal");
+    EXPECT_LT(Alpha(principal), 0.01f) << "the principal left in smoke";
+    Log::Clear();
+    h.Seconds(Lv5GameManager::kPrincipalBackDelay + 1.0f);  // the bird hatched 0.5 s ago
+    EXPECT_GT(Alpha(principal), 0.99f) << "and is back 8 s after the bird, in smoke";
+    EXPECT_FALSE(Log::Contains("plot4 is missing")) << "not yet";
+    h.Seconds(Lv5GameManager::kPlot4Delay - Lv5GameManager::kPrincipalBackDelay - 1.0f + 0.2f);
+    EXPECT_TRUE(Log::Contains("plot4 is missing")) << "the last dialogue's turn came at 10 s";
 }
 
 }  // namespace

@@ -60,6 +60,23 @@ TEST_F(SkeletonAnimationTest, BuildsABoneTreeWithItsPartsUnderTheirBones) {
     EXPECT_EQ(s->Bone("nose"), nullptr);
 }
 
+TEST_F(SkeletonAnimationTest, OnACanvasAPixelIsAUnitAndTheTintReachesEveryPart) {
+    GameObject* o = GameObject::Create("OnCanvas");
+    auto* s = o->AddComponent<SkeletonAnimation>();
+    s->pixelsPerUnit = 1;
+    s->color = Color(1, 1, 1, 0.25f);
+    s->SetSkeleton(ReadSkeleton(Json::parse(kFlapper), "Flapper.json").data);
+    EXPECT_NEAR(s->Bone("wing")->GetTransform()->LocalPosition().x, 100, 1e-3f);
+    SpriteRenderer* body = s->PartRenderer("body");
+    EXPECT_FLOAT_EQ(body->sprite->PixelsPerUnit(), 1);
+    EXPECT_NEAR(body->LocalBounds().width, body->sprite->PixelSize().x, 1e-3f);
+    for (const char* part : {"body", "tail", "eye"})
+        EXPECT_FLOAT_EQ(s->PartRenderer(part)->color.a, 0.25f) << part;
+    s->color = Color::White();
+    s->PlayLoop("flap");
+    EXPECT_FLOAT_EQ(body->color.a, 1) << "a change of tint shows with the next pose";
+}
+
 TEST_F(SkeletonAnimationTest, ALoopWrapsAndNeverFinishes) {
     SkeletonAnimation* s = MakeCharacter();
     int finished = 0;
@@ -118,7 +135,8 @@ TEST_F(SkeletonAnimationTest, AMissingAnimationIsReportedAndWhatPlaysGoesOn) {
     s->PlayLoop("flap");
     Log::Clear();
     EXPECT_FALSE(s->Play("dance", true));
-    EXPECT_TRUE(Log::Contains("SkeletonAnimation on 'Bird': no animation 'dance'")) << "logged";
+    EXPECT_TRUE(Log::Contains(
+        "SkeletonAnimation on 'Bird': no animation 'dance' in skeleton 'Flapper.json'"));
     EXPECT_EQ(s->Current(), "flap");
     EXPECT_TRUE(s->CallMethod("Play", Value(std::string("rest"))));
     EXPECT_EQ(s->Current(), "rest");
