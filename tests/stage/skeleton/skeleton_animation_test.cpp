@@ -268,7 +268,8 @@ TEST_F(SkeletonAnimationTest, TheValidatorReportsAMissingSkeletonOrAnimation) {
 }
 
 TEST_F(SkeletonAnimationTest, TheContentsSkeletonsLoadWithoutProblems) {
-    for (const char* path : {"Skeletons/Bird"}) {
+    for (const char* path : {"Skeletons/Bird", "Skeletons/Bird0", "Skeletons/Bird1", "Skeletons/Bird2",
+                             "Skeletons/Bird3", "Skeletons/Bird4", "Skeletons/Bird5"}) {
         SkeletonRead r = ReadSkeletonAsset(path);
         ASSERT_NE(r.data, nullptr) << path;
         for (const auto& p : r.problems) ADD_FAILURE() << p;
