@@ -69,7 +69,8 @@ void BM_SkeletonBonesPosed(benchmark::State& state) {
 }
 BENCHMARK(BM_SkeletonBonesPosed)->ArgName("blending")->Arg(0)->Arg(1);
 
-// The bird scene's frame, the bird resting after it hatched.
+// The bird scene's frame: the big bird resting after it hatched, three small ones resting and
+// three flying (77 bones, 66 parts on the move), every bird redrawn every frame.
 void BM_BirdFrame(benchmark::State& state) {
     Log::SetEcho(false);
     Engine engine;
