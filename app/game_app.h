@@ -22,6 +22,11 @@ struct AppOptions {
     std::vector<std::string> author;  // file, object path, component, method
     bool authorForce = false;
     bool authorDryRun = false;
+    // Every log line on the terminal, not only warnings, errors and scene changes.
+    bool verbose = false;
+    // Start fullscreen or windowed and remember it; neither: as last time.
+    bool fullscreen = false;
+    bool windowed = false;
 };
 
 int RunApp(const AppOptions& options);

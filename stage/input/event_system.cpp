@@ -101,6 +101,14 @@ void EventSystem::BeginFrame() {
     bool held = Input::GetMouseButton() || Input::GetMouseButtonUp();
     if (held) ProcessDrag(data_.delta.x != 0 || data_.delta.y != 0);
     if (Input::GetMouseButtonUp()) ProcessRelease();
+    ProcessScroll(hit);
+}
+
+void EventSystem::ProcessScroll(GameObject* hit) {
+    data_.scrollDelta = Input::MouseScrollDelta();
+    if (!hit || (data_.scrollDelta.x == 0 && data_.scrollDelta.y == 0)) return;
+    ExecuteEvents::ExecuteHierarchy<ScrollHandler>(
+        hit, [this](ScrollHandler& h) { h.OnScroll(data_); });
 }
 
 void EventSystem::ProcessHover(GameObject* hit) {

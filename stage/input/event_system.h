@@ -95,6 +95,7 @@ private:
     void ProcessHover(GameObject* hit);
     void ProcessDrag(bool moved);
     void ProcessRelease();
+    void ProcessScroll(GameObject* hit);
     void ExitAll();
     void Reset();
 

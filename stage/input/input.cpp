@@ -33,6 +33,9 @@ Vec2 Input::MousePosition() {
 Vec2 Input::MouseDelta() {
     return Current() ? Current()->delta_ : Vec2{};
 }
+Vec2 Input::MouseScrollDelta() {
+    return Current() ? Current()->scroll_ : Vec2{};
+}
 
 int Input::TouchCount() {
     Input* in = Current();
@@ -77,6 +80,9 @@ void Input::KeyDown(Key key) {
 void Input::KeyUp(Key key) {
     queue_.push_back({Kind::KeyUp, {}, key});
 }
+void Input::Scroll(Vec2 steps) {
+    queue_.push_back({Kind::Scroll, steps});
+}
 
 bool Input::Apply(const Event& e, bool& pressChanged) {
     switch (e.kind) {
@@ -111,12 +117,16 @@ bool Input::Apply(const Event& e, bool& pressChanged) {
         case Kind::KeyUp:
             std::erase(keysHeld_, e.key);
             return true;
+        case Kind::Scroll:
+            scroll_ += e.position;
+            return true;
     }
     return true;
 }
 
 void Input::BeginFrame() {
     down_ = up_ = moved_ = false;
+    scroll_ = {};
     keysDown_.clear();
     lastPosition_ = position_;
     bool pressChanged = false;

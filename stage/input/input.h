@@ -35,6 +35,8 @@ public:
     static bool GetMouseButtonUp(int button = 0);
     static Vec2 MousePosition();
     static Vec2 MouseDelta();
+    // Wheel steps of this frame (y > 0: away from the user), zero when the wheel rests.
+    static Vec2 MouseScrollDelta();
     static int TouchCount();
     static Touch GetTouch(int index);
     static bool GetKeyDown(Key key);
@@ -48,6 +50,8 @@ public:
     void PointerUp(Vec2 screen);
     void KeyDown(Key key);
     void KeyUp(Key key);
+    // Wheel steps; those fed before a frame add up in it.
+    void Scroll(Vec2 steps);
     // A tap in one call: down now, up in the following frame.
     void Tap(Vec2 screen) {
         PointerDown(screen);
@@ -58,7 +62,7 @@ public:
     void BeginFrame() override;
 
 private:
-    enum class Kind { Down, Move, Up, KeyDown, KeyUp };
+    enum class Kind { Down, Move, Up, KeyDown, KeyUp, Scroll };
     struct Event {
         Kind kind;
         Vec2 position;
@@ -68,7 +72,7 @@ private:
 
     std::deque<Event> queue_;
     bool held_ = false, down_ = false, up_ = false;
-    Vec2 position_, lastPosition_, delta_;
+    Vec2 position_, lastPosition_, delta_, scroll_;
     bool moved_ = false;
     std::vector<Key> keysHeld_, keysDown_;
 };
