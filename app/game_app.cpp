@@ -35,7 +35,7 @@ namespace {
 
 constexpr float kAutoplayLimitSeconds = 900;
 // The desktop id: the window's class, so that the desktop matches it with its entry.
-constexpr const char* kAppId = "org.wandlight.Wandlight";
+constexpr const char* kAppId = WANDLIGHT_APP_ID;
 // A window draws at most this often; a display that syncs frames holds it there anyway.
 constexpr auto kFrameTime = std::chrono::nanoseconds(1'000'000'000 / 60);
 // While the window is in the background, less often.

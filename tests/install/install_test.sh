@@ -7,7 +7,7 @@ source="$2"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 prefix="$tmp/prefix"
-app_id=org.wandlight.Wandlight
+app_id=org.wandlight.wandlight
 
 fail() {
   echo "install test: $*" >&2
