@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "game/DressUpSystem/dress_up_system_create.h"
+#include "game/dress_up/dress_up_system_create.h"
 #include "stage/audio/recipe_check.h"
 #include "stage/core/content_validator.h"
 #include "stage/core/engine.h"

@@ -4,8 +4,9 @@
 // coming) in the same program.
 #include <benchmark/benchmark.h>
 
+#include "bench/frames.h"
 #include "bench/scenes.h"
-#include "game/chapters/chapter2/lv2_game_manager.h"
+#include "game/chapters/chapter2/chapter_manager.h"
 #include "game/presentation/view_display.h"
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
@@ -28,17 +29,7 @@ Renderer* LoadDemo(Engine& engine) {
 }
 
 void BM_DemoFrame(benchmark::State& state) {
-    Log::SetEcho(false);
-    Engine engine;
-    Renderer* renderer = LoadDemo(engine);
-    if (!renderer) {
-        state.SkipWithError("the Demo scene did not load");
-        return;
-    }
-    renderer->SetRenderThreads(int(state.range(0)));
-    for (auto _ : state) engine.Step(1.0f / 60.0f);
-    state.counters["drawCalls"] = renderer->Stats().drawCalls;
-    state.counters["triangles"] = renderer->Stats().triangles;
+    bench::DemoFrame(state);
 }
 BENCHMARK(BM_DemoFrame)->ArgName("threads")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
@@ -72,35 +63,15 @@ BENCHMARK(BM_DemoFrameDraggingBall)->Unit(benchmark::kMillisecond);
 void BM_Chapter2TreatmentFrame(benchmark::State& state) {
     Log::SetEcho(false);
     Engine engine;
-    bench::InstallModules(engine);
-    Renderer* renderer = Renderer::CreateOffscreen(engine, 1280, 720);
-    renderer->SetDrawEveryFrame(true);
-    renderer->SetRenderThreads(int(state.range(0)));
-    if (!engine.Scenes().LoadScene("Level2")) {
-        state.SkipWithError("the Level2 scene did not load");
-        return;
-    }
-    engine.StepSeconds(2);
-    for (int i = 0; i < 3; ++i) {
-        Vec2 next;
-        if (!ScriptRunner::ScreenPointOf("Dialogue/Panel/nextBtn", next)) {
-            state.SkipWithError("no dialogue to tap through");
-            return;
-        }
-        Input::Get().PointerDown(next);
-        engine.Step(1.0f / 60.0f);
-        Input::Get().PointerUp(next);
-        engine.StepSeconds(2.5f);
-    }
+    Renderer* renderer = bench::FrameRenderer(engine, int(state.range(0)));
+    if (!bench::OpenChapter(state, engine, "Level2")) return;
     engine.StepSeconds(4);  // the kit slid in
     auto* kit = wl::Lv2GameManager::Instance()->uiView.Get();
     if (!kit || !kit->isShowing()) {
         state.SkipWithError("the treatment screen did not open");
         return;
     }
-    for (auto _ : state) engine.Step(1.0f / 60.0f);
-    state.counters["drawCalls"] = renderer->Stats().drawCalls;
-    state.counters["triangles"] = renderer->Stats().triangles;
+    bench::TimeFrames(state, engine, renderer);
 }
 BENCHMARK(BM_Chapter2TreatmentFrame)
     ->ArgName("threads")

@@ -22,10 +22,7 @@ STAGE_REGISTER(PresentationShowcase) {
 void PresentationShowcase::Start() {
     if (panel) panel->Show();
     if (button) {
-        stage::Ref<PresentationShowcase> self(this);
-        button->onClick.AddListener([self] {
-            if (self) self->OnButton();
-        });
+        button->onClick.AddListener([this] { OnButton(); }, this);
     }
     Invoke("ShowHint", hintDelay);
 }

@@ -50,6 +50,11 @@ void MyDelayInvoke::Run(float delay, const std::string& tag, Action action) {
                      Options(stage::Channel::GameTime, tag));
 }
 
+void MyDelayInvoke::Run(float delay, Action action, stage::Owner owner) {
+    Calls().Schedule(delay, Guard(std::move(action)), std::move(owner),
+                     Options(stage::Channel::GameTime));
+}
+
 void MyDelayInvoke::Kill(const std::vector<std::string>& tags) {
     for (const auto& tag : tags) Calls().KillTag(tag, stage::CallGroup::Game);
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "stage/core/owner.h"
+
 namespace wl {
 
 class MyDelayInvoke {
@@ -20,6 +22,8 @@ public:
     static void Run(float delay, Action action);
     static void Run(Action action, float delay) { Run(delay, std::move(action)); }
     static void Run(float delay, const std::string& tag, Action action);
+    // Owned by `owner` instead of the code running now.
+    static void Run(float delay, Action action, stage::Owner owner);
     static void Kill(const std::vector<std::string>& tags);
     static void KillAll();
     static void SkipFrame(Action action);

@@ -3,7 +3,7 @@
 #include "game/common/pointer_relays.h"
 #include "game/interaction/step_checks.h"
 #include "game/interaction/ui_interactive_manager.h"
-#include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_effects.h"
 #include "stage/core/time.h"
 #include "stage/input/input.h"
 #include "stage/tween/tween_manager.h"
@@ -32,6 +32,7 @@ void CompleteTweensOf(stage::GameObject* go) {
 
 void ClickOneTime::Init() {
     stage::GameObject* target = This();
+    if (!target) return;
     if (!target->GetComponent<stage::Image>())
         target->AddComponent<stage::Image>()->SetAlpha(0);  // hit, never drawn
 }
@@ -39,18 +40,16 @@ void ClickOneTime::Init() {
 void ClickOneTime::SetEnable(bool value) {
     UIInteractiveItem::SetEnable(value);
     stage::GameObject* target = This();
+    if (!target) return;
     if (auto* group = target->GetComponent<stage::CanvasGroup>()) group->blocksRaycasts = value;
     if (value) {
         lastClickTime = stage::Time::Now();
-        stage::Ref<ClickOneTime> self(this);
-        auto tap = [self] {
-            if (self) self->OnClick();
-        };
+        auto tap = [this] { OnClick(); };
         onPointerDown_ = IsPointerDown;
         if (IsPointerDown)
-            listener_ = target->GetOrAddComponent<PointerDown>()->trigger.AddListener(tap);
+            listener_ = target->GetOrAddComponent<PointerDown>()->trigger.AddListener(tap, this);
         else
-            listener_ = target->GetOrAddComponent<stage::Button>()->onClick.AddListener(tap);
+            listener_ = target->GetOrAddComponent<stage::Button>()->onClick.AddListener(tap, this);
         return;
     }
     if (listener_) {
@@ -78,6 +77,7 @@ void ClickOneTime::OnClick() {
 
 void ClickOneTime::Update() {
     stage::GameObject* target = This();
+    if (!target) return;
     if (isActivationManager) {
         CompleteTweensOf(target);
         const bool hide = manager && manager->isPlaying();

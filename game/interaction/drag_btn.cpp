@@ -28,10 +28,8 @@ void DragBtn::Start() {
     defPos = GetTransform()->Position();
     lastPos = defPos;
     myTriggerCheck.InitWithGO(GetGameObject());
-    stage::Ref<DragBtn> self(this);
-    myTriggerCheck.InTriggerEvent.AddListener([self](stage::Vec3, stage::GameObject* g) {
-        if (self) self->Arrive(g);
-    });
+    myTriggerCheck.InTriggerEvent.AddListener(
+        [this](stage::Vec3, stage::GameObject* g) { Arrive(g); }, this);
 }
 
 void DragBtn::Awake() {
@@ -64,7 +62,6 @@ void DragBtn::Cancel() {
     auto* group = go->GetOrAddComponent<stage::CanvasGroup>();
     group->blocksRaycasts = false;
     stage::Ref<stage::CanvasGroup> g(group);
-    stage::Ref<DragBtn> self(this);
     auto seq = stage::Tweens::Sequence();
     seq.Append(stage::Tweens::Move(GetTransform(), defPos, kGlideTime));
     seq.Append(stage::TweenFloat(
@@ -73,9 +70,7 @@ void DragBtn::Cancel() {
             if (g) g->alpha = v;
         },
         0.0f, kFadeTime));
-    seq.OnComplete([self] {
-        if (self) self->Forget();
-    });
+    seq.OnComplete([this] { Forget(); }, this);
 }
 
 void DragBtn::Arrive(stage::GameObject* target) {

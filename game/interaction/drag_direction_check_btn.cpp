@@ -43,6 +43,18 @@ stage::ListenerId DragDirectionCheckBtn::AddVerticalListener(std::function<void(
     return VerticalEvent.AddListener(std::move(callback));
 }
 
+stage::ListenerId DragDirectionCheckBtn::AddHorizontalListener(std::function<void()> callback,
+                                                               stage::Owner owner) {
+    ++horizontalEventCount;
+    return HorizontalEvent.AddListener(std::move(callback), std::move(owner));
+}
+
+stage::ListenerId DragDirectionCheckBtn::AddVerticalListener(std::function<void()> callback,
+                                                             stage::Owner owner) {
+    ++verticalEventCount;
+    return VerticalEvent.AddListener(std::move(callback), std::move(owner));
+}
+
 void DragDirectionCheckBtn::RemoveHorizontalListener(stage::ListenerId id) {
     --horizontalEventCount;
     HorizontalEvent.RemoveListener(id);
@@ -108,12 +120,9 @@ void DragBtnCreater::Start() {
         isHorizontalListener = !scroll->horizontal;
     }
     auto* check = item->GetOrAddComponent<DragDirectionCheckBtn>();
-    stage::Ref<DragBtnCreater> self(this);
-    auto create = [self] {
-        if (self) self->Create();
-    };
-    if (isVerticalListener) check->AddVerticalListener(create);
-    if (isHorizontalListener) check->AddHorizontalListener(create);
+    auto create = [this] { Create(); };
+    if (isVerticalListener) check->AddVerticalListener(create, this);
+    if (isHorizontalListener) check->AddHorizontalListener(create, this);
 }
 
 void DragBtnCreater::Create() {

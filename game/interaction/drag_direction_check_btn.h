@@ -34,6 +34,9 @@ public:
 
     stage::ListenerId AddHorizontalListener(std::function<void()> callback);
     stage::ListenerId AddVerticalListener(std::function<void()> callback);
+    // Bound to `owner`: dropped, never called, once it is destroyed.
+    stage::ListenerId AddHorizontalListener(std::function<void()> callback, stage::Owner owner);
+    stage::ListenerId AddVerticalListener(std::function<void()> callback, stage::Owner owner);
     void RemoveHorizontalListener(stage::ListenerId id);
     void RemoveVerticalListener(stage::ListenerId id);
     void OnPointerDown(stage::PointerEventData& e) override;

@@ -8,7 +8,7 @@
 #include "game/interaction/ui_drag.h"
 #include "game/interaction/ui_interactive_manager.h"
 #include "game/presentation/coordinate_conversion.h"
-#include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_effects.h"
 #include "stage/core/log.h"
 #include "stage/core/time.h"
 #include "stage/tween/shortcuts.h"
@@ -36,6 +36,7 @@ void CompleteTweensOf(stage::GameObject* go) {
 
 void DragBtnSwitch::Init() {
     stage::GameObject* target = This();
+    if (!target) return;
     if (!target->GetComponent<stage::Image>())
         target->AddComponent<stage::Image>()->SetAlpha(0);  // hit, never drawn
     auto* scroll = target->GetComponentInParent<stage::ScrollRect>(true);
@@ -47,24 +48,22 @@ void DragBtnSwitch::Init() {
 void DragBtnSwitch::SetEnable(bool value) {
     UIInteractiveItem::SetEnable(value);
     stage::GameObject* target = This();
+    if (!target) return;
     if (auto* group = target->GetComponent<stage::CanvasGroup>()) group->blocksRaycasts = value;
     if (value) {
         lastClickTime = stage::Time::Now();
         if (hook_ != Hook::None) return;
-        stage::Ref<DragBtnSwitch> self(this);
-        auto touch = [self] {
-            if (self) self->OnTouch();
-        };
+        auto touch = [this] { OnTouch(); };
         if (isHorizontalCheck) {
-            listener_ =
-                target->GetOrAddComponent<DragDirectionCheckBtn>()->AddHorizontalListener(touch);
+            listener_ = target->GetOrAddComponent<DragDirectionCheckBtn>()->AddHorizontalListener(
+                touch, this);
             hook_ = Hook::Horizontal;
         } else if (isVerticalCheck) {
-            listener_ =
-                target->GetOrAddComponent<DragDirectionCheckBtn>()->AddVerticalListener(touch);
+            listener_ = target->GetOrAddComponent<DragDirectionCheckBtn>()->AddVerticalListener(
+                touch, this);
             hook_ = Hook::Vertical;
         } else {
-            listener_ = target->GetOrAddComponent<PointerDown>()->trigger.AddListener(touch);
+            listener_ = target->GetOrAddComponent<PointerDown>()->trigger.AddListener(touch, this);
             hook_ = Hook::PointerDown;
         }
         return;
@@ -77,6 +76,7 @@ void DragBtnSwitch::SetEnable(bool value) {
 
 void DragBtnSwitch::Unhook() {
     stage::GameObject* target = This();
+    if (!target) return;
     auto* check = target->GetComponent<DragDirectionCheckBtn>();
     switch (hook_) {
         case Hook::Horizontal:
@@ -107,6 +107,7 @@ void DragBtnSwitch::OnTouch() {
 
 void DragBtnSwitch::Update() {
     stage::GameObject* target = This();
+    if (!target) return;
     const float now = stage::Time::Now();
     if (manager) {
         CompleteTweensOf(target);
@@ -129,6 +130,7 @@ void DragBtnSwitch::Update() {
 
 void DragOneTime::Init() {
     stage::GameObject* target = This();
+    if (!target) return;
     dragFSM = target->GetComponent<UIDragFSM>();
     if (!dragFSM) {
         auto* drag = target->AddComponent<UIDragFSM>();
@@ -150,6 +152,7 @@ void DragOneTime::Init() {
 void DragOneTime::SetEnable(bool value) {
     UIInteractiveItem::SetEnable(value);
     stage::GameObject* target = This();
+    if (!target) return;
     target->GetOrAddComponent<UIDragFSM>()->SetEnabled(value);
     if (!value) return;
     tweener.Kill(false);
@@ -161,6 +164,7 @@ void DragOneTime::SetEnable(bool value) {
 void DragOneTime::Update() {
     if (!canUsed || !dragFSM || !dragFSM->isDraging || !targetPosGO) return;
     stage::GameObject* target = This();
+    if (!target) return;
     const stage::Vec3 goal = targetPosGO->GetTransform()->Position();
     const float d = stage::Vec3::Distance(target->GetTransform()->Position(), goal);
     stage::Log::Info(std::to_string(d));
@@ -168,10 +172,8 @@ void DragOneTime::Update() {
     canUsed = false;
     stage::Log::Info("InArea");
     dragFSM->SetEnabled(false);
-    stage::Ref<DragOneTime> self(this);
-    tweener = stage::Tweens::Move(target->GetTransform(), goal, kGlideTime).OnComplete([self] {
-        if (self) self->NextStep();
-    });
+    tweener = stage::Tweens::Move(target->GetTransform(), goal, kGlideTime)
+                  .OnComplete(EndOfThisPlay(), this);
 }
 
 }  // namespace wl

@@ -5,11 +5,11 @@
 #include "game/common/pointer_relays.h"
 #include "game/common/vector_tools.h"
 #include "game/interaction/guide.h"
+#include "game/interaction/pointer_input.h"
 #include "game/interaction/step_checks.h"
 #include "game/presentation/coordinate_conversion.h"
-#include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_effects.h"
 #include "stage/core/time.h"
-#include "stage/input/input.h"
 #include "stage/render/particle_system.h"
 #include "stage/tween/shortcuts.h"
 #include "stage/ui/canvas.h"
@@ -78,13 +78,6 @@ STAGE_REGISTER(DragItemToTarget) {
 }
 
 namespace {
-bool PointerHeld() {
-    return stage::Input::GetMouseButton(0) || stage::Input::TouchCount() > 0;
-}
-stage::Vec2 PointerScreen() {
-    if (stage::Input::TouchCount() > 0) return stage::Input::GetTouch(0).position;
-    return stage::Input::MousePosition();
-}
 float WidthOf(stage::GameObject* go) {
     stage::RectTransform* rect = go ? go->GetRectTransform() : nullptr;
     return rect ? rect->sizeDelta.x * CoordinateConversion::UIDistance2World : -1;
@@ -101,26 +94,31 @@ void FollowMouse::Init() {
     }
     mCanvas = stage::Canvas::FindCanvasAbove(GetGameObject());
     if (!triggerExportPoint) triggerExportPoint = GetTransform();
+    GiveTargetsColliders();
 }
 
 void FollowMouse::SetEnable(bool value) {
-    stage::GameObject* target = This();
     UIInteractiveItem::SetEnable(value);
+    stage::GameObject* target = This();
+    if (!target) {
+        if (!value) DragEnd();
+        pressListener_ = 0;  // went with the target
+        inAction = false;
+        return;
+    }
     auto* group = target->GetOrAddComponent<stage::CanvasGroup>();
     if (value) {
+        GiveTargetsColliders();  // targets may have been set since Init
         lastClickTime = stage::Time::Now();
         if (followStartType == FollowStartType::AutoStart) {
             DragStart();
             Invoke("ShowGuide", 0.1f);
         } else if (!pressListener_) {
-            stage::Ref<FollowMouse> self(this);
-            pressListener_ = target->GetOrAddComponent<PointerDown>()->trigger.AddListener([self] {
-                if (self) self->OnPointerDown();
-            });
+            pressListener_ = target->GetOrAddComponent<PointerDown>()->trigger.AddListener(
+                [this] { OnPointerDown(); }, this);
         }
         inAction = false;
         tweener.Kill(false);
-        CancelInvoke("NextStep");  // the end of a glide from an earlier play
         group->blocksRaycasts = true;
         if (followStartType == FollowStartType::AutoStart) {
             FollowPointer();
@@ -186,7 +184,9 @@ void FollowMouse::ShowGuide() {
     if (isTriggerCheck) {
         std::vector<stage::Transform*> set;
         for (const auto& t : targetTriggers) set.push_back(t.Get());
-        if (stage::Transform* nearest = VectorTools::GetClosestTran(This()->GetTransform(), set))
+        stage::GameObject* target = This();
+        if (stage::Transform* nearest =
+                target ? VectorTools::GetClosestTran(target->GetTransform(), set) : nullptr)
             guide->CreateAt(nearest->Position());
     } else if (targetPosGO) {
         guide->CreateAt(targetPosGO->GetTransform()->Position());
@@ -199,13 +199,14 @@ void FollowMouse::ActionEnd() {
 
 void FollowMouse::Update() {
     stage::GameObject* target = This();
+    if (!target) return;
     const float now = stage::Time::Now();
     if (ShakeWhenWait && now >= lastClickTime + kWaitShakeInterval) {
         lastClickTime = now;
         MyUGUI::PunchRotation(target->GetTransform());
     }
     if (!isDraging || inAction) return;
-    if (!PointerHeld()) {
+    if (!PointerInput::Held()) {
         OnRelease();
         return;
     }
@@ -221,6 +222,7 @@ void FollowMouse::Update() {
 
 void FollowMouse::OnRelease() {
     stage::GameObject* target = This();
+    if (!target) return;
     if (followStartType == FollowStartType::ClickStart) DragEnd();
     if (!NotCancel) {
         cancelMessage.SendMessage();
@@ -235,16 +237,14 @@ void FollowMouse::OnRelease() {
 }
 
 void FollowMouse::FollowPointer() {
-    stage::Transform* t = This()->GetTransform();
-    stage::Vec2 p = PointerScreen();
-    stage::Vec2 world = CoordinateConversion::Screen2World({p.x, p.y, 0});
-    t->SetPosition({world.x, world.y, 0});
-    stage::Vec3 local = t->LocalPosition();
-    t->SetLocalPosition({local.x, local.y, 0});
+    stage::GameObject* target = This();
+    if (!target) return;
+    PointerInput::MoveUnder(target->GetTransform());
 }
 
 void FollowMouse::CheckArrival() {
     stage::GameObject* target = This();
+    if (!target) return;
     const stage::Vec3 at = target->GetTransform()->Position();
     if (stage::Vec3::Distance(lastPos, at) <=
         checkDistance * CoordinateConversion::UIDistance2World)
@@ -273,6 +273,7 @@ void FollowMouse::CheckArrival() {
 
 void FollowMouse::ActionStart() {
     stage::GameObject* target = This();
+    if (!target) return;
     inAction = true;
     actionMessage.SendMessage();
     if (actionOneTimeDestory) {
@@ -280,12 +281,16 @@ void FollowMouse::ActionStart() {
         NextStep();
     }
     if (!targetPosGO) return;
-    stage::Ref<FollowMouse> self(this);
+    // The glide's end belongs to this play: an action message that already moved the
+    // sequence on (PlayNext) leaves nothing for it to advance.
+    const unsigned play = PlayNumber();
     tweener =
         stage::Tweens::Move(target->GetTransform(), targetPosGO->GetTransform()->Position(), 0.5f)
-            .OnComplete([self] {
-                if (self) self->Invoke("NextStep", self->actionWaitTime);
-            });
+            .OnComplete(
+                [this, play] {
+                    if (PlayNumber() == play && Enabled()) Invoke("NextStep", actionWaitTime);
+                },
+                this);
 }
 
 }  // namespace wl

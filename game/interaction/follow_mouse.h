@@ -10,7 +10,9 @@
 // (`Point`, else the target) is queried against colliders; each hit on a drop target
 // activates it, may spawn `triggerEffectTemplate` and play `triggerSound` (at most every
 // `triggerEffectCreateInterval`), and sends `InTriggerMessage` at most every
-// `triggerDurationTime` / 10 s; with `useTriggerValue` the tenth message advances.
+// `triggerDurationTime` / 10 s; with `useTriggerValue` the tenth message advances. A listed
+// drop target without a collider gets a box collider that fits its rectangle when the step
+// starts and is enabled (a retired one-time target gets none).
 //
 // The drag begins when the step is enabled (AutoStart: the thing jumps under the finger)
 // or on a press on the thing (ClickStart). Releasing cancels the step (`cancelMessage`,
@@ -121,6 +123,7 @@ protected:
     void Update() override;
 
 private:
+    void GiveTargetsColliders();
     void DragStart();
     void DragEnd();
     void OnRelease();

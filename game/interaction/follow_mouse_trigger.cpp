@@ -13,9 +13,21 @@
 
 namespace wl {
 
+void FollowMouse::GiveTargetsColliders() {
+    if (!isTriggerCheck) return;
+    for (const auto& t : targetTriggers) {
+        stage::GameObject* go = t ? t->GetGameObject() : nullptr;
+        if (!go || go->GetComponent<stage::Collider2D>()) continue;
+        auto* activation = go->GetComponent<TriggerActivation>();
+        if (activation && !activation->Enabled()) continue;  // a retired one-time target
+        go->AddComponent<stage::BoxCollider2D>();  // size (0, 0): fits the rectangle
+    }
+}
+
 void FollowMouse::TriggerCheck() {
-    stage::Transform* point = Point ? Point.Get() : This()->GetTransform();
-    TriggerCheck(point->Position());
+    stage::GameObject* target = This();
+    stage::Transform* point = Point ? Point.Get() : target ? target->GetTransform() : nullptr;
+    if (point) TriggerCheck(point->Position());
 }
 
 void FollowMouse::TriggerCheck(stage::Vec3 position) {

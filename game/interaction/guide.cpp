@@ -96,15 +96,15 @@ void Guide::TapCycle(unsigned generation) {
         return;
     }
     if (!finger) return;
-    stage::Ref<Guide> self(this);
-    stage::Tweens::LocalRotate(finger.Get(), startRotate, clickTime).OnComplete([self, generation] {
-        if (!self || generation != self->generation_ || !self->finger) return;
-        stage::Tweens::LocalRotate(self->finger.Get(), self->endRotate, self->clickTime)
-            .OnComplete([self, generation] {
-                if (self) self->TapCycle(generation);
-            });
-        ++self->displayCount;
-    });
+    stage::Tweens::LocalRotate(finger.Get(), startRotate, clickTime)
+        .OnComplete(
+            [this, generation] {
+                if (generation != generation_ || !finger) return;
+                stage::Tweens::LocalRotate(finger.Get(), endRotate, clickTime)
+                    .OnComplete([this, generation] { TapCycle(generation); }, this);
+                ++displayCount;
+            },
+            this);
 }
 
 // ---- Gliding hand ------------------------------------------------------------------------
@@ -116,13 +116,14 @@ void Guide::CreateAt(stage::Vec3 startPos, stage::Vec3 endPos) {
     SetActive(circle.Get(), false);
     PlaceAndShow(hand.Get(), startPos);
     KillTweens(hand.Get(), false);
-    stage::Ref<Guide> self(this);
     const unsigned generation = generation_;
     stage::Tweens::Move(hand.Get(), endPos, kGlideTime)
         .SetEase(stage::Ease::Linear)
-        .OnComplete([self, generation] {
-            if (self && generation == self->generation_) self->End();
-        });
+        .OnComplete(
+            [this, generation] {
+                if (generation == generation_) End();
+            },
+            this);
     PlaceClickPosition(startPos);
 }
 

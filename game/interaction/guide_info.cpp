@@ -1,7 +1,7 @@
 #include "game/interaction/guide_info.h"
 
 #include "game/interaction/guide.h"
-#include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_effects.h"
 #include "stage/core/log.h"
 
 namespace wl {

@@ -39,10 +39,6 @@ void ImageChange::Start() {
     Init();
 }
 
-void ImageChange::OnDestroy() {
-    Disconnect();
-}
-
 void ImageChange::Connect() {
     Disconnect();
     if (!triggerActivation) {
@@ -57,12 +53,9 @@ void ImageChange::Connect() {
         stage::Log::Warning("ImageChange: " + GetGameObject()->Path() + ": trigger is null");
         return;
     }
-    stage::Ref<ImageChange> self(this);
     connectedTo_ = triggerActivation;
-    listener_ =
-        triggerActivation->OnTrigger.AddListener([self](stage::Vec3 pos, stage::GameObject* go) {
-            if (self) self->DisplayOriginColor(pos, go);
-        });
+    listener_ = triggerActivation->OnTrigger.AddListener(
+        [this](stage::Vec3 pos, stage::GameObject* go) { DisplayOriginColor(pos, go); }, this);
 }
 
 void ImageChange::Disconnect() {
@@ -143,14 +136,18 @@ void ImageChange::FinishCheck() {
         return;
     }
     lastCheckTime = now;
-    const int total = mask_.CheckPointsCount();
-    completion = total > 0 ? float(mask_.ChangedCount()) / float(total) : 1.0f;
+    completion = Measure();
     if (completion > completionStandard) completion = 1;
     ValueChangeEvent.Invoke(completion);
     if (completion >= completionStandard) {
         DisplayOriginColor();
         Finish();
     }
+}
+
+float ImageChange::Measure() const {
+    const int total = mask_.CheckPointsCount();
+    return total > 0 ? float(mask_.ChangedCount()) / float(total) : 1.0f;
 }
 
 void ImageChange::DisplayOriginColor() {

@@ -76,6 +76,8 @@ public:
     void DisplayOriginColor(stage::Vec3 pos, stage::GameObject* go);
     // Measures the completion, reports it and completes at the standard.
     void FinishCheck();
+    // The share of check points changed now (1 without check points); reports nothing.
+    float Measure() const;
     // Sound and finishMessage, once.
     void Finish();
 
@@ -93,7 +95,6 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
     int ToPixel(float length) const;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/chapters/common/progress_bar.h"
 #include "game/interaction/ui_interactive_manager.h"
+#include "game/presentation/progress_bar.h"
 #include "stage/core/game_object.h"
 #include "stage/core/log.h"
 
@@ -31,10 +31,7 @@ void ImageChangeCompletion::Start() {
                             " has no ImageChange");
         return;
     }
-    stage::Ref<ImageChangeCompletion> self(this);
-    imageChange->ValueChangeEvent.AddListener([self](float v) {
-        if (self) self->OnValue(v);
-    });
+    imageChange->ValueChangeEvent.AddListener([this](float v) { OnValue(v); }, this);
 }
 
 void ImageChangeCompletion::OnValue(float value) {

@@ -37,7 +37,8 @@ constexpr float kReturnTime = 0.5f;
 
 void ItemHandStep::Init() {
     UIInteractiveItem::Init();
-    if (!HandContent) HandContent = This()->GetTransform();
+    if (!HandContent)
+        if (stage::GameObject* hand = This()) HandContent = hand->GetTransform();
 }
 
 void ItemHandStep::SetEnable(bool value) {
@@ -54,12 +55,14 @@ void ItemHandStep::SetEnable(bool value) {
 }
 
 void ItemHandStep::ToStep1() {
+    if (!Enabled()) return;
     std::vector<stage::Transform*> targets;
     for (const auto& t : myTriggerCheck.targetTriggers)
         if (t) targets.push_back(t->GetTransform());
-    if (Guide* guide = Guide::Instance())
-        if (stage::Transform* nearest =
-                VectorTools::GetClosestTran(This()->GetTransform(), targets))
+    Guide* guide = Guide::Instance();
+    stage::GameObject* hand = This();
+    if (guide && hand)
+        if (stage::Transform* nearest = VectorTools::GetClosestTran(hand->GetTransform(), targets))
             guide->CreateArrowAt(nearest);
     SendToHand("AnimStop");
     currentStep = 1;
@@ -69,6 +72,7 @@ void ItemHandStep::ToStep1() {
 void ItemHandStep::Update() {
     if (!isActive || isAction) return;
     stage::GameObject* hand = This();
+    if (!hand) return;
     if (!PointerInput::Held()) {
         if (followStartType == FollowStartType::ClickStart) {
             isActive = false;
@@ -98,13 +102,10 @@ void ItemCarry::Init() {
     stage::GameObject* own = GetGameObject();
     myTriggerCheck.InitWithGO(own);
     myTriggerCheck2.InitWithGO(own);
-    stage::Ref<ItemCarry> self(this);
-    myTriggerCheck.InTriggerEvent.AddListener([self](stage::Vec3, stage::GameObject* g) {
-        if (self) self->PickUp(g);
-    });
-    myTriggerCheck2.InTriggerEvent.AddListener([self](stage::Vec3, stage::GameObject*) {
-        if (self) self->Drop();
-    });
+    myTriggerCheck.InTriggerEvent.AddListener(
+        [this](stage::Vec3, stage::GameObject* g) { PickUp(g); }, this);
+    myTriggerCheck2.InTriggerEvent.AddListener([this](stage::Vec3, stage::GameObject*) { Drop(); },
+                                               this);
     goodsList.clear();
     for (const auto& g : myTriggerCheck.targetTriggers) {
         if (!g) continue;

@@ -8,8 +8,10 @@
 // delivered goods object leaves the target list for good (its slot stays, empty).
 // ItemTrigger: touching a target plays the hand's animation for `animTime`, then the
 // target's, retires the target (collider and TriggerActivation go) and sends
-// finishCheckMsg.
+// finishCheckMsg. A dab left unfinished (the step left during the animation) sends nothing
+// and retires nothing.
 // Lifting the finger cancels the step (carried goods glide back) and advances the sequence.
+// A step that has been left shows no guide and looks for nothing.
 //
 //   {"type": "ItemCarry", "InteractiveItem": "Canvas/Hand", "Hand": "Canvas/Hand",
 //    "InventoryGO": "Canvas/Bag",
@@ -95,6 +97,7 @@ public:
     bool IsInOrderTrigger = false;
 
     void Init() override;
+    void SetEnable(bool value) override;
     void Cancel() override;
     void ToStep3();
 

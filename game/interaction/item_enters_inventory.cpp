@@ -2,7 +2,7 @@
 
 #include "game/common/my_play_sound.h"
 #include "game/common/object_tools.h"
-#include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_effects.h"
 #include "game/presentation/view_item_display.h"
 #include "stage/core/log.h"
 #include "stage/tween/shortcuts.h"
@@ -49,11 +49,9 @@ void ItemEntersInventory::Enter(stage::Transform* item) {
                                        stage::RotateMode::FastBeyond360)
                 .SetLoops(2, stage::LoopType::Incremental);
     const stage::Vec3 mouth = Entranc ? Entranc->Position() : GetTransform()->Position();
-    stage::Ref<ItemEntersInventory> self(this);
     stage::Ref<stage::Transform> held(item);
-    tweener2 = stage::Tweens::Move(item, mouth, kMoveTime).OnComplete([self, held] {
-        if (self) self->AtMouth(held);
-    });
+    tweener2 = stage::Tweens::Move(item, mouth, kMoveTime)
+                   .OnComplete([this, held] { AtMouth(held); }, this);
 }
 
 void ItemEntersInventory::AtMouth(stage::Ref<stage::Transform> item) {
@@ -64,10 +62,8 @@ void ItemEntersInventory::AtMouth(stage::Ref<stage::Transform> item) {
     }
     if (!item) return;
     item->SetParent(Inner ? Inner.Get() : GetTransform(), true);
-    stage::Ref<ItemEntersInventory> self(this);
-    tweener2 = stage::Tweens::LocalMove(item.Get(), {0, 0, 0}, kMoveTime).OnComplete([self] {
-        if (self) self->Inside();
-    });
+    tweener2 = stage::Tweens::LocalMove(item.Get(), {0, 0, 0}, kMoveTime)
+                   .OnComplete([this] { Inside(); }, this);
 }
 
 void ItemEntersInventory::Inside() {

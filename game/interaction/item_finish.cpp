@@ -1,8 +1,8 @@
 #include "game/interaction/item_finish.h"
 
+#include "game/interaction/step_finish.h"
 #include "game/interaction/trigger_activation.h"
 #include "game/presentation/my_message.h"
-#include "game/shell/step_finish.h"
 #include "stage/core/game_object.h"
 #include "stage/physics2d/collider2d.h"
 
@@ -14,11 +14,8 @@ STAGE_REGISTER(ItemFinish) {
 }
 
 void ItemFinish::Start() {
-    stage::Ref<ItemFinish> self(this);
     GetGameObject()->GetOrAddComponent<TriggerActivation>()->OnTrigger.AddListener(
-        [self](stage::Vec3, stage::GameObject*) {
-            if (self) self->Finish();
-        });
+        [this](stage::Vec3, stage::GameObject*) { Finish(); }, this);
 }
 
 void ItemFinish::Finish() {

@@ -77,10 +77,7 @@ void ItemFlyInOut::StandBy() {
         Invoke("Click", kMoveTime);
         return;
     }
-    stage::Ref<ItemFlyInOut> self(this);
-    mainItem->GetOrAddComponent<PointerDown>()->trigger.AddListener([self] {
-        if (self) self->Click();
-    });
+    mainItem->GetOrAddComponent<PointerDown>()->trigger.AddListener([this] { Click(); }, this);
 }
 
 void ItemFlyInOut::Click() {
@@ -110,11 +107,8 @@ void ItemFlyInOut::MoveOutScreen() {
         return;
     }
     MyPlaySound::Play("物品离场");
-    stage::Ref<ItemFlyInOut> self(this);
     stage::Tweens::Move(mainItemSlot->GetTransform(), outPos->GetTransform()->Position(), kMoveTime)
-        .OnComplete([self] {
-            if (self) self->Finish();
-        });
+        .OnComplete([this] { Finish(); }, this);
 }
 
 void ItemFlyInOut::Finish() {

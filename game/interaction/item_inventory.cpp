@@ -108,22 +108,16 @@ void ItemCarry2::Start() {
         stage::Log::Warning("ItemCarry2: no Hand on " + GetGameObject()->Name());
         return;
     }
-    stage::Ref<ItemCarry2> self(this);
-    Hand->GetOrAddComponent<PointerDown>()->trigger.AddListener([self] {
-        if (self) self->OnHandDown();
-    });
+    Hand->GetOrAddComponent<PointerDown>()->trigger.AddListener([this] { OnHandDown(); }, this);
 }
 
 void ItemCarry2::Init() {
     StartingPoint.InitWithGO(GetGameObject());
     EndPoint.InitWithGO(GetGameObject());
-    stage::Ref<ItemCarry2> self(this);
-    StartingPoint.InTriggerEvent.AddListener([self](stage::Vec3, stage::GameObject* g) {
-        if (self) self->FromSource(g);
-    });
-    EndPoint.InTriggerEvent.AddListener([self](stage::Vec3, stage::GameObject* g) {
-        if (self) self->ToDestination(g);
-    });
+    StartingPoint.InTriggerEvent.AddListener(
+        [this](stage::Vec3, stage::GameObject* g) { FromSource(g); }, this);
+    EndPoint.InTriggerEvent.AddListener(
+        [this](stage::Vec3, stage::GameObject* g) { ToDestination(g); }, this);
 }
 
 void ItemCarry2::OnHandDown() {
@@ -212,16 +206,13 @@ void ItemCarry2::SendToHand(const std::string& message) {
 // ---- ItemDrag2InventoryType2 ----
 
 void ItemDrag2InventoryType2::Start() {
-    stage::Ref<ItemDrag2InventoryType2> self(this);
     for (const auto& t : EndInvs) {
         ItemInventory* inv = t ? InventoryOf(t->GetGameObject()) : nullptr;
         if (!inv) {
             stage::Log::Warning("ItemDrag2InventoryType2: a destination has no ItemInventory");
             continue;
         }
-        inv->fullEvent.AddListener([self] {
-            if (self) self->OnFull();
-        });
+        inv->fullEvent.AddListener([this] { OnFull(); }, this);
     }
 }
 

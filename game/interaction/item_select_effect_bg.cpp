@@ -24,7 +24,7 @@ ItemSelectEffectBG* ItemSelectEffectBG::Instance() {
     return highlight;
 }
 
-void ItemSelectEffectBG::Show(stage::Transform* parent) {
+void ItemSelectEffectBG::Place(stage::Transform* parent) {
     if (!parent) {
         stage::Log::Warning("ItemSelectEffectBG: no parent to show under");
         return;
@@ -34,6 +34,11 @@ void ItemSelectEffectBG::Show(stage::Transform* parent) {
     t->SetAsFirstSibling();
     t->SetLocalPosition({0, 0, 0});
     t->SetLocalScale({1, 1, 1});
+}
+
+void ItemSelectEffectBG::Show(stage::Transform* parent) {
+    Place(parent);
+    if (!parent) return;
     Invoke("ShowParticle", kParticleDelay);
     MyPlaySound::PlayDef(SoundName::Btn);
 }

@@ -15,10 +15,8 @@ STAGE_REGISTER(ItemTrigger) {
 void ItemTrigger::Init() {
     ItemHandStep::Init();
     myTriggerCheck.InitWithGO(GetGameObject());
-    stage::Ref<ItemTrigger> self(this);
-    myTriggerCheck.InTriggerEvent.AddListener([self](stage::Vec3, stage::GameObject* g) {
-        if (self) self->Touch(g);
-    });
+    myTriggerCheck.InTriggerEvent.AddListener(
+        [this](stage::Vec3, stage::GameObject* g) { Touch(g); }, this);
 }
 
 void ItemTrigger::CheckPhase() {
@@ -36,7 +34,15 @@ void ItemTrigger::Touch(stage::GameObject* g) {
     Invoke("ToStep3", animTime);
 }
 
+void ItemTrigger::SetEnable(bool value) {
+    ItemHandStep::SetEnable(value);
+    if (value) return;
+    CancelInvoke("ToStep3");  // a dab cut short finishes nothing
+    goods = nullptr;
+}
+
 void ItemTrigger::ToStep3() {
+    if (!Enabled()) return;
     currentStep = 3;
     if (stage::GameObject* g = goods ? goods->GetGameObject() : nullptr) {
         MyMessage::SendMessageOneTime(g, "AnimPlay", "", nullptr);

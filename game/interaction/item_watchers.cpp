@@ -1,10 +1,10 @@
 #include "game/interaction/item_watchers.h"
 
-#include "game/chapters/common/progress_bar.h"
 #include "game/common/my_play_sound.h"
 #include "game/interaction/item_enters_inventory.h"
 #include "game/interaction/trigger_activation.h"
 #include "game/interaction/ui_interactive_manager.h"
+#include "game/presentation/progress_bar.h"
 #include "stage/core/log.h"
 #include "stage/physics2d/collider2d.h"
 
@@ -80,10 +80,8 @@ void ItemDrag2Inventory::Start() {
         stage::Log::Warning("ItemDrag2Inventory: Inventory has no ItemEntersInventory");
         return;
     }
-    stage::Ref<ItemDrag2Inventory> self(this);
-    listener_ = bag->finishEvent.AddListener([self] {
-        if (self) self->FinishCheck();
-    });
+    // The id ends it once the watch is done; the binding, should this watcher go first.
+    listener_ = bag->finishEvent.AddListener([this] { FinishCheck(); }, this);
 }
 
 void ItemDrag2Inventory::FinishCheck() {

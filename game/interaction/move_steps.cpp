@@ -39,8 +39,11 @@ stage::Vec2 MoveOutScreen::OffScreen(stage::Vec2 p, Direction direction) {
 void MoveOutScreen::SetEnable(bool value) {
     UIInteractiveItem::SetEnable(value);
     if (!value) return;
+    stage::GameObject* target = This();
+    if (!target) return;
     stage::Log::Info("MoveOutScreen");
-    stage::Transform* t = This()->GetTransform();
+    slide_.Kill(false);
+    stage::Transform* t = target->GetTransform();
     const stage::Vec2 p = t->Position().xy();
     const stage::Vec2 q = OffScreen(p, direction);
     stage::Vec2 end = q;
@@ -51,35 +54,36 @@ void MoveOutScreen::SetEnable(bool value) {
         end = p;
         MyPlaySound::Play("daojuchuxian");
     }
-    stage::Ref<MoveOutScreen> self(this);
-    stage::Tweens::Move(t, {end.x, end.y, 0}, 1).OnComplete([self] {
-        if (self) self->NextStep();
-    });
+    slide_ = stage::Tweens::Move(t, {end.x, end.y, 0}, 1).OnComplete(EndOfThisPlay(), this);
 }
 
 void PathMove::Init() {
     UIInteractiveItem::Init();
-    auto* path = This()->GetComponent<PathAnimation>();
+    stage::GameObject* target = This();
+    if (!target) return;
+    auto* path = target->GetComponent<PathAnimation>();
     if (!path) {
-        stage::Log::Warning("PathMove: " + This()->Name() + " has no PathAnimation");
+        stage::Log::Warning("PathMove: " + target->Name() + " has no PathAnimation");
         return;
     }
     path->onComplete = {};
-    stage::Ref<PathMove> self(this);
-    path->onComplete.AddListener([self] {
-        stage::Log::Info("dopath finish");
-        // A run that ends while the step is not current (played by someone else) is not
-        // this step's to report.
-        if (self && self->Enabled()) self->NextStep();
-    });
+    path->onComplete.AddListener(
+        [this] {
+            stage::Log::Info("dopath finish");
+            // A run that ends while the step is not current (played by someone else) is not
+            // this step's to report.
+            if (Enabled()) NextStep();
+        },
+        this);
     if (duration < 0) duration = path->duration;
 }
 
 void PathMove::SetEnable(bool value) {
     UIInteractiveItem::SetEnable(value);
     if (!value) return;
-    if (auto* path = This()->GetComponent<PathAnimation>()) path->Restart(true);
-    CancelInvoke("NextStep");  // a timer left from an earlier play is not this play's
+    stage::GameObject* target = This();
+    if (!target) return;
+    if (auto* path = target->GetComponent<PathAnimation>()) path->Restart(true);
     Invoke("NextStep", duration);
 }
 

@@ -1,5 +1,6 @@
 #include "game/interaction/mul_image_change.h"
 
+#include <algorithm>
 #include <string>
 
 #include "stage/core/game_object.h"
@@ -25,17 +26,27 @@ STAGE_REGISTER(MulImageChange) {
 
 namespace {
 
-// Hidden and no longer reporting to anyone.
+// No longer reporting to anyone: a measurement still pending from its last stroke
+// completes nothing.
+void Mute(ImageChange* image) {
+    image->CancelInvoke("FinishCheck");
+    image->finishMessage = MyMessage();
+}
+
+// Hidden and muted.
 void Silence(ImageChange* image) {
     image->GetGameObject()->SetActive(false);
-    image->finishMessage = MyMessage();
+    Mute(image);
 }
 
 }  // namespace
 
 void MulImageChange::Retire(ImageChange* current) {
     // A colour hardly painted just goes; a painted one stays whole under the next colour,
-    // replacing the layer kept before.
+    // replacing the layer kept before. Strokes not measured yet count: they are measured
+    // now, and the colour reports nothing more.
+    Mute(current);
+    if (current->Map()) current->completion = std::max(current->completion, current->Measure());
     if (current->completion <= 0.01f) {
         Silence(current);
         return;
@@ -62,6 +73,8 @@ void MulImageChange::ResetImage(int imageIndex) {
     if (next == hide2DisplayImg.Get()) return;
     if (ImageChange* current = hide2DisplayImg.Get()) Retire(current);
 
+    // A colour chosen again stops being a layer: it is painted anew.
+    std::erase_if(display2HideImgList, [next](const auto& layer) { return layer.Get() == next; });
     hide2DisplayImg = next;
     next->GetGameObject()->SetActive(true);
     next->Hide2Display = true;

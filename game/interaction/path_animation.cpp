@@ -32,13 +32,10 @@ void PathAnimation::Restart(bool fromCurrentPosition) {
     }
     origin_ = isLocal ? t->LocalPosition() : t->Position();
     hasOrigin_ = true;
-    stage::Ref<PathAnimation> self(this);
     tween_ = (isLocal ? stage::Tweens::LocalPath(t, waypoints, duration, pathType)
                       : stage::Tweens::Path(t, waypoints, duration, pathType))
                  .SetEase(ease)
-                 .OnComplete([self] {
-                     if (self) self->onComplete.Invoke();
-                 });
+                 .OnComplete([this] { onComplete.Invoke(); }, this);
 }
 
 void PathAnimation::Kill() {

@@ -1,8 +1,11 @@
 #include "game/interaction/pointer_input.h"
 
+#include <algorithm>
+
 #include "game/presentation/coordinate_conversion.h"
 #include "stage/core/transform.h"
 #include "stage/input/input.h"
+#include "stage/platform/screen.h"
 
 namespace wl {
 
@@ -11,8 +14,11 @@ bool PointerInput::Held() {
 }
 
 stage::Vec2 PointerInput::Screen() {
-    if (stage::Input::TouchCount() > 0) return stage::Input::GetTouch(0).position;
-    return stage::Input::MousePosition();
+    const stage::Vec2 p = stage::Input::TouchCount() > 0 ? stage::Input::GetTouch(0).position
+                                                          : stage::Input::MousePosition();
+    const float w = float(std::max(stage::Screen::Width(), 1) - 1);
+    const float h = float(std::max(stage::Screen::Height(), 1) - 1);
+    return {std::clamp(p.x, 0.0f, w), std::clamp(p.y, 0.0f, h)};
 }
 
 stage::Vec3 PointerInput::World() {

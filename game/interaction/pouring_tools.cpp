@@ -6,7 +6,7 @@
 #include "game/common/my_play_sound.h"
 #include "game/common/object_tools.h"
 #include "game/interaction/item_fly_in_out.h"
-#include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_effects.h"
 #include "stage/core/game_object.h"
 #include "stage/core/log.h"
 #include "stage/core/random.h"
@@ -102,29 +102,26 @@ void DaoYeTi::Play() {
     } else {
         stage::Log::Warning("DaoYeTi: " + GetGameObject()->Path() + " has no waterOutsideImage");
     }
-    stage::Ref<DaoYeTi> self(this);
+    // The sequence's target is this tool: it dies with it, callbacks and all.
     stage::Tweens::Sequence()
         .SetTarget(this)
         .AppendInterval(kStreamTime)
-        .AppendCallback([self, pour] {
-            if (!self) return;
-            if (self->waterInsidePouringImage)
-                MyUGUI::Fade(self->waterInsidePouringImage.Get(), 1 - self->waterAlphaChange, pour);
-            self->startMsg.SendMessage();
+        .AppendCallback([this, pour] {
+            if (waterInsidePouringImage)
+                MyUGUI::Fade(waterInsidePouringImage.Get(), 1 - waterAlphaChange, pour);
+            startMsg.SendMessage();
             // Empties from the other end.
-            if (self->waterOutsideImage)
-                self->waterOutsideImage->fillOrigin = int(stage::OriginVertical::Bottom);
+            if (waterOutsideImage)
+                waterOutsideImage->fillOrigin = int(stage::OriginVertical::Bottom);
         })
         .AppendInterval(pour)
-        .AppendCallback([self] {
-            if (self && self->waterOutsideImage)
-                stage::Tweens::FillAmount(self->waterOutsideImage.Get(), 0, kStreamTime)
+        .AppendCallback([this] {
+            if (waterOutsideImage)
+                stage::Tweens::FillAmount(waterOutsideImage.Get(), 0, kStreamTime)
                     .SetEase(stage::Ease::Linear);
         })
         .AppendInterval(kStreamTime)
-        .AppendCallback([self] {
-            if (self) self->finMsg.SendMessage();
-        });
+        .AppendCallback([this] { finMsg.SendMessage(); });
 }
 
 void DaoYeTi::Finish() {
@@ -146,12 +143,11 @@ void DaoLiZi::Play() {
         powder->Play();
     }
     SwapInside(InsideIdleImage.Get(), InsidePouringImage.Get(), true, kSwapTime);
-    stage::Ref<DaoLiZi> self(this);
     const float pour = PourTime(pourTotalTime);
+    // Its target is this tool: the callback dies with it.
     stage::Tweens::Sequence().SetTarget(this).AppendInterval(kSwapTime).AppendCallback(
-        [self, pour] {
-            if (self && self->InsidePouringImage)
-                MyUGUI::Fade(self->InsidePouringImage.Get(), 1 - self->AlphaChange, pour);
+        [this, pour] {
+            if (InsidePouringImage) MyUGUI::Fade(InsidePouringImage.Get(), 1 - AlphaChange, pour);
         });
 }
 

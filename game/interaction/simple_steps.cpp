@@ -5,7 +5,7 @@
 #include "game/common/object_tools.h"
 #include "game/interaction/step_checks.h"
 #include "game/interaction/ui_interactive_manager.h"
-#include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_effects.h"
 #include "stage/core/log.h"
 #include "stage/tween/shortcuts.h"
 #include "stage/ui/canvas_group.h"
@@ -122,12 +122,8 @@ void UIItemScale::Play() {
 void UIItemFade::SetEnable(bool value) {
     UIInteractiveItem::SetEnable(value);
     if (value) {
-        stage::Ref<UIItemFade> self(this);
-        tweener = MyUGUI::Fade(This(), 0.0f, 0.2f).OnComplete([self] {
-            // Only a fade that ends while the step is current advances; the completing
-            // kill of a left step does not.
-            if (self && self->Enabled()) self->NextStep();
-        });
+        if (stage::GameObject* target = This())
+            tweener = MyUGUI::Fade(target, 0.0f, 0.2f).OnComplete(EndOfThisPlay(), this);
     } else if (tweener) {
         stage::Tween fade = tweener;
         tweener = {};
@@ -138,11 +134,9 @@ void UIItemFade::SetEnable(bool value) {
 void UIPosReset::SetEnable(bool value) {
     UIInteractiveItem::SetEnable(value);
     if (value) {
-        stage::Ref<UIPosReset> self(this);
-        tweener =
-            stage::Tweens::LocalMove(This()->GetTransform(), {0, 0, 0}, 0.2f).OnComplete([self] {
-                if (self) self->NextStep();
-            });
+        if (stage::GameObject* target = This())
+            tweener = stage::Tweens::LocalMove(target->GetTransform(), {0, 0, 0}, 0.2f)
+                          .OnComplete(EndOfThisPlay(), this);
     } else if (tweener) {
         tweener.Kill(false);
     }
@@ -151,8 +145,9 @@ void UIPosReset::SetEnable(bool value) {
 void ParticleDisplay::SetEnable(bool value) {
     UIInteractiveItem::SetEnable(value);
     if (!value) return;
+    stage::GameObject* target = This();
+    if (!target) return;
     if (stage::GameObject* original = effectTemplate.Get()) {
-        stage::GameObject* target = This();
         if (stage::GameObject* effect = ObjectTools::CreateEntity(original, target->Parent())) {
             effect->GetTransform()->SetPosition(target->GetTransform()->Position());
             effect->GetOrAddComponent<DestroyByTime>()->time = 10;

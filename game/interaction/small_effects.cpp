@@ -5,7 +5,7 @@
 #include "game/common/my_play_sound.h"
 #include "game/common/object_tools.h"
 #include "game/common/pointer_relays.h"
-#include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_effects.h"
 #include "stage/core/game_object.h"
 #include "stage/core/random.h"
 #include "stage/core/time.h"
@@ -28,12 +28,9 @@ STAGE_REGISTER(PL_RandomRotate) {
 // ---- ClickBoom ---------------------------------------------------------------------------
 
 void ClickBoom::Start() {
-    stage::Ref<ClickBoom> self(this);
-    auto boom = [self] {
-        if (self) self->Boom();
-    };
-    GetGameObject()->GetOrAddComponent<PointerDown>()->trigger.AddListener(boom);
-    GetGameObject()->GetOrAddComponent<PointerEnter>()->trigger.AddListener(boom);
+    auto boom = [this] { Boom(); };
+    GetGameObject()->GetOrAddComponent<PointerDown>()->trigger.AddListener(boom, this);
+    GetGameObject()->GetOrAddComponent<PointerEnter>()->trigger.AddListener(boom, this);
 }
 
 void ClickBoom::Boom() {

@@ -1,12 +1,18 @@
 #include "game/interaction/step_checks.h"
 
+#include <algorithm>
+
 #include "game/interaction/click_one_time.h"
+#include "game/interaction/drag_btn.h"
 #include "game/interaction/follow_mouse.h"
+#include "game/interaction/item_carry.h"
+#include "game/interaction/item_inventory.h"
 #include "game/interaction/move_steps.h"
 #include "game/interaction/path_animation.h"
 #include "game/interaction/simple_steps.h"
 #include "game/interaction/trigger_activation.h"
 #include "game/interaction/ui_interactive_manager.h"
+#include "stage/physics2d/collider2d.h"
 
 namespace wl::StepChecks {
 
@@ -19,7 +25,40 @@ bool HasMethod(const stage::GameObject& go, const std::string& method,
     }
     return false;
 }
+bool Lists(const MyTriggerCheck& check, const stage::GameObject* go) {
+    return std::any_of(check.targetTriggers.begin(), check.targetTriggers.end(),
+                       [go](const auto& t) { return t.Get() == go; });
+}
+
+// Whether a drag or trigger check under `root` lists `go` as a target (each adds a collider
+// to the targets it lists).
+bool ListedWithCollider(const stage::GameObject& root, const stage::GameObject* go) {
+    for (auto* drag : root.GetComponentsInChildren<FollowMouse>(true))
+        if (drag->isTriggerCheck)
+            for (const auto& t : drag->targetTriggers)
+                if (t && t->GetGameObject() == go) return true;
+    for (auto* hand : root.GetComponentsInChildren<ItemHandStep>(true)) {
+        if (Lists(hand->myTriggerCheck, go)) return true;
+        if (auto* carry = dynamic_cast<ItemCarry*>(hand); carry && Lists(carry->myTriggerCheck2, go))
+            return true;
+    }
+    for (auto* button : root.GetComponentsInChildren<DragBtn>(true))
+        if (Lists(button->myTriggerCheck, go)) return true;
+    for (auto* carry : root.GetComponentsInChildren<ItemCarry2>(true))
+        if (Lists(carry->StartingPoint, go) || Lists(carry->EndPoint, go)) return true;
+    return false;
+}
 }  // namespace
+
+void DropTarget(const TriggerActivation& target, stage::DataContext& ctx) {
+    const stage::GameObject* go = target.GetGameObject();
+    if (go->GetComponent<stage::Collider2D>()) return;
+    const stage::GameObject* root = go;
+    while (root->Parent()) root = root->Parent();
+    if (ListedWithCollider(*root, go)) return;
+    ctx.Problem("a drop target without a collider, and no drag lists it (which would add one): "
+                "nothing can arrive on it");
+}
 
 void Message(const MyMessage& message, const char* field, stage::DataContext& ctx) {
     const stage::GameObject* go = message.TargetGO.Get();

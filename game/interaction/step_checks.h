@@ -1,7 +1,8 @@
 #pragma once
 // Checks of sequence steps as scene data left them, for the content validator: a step
 // outside any sequencer, a named message nothing can receive, a missing trigger or
-// relay target, a drag without a target, a path step without a path.
+// relay target, a drag without a target, a path step without a path, a drop target that
+// nothing can hit.
 #include "game/presentation/my_message.h"
 #include "stage/core/type_registry.h"
 
@@ -16,6 +17,7 @@ class UIInteractiveTriggerItem;
 class ClickOneTime;
 class FollowMouse;
 class PathMove;
+class TriggerActivation;
 
 namespace StepChecks {
 // A message with a receiver object must name a method that a component there has.
@@ -30,6 +32,9 @@ void TriggerItem(const UIInteractiveTriggerItem& step, stage::DataContext& ctx);
 void Click(const ClickOneTime& step, stage::DataContext& ctx);
 void Drag(const FollowMouse& step, stage::DataContext& ctx);
 void Path(const PathMove& step, stage::DataContext& ctx);
+// A drop target with no collider that no drag or trigger check listing it will add: nothing
+// can ever arrive on it.
+void DropTarget(const TriggerActivation& target, stage::DataContext& ctx);
 }  // namespace StepChecks
 
 }  // namespace wl

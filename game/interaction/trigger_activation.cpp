@@ -1,5 +1,6 @@
 #include "game/interaction/trigger_activation.h"
 
+#include "game/interaction/step_checks.h"
 #include "stage/physics2d/collider2d.h"
 #include "stage/ui/image.h"
 
@@ -11,6 +12,7 @@ STAGE_REGISTER(TriggerActivation) {
     t.Method("Activation", static_cast<void (TriggerActivation::*)(stage::GameObject*)>(
                                &TriggerActivation::Activation));
     t.Method("EditorInit", &TriggerActivation::EditorInit);
+    t.Validate(&StepChecks::DropTarget);
 }
 
 void TriggerActivation::Activation(stage::GameObject* go) {

@@ -1,7 +1,7 @@
 #include "game/interaction/trigger_effects.h"
 
 #include "game/interaction/trigger_activation.h"
-#include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_effects.h"
 #include "game/presentation/ui_loop_anims.h"
 #include "stage/core/game_object.h"
 #include "stage/core/log.h"
@@ -43,10 +43,8 @@ void DisplayChangeWithTrigger::Start() {
         tranArray2 = {stage::Ref<stage::Transform>(go->Child(1)->GetTransform())};
     }
     if (auto* trigger = go->GetComponentInParent<TriggerActivation>()) {
-        stage::Ref<DisplayChangeWithTrigger> self(this);
-        trigger->OnTrigger.AddListener([self](stage::Vec3, stage::GameObject*) {
-            if (self) self->OnTrigger();
-        });
+        trigger->OnTrigger.AddListener([this](stage::Vec3, stage::GameObject*) { OnTrigger(); },
+                                       this);
     } else {
         stage::Log::Warning("DisplayChangeWithTrigger: " + go->Path() + ": trigger is null");
     }

@@ -103,10 +103,8 @@ void UIDragFSM::TriggerCheck(stage::Vec3 position) {
 // ---- UIDragAbility ----
 
 void UIDragAbility::Start() {
-    stage::Ref<UIDragAbility> self(this);
-    GetGameObject()->GetOrAddComponent<PointerDown>()->trigger.AddListener([self] {
-        if (self) self->Touch();
-    });
+    GetGameObject()->GetOrAddComponent<PointerDown>()->trigger.AddListener([this] { Touch(); },
+                                                                           this);
     canvas = GetGameObject()->GetOrAddComponent<stage::Canvas>();
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/interaction/step_checks.h"
 #include "game/interaction/ui_interactive_manager.h"
+#include "stage/core/log.h"
 
 namespace wl {
 
@@ -15,7 +16,11 @@ STAGE_REGISTER(UIInteractiveItem) {
 }
 
 void UIInteractiveItem::SetEnable(bool value) {
-    if (value) advanced_ = false;
+    if (value) {
+        advanced_ = false;
+        ++plays_;
+    }
+    CancelInvoke("NextStep");  // a timer of an earlier play
     SetEnabled(value);
 }
 
@@ -24,7 +29,15 @@ void UIInteractiveItem::Play() {
 }
 
 void UIInteractiveItem::NextStep() {
+    if (!Enabled()) return;  // left already: what ends now is not the current step
     if (UIInteractiveManager* manager = FindManager()) manager->PlayNext();
+}
+
+std::function<void()> UIInteractiveItem::EndOfThisPlay() {
+    const unsigned play = plays_;
+    return [this, play] {
+        if (plays_ == play) NextStep();
+    };
 }
 
 bool UIInteractiveItem::AdvanceOnce() {
@@ -35,13 +48,34 @@ bool UIInteractiveItem::AdvanceOnce() {
 
 stage::GameObject* UIInteractiveItem::This() {
     if (stage::GameObject* cached = InteractiveItem.Get()) return cached;
+    if (TargetLost()) {
+        ReportLostTarget();
+        return nullptr;
+    }
     stage::GameObject* target = ResolveTarget();
     InteractiveItem = target;
     return target;
 }
 
+bool UIInteractiveItem::TargetLost() const {
+    return InteractiveItem.Raw() && !InteractiveItem.Get();
+}
+
+void UIInteractiveItem::ReportLostTarget() {
+    if (lossReported_ == plays_) return;
+    lossReported_ = plays_;
+    stage::Log::Error("step " + Type().name + " on " + GetGameObject()->Path() +
+                      ": its target is gone; the step is skipped");
+}
+
+void UIInteractiveItem::Skip() {
+    ++plays_;
+    ReportLostTarget();
+}
+
 stage::GameObject* UIInteractiveItem::ResolveTarget() const {
     if (stage::GameObject* cached = InteractiveItem.Get()) return cached;
+    if (TargetLost()) return nullptr;
     stage::GameObject* own = GetGameObject();
     stage::GameObject* parent = own->Parent();
     if (own->GetComponent<UIInteractiveManager>())

@@ -6,7 +6,7 @@
 #include "game/common/my_play_sound.h"
 #include "game/common/object_tools.h"
 #include "game/common/pointer_relays.h"
-#include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_effects.h"
 #include "stage/core/log.h"
 #include "stage/ui/canvas_group.h"
 
@@ -60,10 +60,8 @@ void UIInteractiveManager::Start() {
     if (AutoPlayFirst) Play();
     if (ShakeWhenEnable) {
         group->blocksRaycasts = true;
-        stage::Ref<UIInteractiveManager> self(this);
-        GetGameObject()->GetOrAddComponent<PointerDown>()->trigger.AddListener([self] {
-            if (self) self->OnTap();
-        });
+        GetGameObject()->GetOrAddComponent<PointerDown>()->trigger.AddListener([this] { OnTap(); },
+                                                                               this);
     }
     if (MarkWhenFinish) {
         stage::GameObject* mark = GetGameObject()->FindChild(kMarkName);
@@ -101,11 +99,32 @@ void UIInteractiveManager::PlayNext() {
         Finish();
         return;
     }
-    if (UIInteractiveItem* step = items[size_t(currentIndex)].Get())
-        step->Play();
-    else
+    UIInteractiveItem* step = items[size_t(currentIndex)].Get();
+    if (!step) {
         stage::Log::Warning("PlayNext: step " + std::to_string(currentIndex) + " of " +
                             GetGameObject()->Name() + " is gone");
+        return;
+    }
+    if (step->TargetLost()) {
+        SkipLostStep(step);
+        return;
+    }
+    step->Play();
+}
+
+void UIInteractiveManager::SkipLostStep(UIInteractiveItem* step) {
+    step->Skip();
+    PlayNext();
+}
+
+void UIInteractiveManager::Update() {
+    // A step whose target was destroyed while it ran is skipped, not left waiting.
+    if (!isPlaying() || isFinish) return;
+    UIInteractiveItem* step = items[size_t(currentIndex)].Get();
+    if (step && step->TargetLost()) {
+        step->ReportLostTarget();
+        PlayNext();
+    }
 }
 
 void UIInteractiveManager::Finish() {

@@ -52,6 +52,8 @@
 // Drop targets of trigger mode are objects with {"type": "TriggerActivation", "oneTime"}
 // and a collider (a listed target gets a box collider of its size when it has none).
 //
+// A step whose target is destroyed (before or while it plays) is logged and skipped.
+//
 // Chapter code calls Play(), PlayNext() (to release a step that waits for it) and Finish();
 // event lists may call the same by name. `wandlight --validate` reports a step whose
 // target, trigger, message receiver or message method does not exist.
@@ -94,8 +96,10 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
+    void SkipLostStep(UIInteractiveItem* step);
     void OnTap();
     void DisableAll();
     void FinishEffects();

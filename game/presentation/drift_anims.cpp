@@ -53,16 +53,17 @@ void Cloud2DMoveAnim::Play() {
     const float span = std::fabs(restartX - endX);
     const float d = stage::Random::Range(durationMin, durationMax);
     const float time = span > 0 ? d * std::fabs(t->Position().x - endX) / span : 0;
-    stage::Ref<Cloud2DMoveAnim> self(this);
     tweener = stage::Tweens::MoveX(t, endX, time)
                   .SetEase(stage::Ease::Linear)
-                  .OnComplete([self, loop, restartX] {
-                      if (!self || self->loop_ != loop) return;
-                      self->tweener = {};  // done: restarting must not complete it again
-                      stage::Vec3 p = self->GetTransform()->Position();
-                      self->GetTransform()->SetPosition({restartX, p.y, p.z});
-                      self->Play();
-                  });
+                  .OnComplete(
+                      [this, loop, restartX] {
+                          if (loop_ != loop) return;
+                          tweener = {};  // done: restarting must not complete it again
+                          stage::Vec3 p = GetTransform()->Position();
+                          GetTransform()->SetPosition({restartX, p.y, p.z});
+                          Play();
+                      },
+                      this);
 }
 
 // ---- CharacterSampleAnim_idle ----
@@ -89,11 +90,8 @@ void CharacterSampleAnim_idle::Breathe(float size, bool grow) {
         stage::Tweens::AnchorMoveY(rect, y, time);
     else
         stage::Tweens::LocalMoveY(GetTransform(), y, time);
-    stage::Ref<CharacterSampleAnim_idle> self(this);
-    stage::Tweens::Scale(GetTransform(), size, time).OnComplete([self, grow] {
-        if (!self) return;
-        grow ? self->Scale2() : self->Scale1();
-    });
+    stage::Tweens::Scale(GetTransform(), size, time)
+        .OnComplete([this, grow] { grow ? Scale2() : Scale1(); }, this);
 }
 
 // ---- ChangeScaleScript ----

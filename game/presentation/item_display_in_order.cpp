@@ -1,6 +1,6 @@
 #include "game/presentation/item_display_in_order.h"
 
-#include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_effects.h"
 #include "stage/tween/tween_manager.h"
 #include "stage/ui/canvas_group.h"
 

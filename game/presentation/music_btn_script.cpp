@@ -45,10 +45,7 @@ void MusicBtnScript::Init() {
         stage::Log::Warning(Type().name + ": btn is null on " + GetGameObject()->Path());
         return;
     }
-    stage::Ref<MusicBtnScript> self(this);
-    btn->onClick.AddListener([self] {
-        if (self) self->OnClick();
-    });
+    btn->onClick.AddListener([this] { OnClick(); }, this);
     DisplayUpdate();
 }
 

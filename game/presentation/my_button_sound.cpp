@@ -16,12 +16,9 @@ void MyButtonSound::Start() {
 }
 
 void MyButtonSound::InitInvoke() {
-    stage::Ref<MyButtonSound> self(this);
-    auto play = [self] {
-        if (self) MyPlaySound::Play(self->soundName, 0);
-    };
-    if (auto* button = GetComponent<stage::Button>()) button->onClick.AddListener(play);
-    if (auto* relay = GetComponent<PointerDown>()) relay->trigger.AddListener(play);
+    auto play = [this] { MyPlaySound::Play(soundName, 0); };
+    if (auto* button = GetComponent<stage::Button>()) button->onClick.AddListener(play, this);
+    if (auto* relay = GetComponent<PointerDown>()) relay->trigger.AddListener(play, this);
 }
 
 }  // namespace wl

@@ -2,7 +2,7 @@
 
 #include "game/common/my_play_sound.h"
 #include "game/common/object_tools.h"
-#include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_effects.h"
 #include "stage/core/random.h"
 #include "stage/render/particle_system.h"
 #include "stage/tween/shortcuts.h"
@@ -84,14 +84,15 @@ void UIScaleAnim::ToMin() {
 void UIScaleAnim::ScaleTo(stage::Vec3 scale, bool toMax) {
     const unsigned loop = ++loop_;
     tweener.Kill(false);
-    stage::Ref<UIScaleAnim> self(this);
     tweener =
         stage::Tweens::Scale(GetTransform(), scale, stage::Random::Range(durationMin, durationMax))
             .SetEase(ease)
-            .OnComplete([self, loop, toMax] {
-                if (!self || self->loop_ != loop) return;
-                toMax ? self->ToMin() : self->ToMax();
-            });
+            .OnComplete(
+                [this, loop, toMax] {
+                    if (loop_ != loop) return;
+                    toMax ? ToMin() : ToMax();
+                },
+                this);
 }
 
 void UIScaleAnim::Stop() {
@@ -146,15 +147,16 @@ void UIMoveAnim::FlowRight() {
 
 void UIMoveAnim::Flow(bool vertical, float to, void (UIMoveAnim::*next)()) {
     const unsigned loop = loop_;
-    stage::Ref<UIMoveAnim> self(this);
     const float time = stage::Random::Range(timeMin, timeMax);
     stage::Transform* t = GetTransform();
     tweener =
         (vertical ? stage::Tweens::LocalMoveY(t, to, time) : stage::Tweens::LocalMoveX(t, to, time))
             .SetEase(stage::Ease::Linear)
-            .OnComplete([self, loop, next] {
-                if (self && self->loop_ == loop) (self.Get()->*next)();
-            });
+            .OnComplete(
+                [this, loop, next] {
+                    if (loop_ == loop) (this->*next)();
+                },
+                this);
 }
 
 void UIMoveAnim::Stop() {
@@ -173,10 +175,11 @@ void UIJumpAnim::Play() {
     Restart(tweener, loop_);
     MyPlaySound::Play(jumpSoundName);
     const unsigned loop = loop_;
-    stage::Ref<UIJumpAnim> self(this);
-    tweener = Jump().OnComplete([self, loop] {
-        if (self && self->loop_ == loop) self->Landed();
-    });
+    tweener = Jump().OnComplete(
+        [this, loop] {
+            if (loop_ == loop) Landed();
+        },
+        this);
 }
 
 void UIJumpAnim::Landed() {
@@ -214,12 +217,13 @@ void UIFadeAnim::Show() {
 void UIFadeAnim::FadeTo(float alpha, void (UIFadeAnim::*next)()) {
     Restart(tweener, loop_);
     const unsigned loop = loop_;
-    stage::Ref<UIFadeAnim> self(this);
     tweener = MyUGUI::Fade(GetGameObject(), alpha, duration)
                   .SetEase(stage::Ease::Linear)
-                  .OnComplete([self, loop, next] {
-                      if (self && self->loop_ == loop && self->isLoop) (self.Get()->*next)();
-                  });
+                  .OnComplete(
+                      [this, loop, next] {
+                          if (loop_ == loop && isLoop) (this->*next)();
+                      },
+                      this);
 }
 
 }  // namespace wl

@@ -1,6 +1,6 @@
 #include "game/presentation/ui_rotate_anims.h"
 
-#include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_effects.h"
 #include "stage/core/random.h"
 #include "stage/core/transform.h"
 #include "stage/tween/shortcuts.h"
@@ -48,14 +48,15 @@ void UILoopRotateAnim::TurnTo(float angleZ, bool left) {
     tweener.Kill(false);
     stage::Transform* t = GetTransform();
     const stage::Vec3 now = t->LocalEulerAngles();
-    stage::Ref<UILoopRotateAnim> self(this);
     tweener =
         stage::Tweens::LocalRotate(t, {now.x, now.y, angleZ}, m_duration, stage::RotateMode::Fast)
             .SetDelay(stage::Random::Range(delayMin, delayMax))
-            .OnComplete([self, loop, left] {
-                if (!self || self->loop_ != loop) return;
-                left ? self->ToRight() : self->ToLeft();
-            });
+            .OnComplete(
+                [this, loop, left] {
+                    if (loop_ != loop) return;
+                    left ? ToRight() : ToLeft();
+                },
+                this);
 }
 
 // ---- UIPunchRotationAnim ----
@@ -70,10 +71,13 @@ void UIPunchRotationAnim::Punch(float delay) {
     tweener = {};
     old.Kill(true);
     const unsigned loop = loop_;
-    stage::Ref<UIPunchRotationAnim> self(this);
-    tweener = MyUGUI::PunchRotation(GetTransform()).SetDelay(delay).OnComplete([self, loop] {
-        if (self && self->loop_ == loop) self->Punch(stage::Random::Range(3.0f, 5.0f));
-    });
+    tweener = MyUGUI::PunchRotation(GetTransform())
+                  .SetDelay(delay)
+                  .OnComplete(
+                      [this, loop] {
+                          if (loop_ == loop) Punch(stage::Random::Range(3.0f, 5.0f));
+                      },
+                      this);
 }
 
 void UIPunchRotationAnim::Stop() {

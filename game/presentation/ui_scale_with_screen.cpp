@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_effects.h"
 #include "stage/core/game_object.h"
 #include "stage/core/log.h"
 #include "stage/core/transform.h"

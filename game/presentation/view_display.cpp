@@ -164,14 +164,13 @@ void ViewDisplay::ShowNext(bool instantAnimation) {
         stage::Log::Warning(kMissingTween);
         return;
     }
-    stage::Ref<ViewDisplay> self(this);
-    auto next = [self, run = run_, instantAnimation] {
-        if (self && self->run_ == run) self->ShowNext(instantAnimation);
+    auto next = [this, run = run_, instantAnimation] {
+        if (run_ == run) ShowNext(instantAnimation);
     };
     if (playNextGroupWhenFinish)
-        last.OnComplete(next);
+        last.OnComplete(next, this);
     else
-        last.OnStart(next);
+        last.OnStart(next, this);
 }
 
 void ViewDisplay::End() {
@@ -210,10 +209,11 @@ void ViewDisplay::HideNext(bool instantAnimation) {
         return;
     }
     if (first.IsAlive()) {
-        stage::Ref<ViewDisplay> self(this);
-        first.OnComplete([self, run = run_] {
-            if (self && self->run_ == run) self->HideNext(false);
-        });
+        first.OnComplete(
+            [this, run = run_] {
+                if (run_ == run) HideNext(false);
+            },
+            this);
         return;
     }
     stage::GameObject* firstObject = group.itemInfos.front().go.Get();

@@ -79,10 +79,7 @@ void ViewItemDisplay::ShowNext(bool instantAnimation, float delayOffset) {
                                                         instantAnimation, &running_));
     }
     if (tweeners.empty() || !tweeners.back().IsAlive()) return;
-    stage::Ref<ViewItemDisplay> self(this);
-    tweeners.back().OnComplete([self] {
-        if (self) self->End();
-    });
+    tweeners.back().OnComplete([this] { End(); }, this);
 }
 
 void ViewItemDisplay::Hide() {
@@ -104,10 +101,7 @@ void ViewItemDisplay::HideNext(bool instantAnimation, float delayOffset) {
                                                             delayTime + delayOffset, false,
                                                             &running_));
     if (tweeners.empty() || !tweeners.back().IsAlive()) return;
-    stage::Ref<ViewItemDisplay> self(this);
-    tweeners.back().OnComplete([self] {
-        if (self) self->HideEnd();
-    });
+    tweeners.back().OnComplete([this] { HideEnd(); }, this);
 }
 
 void ViewItemDisplay::End() {

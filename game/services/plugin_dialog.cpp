@@ -36,10 +36,7 @@ void PluginDialog::Awake() {
 void PluginDialog::Start() {
     if (!IsOpenOne()) return;
     UpdateTexts();
-    stage::Ref<PluginDialog> self(this);
-    OnClick(closeBtn, "closeBtn", [self] {
-        if (self) self->Close();
-    });
+    OnClick(closeBtn, "closeBtn", [this] { Close(); });
     BindButtons();
     if (panel) {
         // On unscaled time: the dialog opens even while the game is paused.
@@ -61,10 +58,7 @@ void PluginDialog::OnClick(const stage::Ref<stage::Button>& button, const char* 
         stage::Log::Warning(Type().name + ": " + field + " is null");
         return;
     }
-    stage::Ref<PluginDialog> self(this);
-    button->onClick.AddListener([self, action = std::move(action)] {
-        if (self) action();
-    });
+    button->onClick.AddListener(std::move(action), this);
 }
 
 void PluginDialog::UpdateTexts() {

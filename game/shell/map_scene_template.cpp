@@ -26,21 +26,22 @@ STAGE_REGISTER(MapSceneTemplate) {
 }
 
 void MapSceneTemplate::AddLevelHandler(stage::Button* button) {
-    stage::Ref<MapSceneTemplate> self(this);
     stage::Ref<stage::GameObject> object(button->GetGameObject());
-    button->onClick.AddListener([self, object] {
-        if (!self || !object) return;
-        // The chapter index is the object's name.
-        const std::string& name = object->Name();
-        int index = 0;
-        auto [ptr, ec] = std::from_chars(name.data(), name.data() + name.size(), index);
-        if (ec != std::errc() || ptr != name.data() + name.size()) {
-            stage::Log::Error("MapSceneTemplate: chapter button name '" + name +
-                              "' is not a number");
-            return;
-        }
-        self->LevelBtnClick(index);
-    });
+    button->onClick.AddListener(
+        [this, object] {
+            if (!object) return;
+            // The chapter index is the object's name.
+            const std::string& name = object->Name();
+            int index = 0;
+            auto [ptr, ec] = std::from_chars(name.data(), name.data() + name.size(), index);
+            if (ec != std::errc() || ptr != name.data() + name.size()) {
+                stage::Log::Error("MapSceneTemplate: chapter button name '" + name +
+                                  "' is not a number");
+                return;
+            }
+            LevelBtnClick(index);
+        },
+        this);
 }
 
 void MapSceneTemplate::Start() {

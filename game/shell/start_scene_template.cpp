@@ -23,10 +23,7 @@ void StartSceneTemplate::Start() {
     TitleDisplay();
     if (!startBtn) return;
     auto* button = startBtn->GetGameObject()->GetOrAddComponent<stage::Button>();
-    stage::Ref<StartSceneTemplate> self(this);
-    button->onClick.AddListener([self] {
-        if (self) self->StartBtnClick();
-    });
+    button->onClick.AddListener([this] { StartBtnClick(); }, this);
     // The start button pulses between 0.9 and 1.2.
     startBtn->SetLocalScale({0.9f, 0.9f, 1});
     stage::Tweens::Scale(startBtn.Get(), stage::Vec3{1.2f, 1.2f, 1}, 1.0f)

@@ -24,12 +24,8 @@ STAGE_REGISTER(PlotDialogueDisplay3) {
 }
 
 void PlotDialogueStepper::Start() {
-    stage::Ref<PlotDialogueStepper> self(this);
     for (const auto& b : buttons)
-        if (b)
-            b->onClick.AddListener([self] {
-                if (self) self->PlayNext();
-            });
+        if (b) b->onClick.AddListener([this] { PlayNext(); }, this);
 }
 
 void PlotDialogueStepper::Update() {

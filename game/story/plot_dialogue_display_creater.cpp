@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "game/common/my_play_sound.h"
-#include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_effects.h"
 #include "game/presentation/view_item_display.h"
 #include "stage/core/log.h"
 #include "stage/core/time.h"
@@ -61,10 +61,7 @@ void PlotDialogueDisplayCreater::BindNextBtn() {
                             GetGameObject()->Name());
         return;
     }
-    stage::Ref<PlotDialogueDisplayCreater> self(this);
-    nextBtn->onClick.AddListener([self] {
-        if (self) self->ShowNextText();
-    });
+    nextBtn->onClick.AddListener([this] { ShowNextText(); }, this);
 }
 
 void PlotDialogueDisplayCreater::Start() {

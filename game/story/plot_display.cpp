@@ -20,14 +20,14 @@ STAGE_REGISTER(PlotDisplay) {
 }
 
 void PlotDisplay::Start() {
-    stage::Ref<PlotDisplay> self(this);
     for (const auto& b : buttons)
         if (b)
-            b->onClick.AddListener([self] {
-                if (!self) return;
-                MyPlaySound::Play("click_btn");
-                self->PlayNext();
-            });
+            b->onClick.AddListener(
+                [this] {
+                    MyPlaySound::Play("click_btn");
+                    PlayNext();
+                },
+                this);
 }
 
 void PlotDisplay::Play() {
@@ -47,21 +47,19 @@ void PlotDisplay::PlayNext() {
         Finish();
         return;
     }
-    stage::Ref<PlotDisplay> self(this);
+    // `then` runs from Display's listener, which is bound to this display.
     if (currentIndex < 0) {
         currentIndex = 0;
         Display(0, true, {});
     } else if (currentIndex < last) {
-        Display(currentIndex, false, [self] {
-            if (!self) return;
-            ++self->currentIndex;
-            self->Display(self->currentIndex, true, {});
+        Display(currentIndex, false, [this] {
+            ++currentIndex;
+            Display(currentIndex, true, {});
         });
     } else {
-        Display(currentIndex, false, [self] {
-            if (!self) return;
-            ++self->currentIndex;
-            self->Finish();
+        Display(currentIndex, false, [this] {
+            ++currentIndex;
+            Finish();
         });
     }
 }
@@ -79,14 +77,14 @@ void PlotDisplay::Display(int i, bool show, std::function<void()> then) {
     isTransitions = true;
     // One-shot: the page's display reports the end of every later show and hide too.
     auto id = std::make_shared<stage::ListenerId>(0);
-    stage::Ref<PlotDisplay> self(this);
     stage::Ref<ViewDisplay> page(view);
-    *id = view->finishDelegate.AddListener([self, page, id, then] {
-        if (page) page->finishDelegate.RemoveListener(*id);
-        if (!self) return;
-        self->isTransitions = false;
-        if (then) then();
-    });
+    *id = view->finishDelegate.AddListener(
+        [this, page, id, then] {
+            if (page) page->finishDelegate.RemoveListener(*id);
+            isTransitions = false;
+            if (then) then();
+        },
+        this);
     if (show)
         view->Show();
     else

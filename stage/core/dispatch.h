@@ -60,6 +60,25 @@ void Dispatch(const char* what, const Owner& owner, F&& fn) {
     }
 }
 
+// Runs `fn` as `owner`'s code if the owner lives; false (nothing run) once it is gone. The
+// one lifetime rule of everything that runs later: scheduled calls, bus handlers, bound
+// event-list listeners and bound tween callbacks.
+template <class F>
+bool DispatchOwned(const char* what, const Owner& owner, F&& fn) {
+    if (!owner.Alive()) return false;
+    Dispatch(what, owner, std::forward<F>(fn));
+    return true;
+}
+
+// `fn` bound to `owner`, for a callback kept by something that may outlive the owner: each
+// call runs `fn` as the owner's code, or does nothing once the owner is gone.
+template <class F>
+auto BindToOwner(F fn, Owner owner) {
+    return [fn = std::move(fn), owner = std::move(owner)](auto&&... args) {
+        DispatchOwned("bound callback", owner, [&] { fn(std::forward<decltype(args)>(args)...); });
+    };
+}
+
 // A label for log lines: "'Canvas/Panel' (Button)", "'Canvas/Panel'", or "the engine".
 std::string DescribeObject(const Object* object);
 

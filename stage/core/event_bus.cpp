@@ -46,14 +46,10 @@ void EventBus::Broadcast(std::type_index type, void* event) {
         if (i >= list.size()) break;
         Entry& entry = list[i];
         if (entry.id == 0) continue;
-        if (!entry.owner.Alive()) {
-            entry.id = 0;
-            continue;
-        }
         // Copies: the listener may unsubscribe itself or grow the list.
         auto fn = entry.fn;
         Owner owner = entry.owner;
-        Dispatch("event handler", owner, [&] { fn(event); });
+        if (!DispatchOwned("event handler", owner, [&] { fn(event); })) entry.id = 0;
     }
     --depth_;
     Sweep(lists_[type]);

@@ -1,7 +1,16 @@
 #pragma once
 // An event list: calls authored in data (target object, component type, method, argument)
 // plus listeners added and removed in code. Invoke() runs the data calls first, then the
-// code listeners, each in the order they were added.
+// code listeners, each in the order they were added. Listeners added during an Invoke wait
+// for the next one; listeners removed during it are not called.
+//
+// A listener may be bound to an owner (owner.h), usually the component that adds it:
+//
+//   button->onClick.AddListener([this] { Open(); }, this);
+//
+// It then runs as the owner's code and is dropped, never called, once the owner is destroyed
+// or its scene unloads, as scheduled calls and bus handlers are: no guard, no id to remove
+// in OnDestroy. An unbound listener lasts as long as the list.
 //
 // In data: [{"target": "Canvas/Panel", "component": "ViewDisplay", "method": "Show",
 //            "argument": 1}, ...]. The component "GameObject" names the object itself
@@ -10,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "stage/core/dispatch.h"
 #include "stage/core/game_object.h"
 #include "stage/core/type_registry.h"
 
@@ -48,9 +58,11 @@ template <class... Args>
 class EventListOf {
 public:
     ListenerId AddListener(std::function<void(Args...)> fn) {
-        ListenerId id = nextId_++;
-        listeners_.push_back({id, std::move(fn)});
-        return id;
+        return Add(std::move(fn), Owner(), false);
+    }
+    // Bound to `owner` (see the top of this file).
+    ListenerId AddListener(std::function<void(Args...)> fn, Owner owner) {
+        return Add(std::move(fn), std::move(owner), true);
     }
     void RemoveListener(ListenerId id) {
         for (auto& l : listeners_)
@@ -63,7 +75,7 @@ public:
     }
     size_t ListenerCount() const {
         size_t n = 0;
-        for (const auto& l : listeners_) n += l.id != 0;
+        for (const auto& l : listeners_) n += l.id != 0 && l.owner.Alive();
         return n;
     }
 
@@ -76,9 +88,16 @@ public:
         ++depth_;
         size_t count = listeners_.size();
         for (size_t i = 0; i < count && i < listeners_.size(); ++i) {
-            if (listeners_[i].id == 0) continue;
-            auto fn = listeners_[i].fn;
-            fn(args...);
+            Listener& l = listeners_[i];
+            if (l.id == 0) continue;
+            if (!l.bound) {
+                auto fn = l.fn;  // a copy: the listener may remove itself or grow the list
+                fn(args...);
+                continue;
+            }
+            auto fn = l.fn;
+            Owner owner = l.owner;
+            if (!DispatchOwned("event listener", owner, [&] { fn(args...); })) l.id = 0;
         }
         --depth_;
         if (depth_ == 0) std::erase_if(listeners_, [](const auto& l) { return l.id == 0; });
@@ -88,9 +107,18 @@ public:
 
 private:
     struct Listener {
-        ListenerId id;
+        ListenerId id;  // 0: removed, swept once no Invoke runs
         std::function<void(Args...)> fn;
+        Owner owner;  // the engine when unbound: always alive
+        bool bound;
     };
+    ListenerId Add(std::function<void(Args...)> fn, Owner owner, bool bound) {
+        ListenerId id = nextId_++;
+        if (depth_ == 0)  // dead bound listeners go when no Invoke walks the list
+            std::erase_if(listeners_, [](const auto& l) { return l.id == 0 || !l.owner.Alive(); });
+        listeners_.push_back({id, std::move(fn), std::move(owner), bound});
+        return id;
+    }
     ListenerId nextId_ = 1;
     int depth_ = 0;
     std::vector<Listener> listeners_;

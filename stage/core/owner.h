@@ -1,7 +1,10 @@
 #pragma once
 // Owners of what runs later. Every tween, scheduled call, routine and bus subscription has
 // an owner: an object (a GameObject or a Component), a scene, or the engine itself. When the
-// owner is destroyed, or its scene unloads, what it owns is dropped and never runs.
+// owner is destroyed, or its scene unloads, what it owns is dropped and never runs. An
+// event-list listener or a tween callback may be bound to an owner too (event_list.h,
+// tween.h); scheduled calls, bus handlers and bound callbacks all run through DispatchOwned
+// (dispatch.h).
 //
 // Code that does not name an owner gets Owner::Current(): the component whose hook, event
 // handler or callback is running, else the owner of the call being run, else (the engine's

@@ -103,8 +103,7 @@ void Scheduler::RunCall(CallId id) {
     if (it == calls_.end()) return;  // killed
     Call call = std::move(it->second);
     calls_.erase(it);
-    if (!call.owner.Alive()) return;
-    Dispatch("scheduled call", call.owner, call.fn);
+    DispatchOwned("scheduled call", call.owner, call.fn);
 }
 
 void Scheduler::RunQueue(Queue& queue, double now, long long frame, CallId limit) {

@@ -36,6 +36,13 @@ public:
     TweenSequence& PrependInterval(float seconds);
     TweenSequence& AppendCallback(TweenCallback fn);
     TweenSequence& InsertCallback(float time, TweenCallback fn);
+    // Bound to `owner` (see tween.h).
+    TweenSequence& AppendCallback(TweenCallback fn, Owner owner) {
+        return AppendCallback(detail::BindCallback(std::move(fn), std::move(owner)));
+    }
+    TweenSequence& InsertCallback(float time, TweenCallback fn, Owner owner) {
+        return InsertCallback(time, detail::BindCallback(std::move(fn), std::move(owner)));
+    }
 
     operator Tween() const { return Tween(node_); }
 };

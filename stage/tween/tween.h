@@ -6,6 +6,14 @@
 //
 // Settings belong before the tween starts (delay, loops, relative, From); changing them on
 // a dead handle does nothing.
+//
+// A callback may be bound to an owner, usually the component that sets it:
+//
+//   Tweens::Fade(image, 0, 0.3f).OnComplete([this] { Hide(); }, this);
+//
+// It then runs as the owner's code and never once the owner is destroyed, while the tween
+// itself goes on (it dies with its target). An unbound callback runs as the code of the
+// tween's target (or, without one, of the code that made the tween).
 #include <functional>
 #include <memory>
 
@@ -114,9 +122,17 @@ public:
         DoSet(&TweenNode::onStart, std::move(fn));
         return self();
     }
+    Self& OnStart(TweenCallback fn, Owner owner) {
+        DoSet(&TweenNode::onStart, BindCallback(std::move(fn), std::move(owner)));
+        return self();
+    }
     // After every step.
     Self& OnUpdate(TweenCallback fn) {
         DoSet(&TweenNode::onUpdate, std::move(fn));
+        return self();
+    }
+    Self& OnUpdate(TweenCallback fn, Owner owner) {
+        DoSet(&TweenNode::onUpdate, BindCallback(std::move(fn), std::move(owner)));
         return self();
     }
     // When it reaches its end (also when killed with completion).
@@ -124,9 +140,17 @@ public:
         DoSet(&TweenNode::onComplete, std::move(fn));
         return self();
     }
+    Self& OnComplete(TweenCallback fn, Owner owner) {
+        DoSet(&TweenNode::onComplete, BindCallback(std::move(fn), std::move(owner)));
+        return self();
+    }
     // When it ends for any reason other than losing its target.
     Self& OnKill(TweenCallback fn) {
         DoSet(&TweenNode::onKill, std::move(fn));
+        return self();
+    }
+    Self& OnKill(TweenCallback fn, Owner owner) {
+        DoSet(&TweenNode::onKill, BindCallback(std::move(fn), std::move(owner)));
         return self();
     }
 

@@ -14,6 +14,15 @@ namespace {
 constexpr double kEpsilon = 1e-5;
 }  // namespace
 
+namespace detail {
+TweenCallback BindCallback(TweenCallback fn, Owner owner) {
+    if (!fn) return nullptr;
+    return [fn = std::move(fn), owner = std::move(owner)] {
+        DispatchOwned("tween callback", owner, fn);
+    };
+}
+}  // namespace detail
+
 void TweenNode::SetTarget(const Object* target) {
     target_ = target;
     targetLife_ = target ? target->LifeToken() : nullptr;

@@ -27,6 +27,11 @@ enum class LoopType {
 
 using TweenCallback = std::function<void()>;
 
+namespace detail {
+// `fn` bound to `owner`: it runs as the owner's code, and not at all once the owner is gone.
+TweenCallback BindCallback(TweenCallback fn, Owner owner);
+}  // namespace detail
+
 class TweenNode {
 public:
     TweenNode() = default;

@@ -258,10 +258,7 @@ void GridView::Awake() {
 void GridView::OnEnable() {
     listened_ = Scroll();
     if (ScrollRect* s = listened_.Get()) {
-        Ref<GridView> self(this);
-        listener_ = s->onValueChanged.AddListener([self](Vec2) {
-            if (self) self->UpdateCells(false);
-        });
+        listener_ = s->onValueChanged.AddListener([this](Vec2) { UpdateCells(false); }, this);
     }
 }
 

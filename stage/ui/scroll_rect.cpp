@@ -321,17 +321,14 @@ void ScrollRect::LinkScrollbars(bool link) {
         linkedV_ = nullptr;
         return;
     }
-    Ref<ScrollRect> self(this);
     linkedH_ = horizontalScrollbar;
     linkedV_ = verticalScrollbar;
     if (Scrollbar* h = linkedH_.Get())
-        listenerH_ = h->onValueChanged.AddListener([self](float v) {
-            if (self) self->SetNormalizedOn(v, 0);
-        });
+        listenerH_ =
+            h->onValueChanged.AddListener([this](float v) { SetNormalizedOn(v, 0); }, this);
     if (Scrollbar* v = linkedV_.Get())
-        listenerV_ = v->onValueChanged.AddListener([self](float value) {
-            if (self) self->SetNormalizedOn(value, 1);
-        });
+        listenerV_ =
+            v->onValueChanged.AddListener([this](float value) { SetNormalizedOn(value, 1); }, this);
 }
 
 }  // namespace stage

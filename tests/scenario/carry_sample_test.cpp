@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "game/chapters/common/progress_bar.h"
 #include "game/interaction/item_carry.h"
 #include "game/interaction/item_watchers.h"
 #include "game/interaction/ui_interactive_manager.h"
+#include "game/presentation/progress_bar.h"
 #include "stage/physics2d/collider2d.h"
 #include "stage/ui/canvas_group.h"
 #include "tests/support/harness.h"

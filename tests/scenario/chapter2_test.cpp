@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/chapters/chapter2/lv2_game_manager.h"
+#include "game/chapters/chapter2/chapter_manager.h"
 #include "game/interaction/item_watchers.h"
 #include "game/shell/victory_view.h"
 #include "stage/core/scene.h"

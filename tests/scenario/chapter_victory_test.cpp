@@ -21,7 +21,7 @@ TEST(ChapterVictoryScenario, DialogueThenVictoryThenBackToTheMapAtThatChapter) {
     std::vector<std::string> scenes;
     bool dialoguePlayed = false, victoryShown = false;
     std::string failure;
-    bool passed = h.PlayScript("level3", failure, [&] {
+    bool passed = h.PlayScript("chapter3", failure, [&] {
         const std::string& name = h.GetEngine().Scenes().ActiveScene()->Name();
         if (scenes.empty() || scenes.back() != name) scenes.push_back(name);
         if (name != "Level3") return;
@@ -52,7 +52,7 @@ TEST(ChapterVictoryScenario, PlaysFromAMapOpenedAtAnotherChapter) {
         stage::testing::Harness h;
         h.GetEngine().Store().SetInt("LastLevel", last);
         std::string failure;
-        EXPECT_TRUE(h.PlayScript("level3", failure)) << failure;
+        EXPECT_TRUE(h.PlayScript("chapter3", failure)) << failure;
         EXPECT_EQ(h.GetEngine().Store().GetInt("LastLevel"), 2);
     }
 }

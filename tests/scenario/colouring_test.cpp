@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "game/chapters/common/progress_bar.h"
 #include "game/interaction/image_change.h"
 #include "game/interaction/mul_image_change.h"
+#include "game/presentation/progress_bar.h"
 #include "stage/ui/image.h"
 #include "tests/support/harness.h"
 

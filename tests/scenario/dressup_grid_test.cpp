@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "game/DressUpSystem/dress_class_lists.h"
 #include "game/common/data_int.h"
+#include "game/dress_up/dress_class_lists.h"
 #include "game/presentation/view_item_display.h"
 #include "stage/core/log.h"
 #include "tests/support/harness.h"

@@ -8,12 +8,13 @@
 #include <set>
 #include <string>
 
-#include "game/DressUpSystem/dress_up_system_create2.h"
+#include "game/dress_up/dress_up_system_create2.h"
 #include "game/interaction/image_change.h"
 #include "game/presentation/view_item_display.h"
 #include "stage/core/engine.h"
 #include "stage/core/settings_store.h"
 #include "stage/store/sqlite_settings_store.h"
+#include "stage/ui/canvas_group.h"
 #include "tests/support/harness.h"
 
 using namespace stage;
@@ -28,12 +29,14 @@ DressUpSystemCreate2* Screen(stage::testing::Harness& h, const char* path = kScr
     return h.Find(path)->GetComponent<DressUpSystemCreate2>();
 }
 
-// Kind -> names of the items showing (a hair item shows as a back and a front picture).
+// Kind -> names of the items on screen (a hair item shows as a back and a front picture);
+// a picture hidden under a garment that excludes it is not worn.
 std::map<std::string, std::set<std::string>> Worn(DressUpSystemCreate2* screen) {
     std::map<std::string, std::set<std::string>> worn;
     for (const auto& entity : screen->entityDataList) {
         auto* ctrl = entity->GetGameObject()->GetComponent<DressUpEntityCtrl>();
-        if (ctrl->IsShowing()) worn[entity->typeName].insert(entity->itemName);
+        if (ctrl->IsShowing() && CanvasGroup::EffectiveAlpha(entity->GetGameObject()) > 0.01f)
+            worn[entity->typeName].insert(entity->itemName);
     }
     return worn;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/common/dont_destory_go.h"
+#include "game/common/keep_across_scenes.h"
 #include "game/shell/back_btn_action.h"
 #include "game/shell/my_scene_loader.h"
 #include "stage/physics2d/layer_mask.h"

@@ -383,10 +383,20 @@ def clear_icon():
 
 
 def brush():
+    """The brush without its tip: handle and ferrule (the tip is brush_tip, tinted)."""
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="100" height="260" viewBox="0 0 100 260">'
             '<rect x="38" y="80" width="24" height="170" rx="12" fill="#c39bff" stroke="#7046c9" stroke-width="5"/>'
-            '<rect x="34" y="62" width="32" height="30" rx="6" fill="#e4e8f5" stroke="#9aa3c2" stroke-width="5"/>'
-            '<path d="M34,64 Q24,30 50,8 Q76,30 66,64 Z" fill="#ff8fb8" stroke="#c2407f" stroke-width="5" stroke-linejoin="round"/>'
+            '<rect x="34" y="62" width="32" height="30" rx="6" fill="#e4e8f5" stroke="#9aa3c2" stroke-width="5"/></svg>\n')
+
+
+# The tip's box in the brush picture (x, y, width, height).
+BRUSH_TIP_BOX = (20, 4, 60, 64)
+
+
+def brush_tip():
+    """The brush's tip in white and greys, so that the colour it is drawn in shows."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="60" height="64" viewBox="20 4 60 64">'
+            '<path d="M34,64 Q24,30 50,8 Q76,30 66,64 Z" fill="#ffffff" stroke="#6e6e6e" stroke-width="5" stroke-linejoin="round"/>'
             '<path d="M44,46 Q44,28 52,18" fill="none" stroke="#ffffff" stroke-width="5" stroke-linecap="round"/></svg>\n')
 
 

@@ -4,15 +4,14 @@ catalogue builder loads (content/resources/Template/List/List1Grid, List2Grid,
 Template/Button/Class1Btn, Class2Btn), their SVG art under content/art/dressup/, and the
 development scene DressUpGrid (DressUpGameController over the two recycling grids, the
 model worn by item id). Uses the art of make_dressup_scene.py: run that first."""
-import json
 from pathlib import Path
 
 import dressup_art as art
-from make_dressup_scene import image, rect, write
+from make_dressup_scene import image, rect
+from scene_kit import canvas, delayed_start, msg, run, scene_text, write
 
-ROOT = Path(__file__).resolve().parents[2]
-ART = ROOT / "content/art/dressup"
-RES = ROOT / "content/resources"
+ART = Path("content/art/dressup")
+RES = Path("content/resources")
 SCREEN = "Canvas/Screen"
 MODEL = SCREEN + "/Stage/Model"
 # Icon templates of the catalogue, by resource path.
@@ -57,8 +56,7 @@ def write_art():
 
 def template(name, obj, note):
     obj["name"] = name
-    return f"// {note}, written by tools/content/make_dressup_grid.py.\n" + json.dumps(
-        {"objects": [obj]}, ensure_ascii=False, indent=1) + "\n"
+    return scene_text(f"{note}, written by tools/content/make_dressup_grid.py.", {"objects": [obj]})
 
 
 def grid(root, size, panel, cell, cell_size, columns, extra, cell_components, cell_children):
@@ -190,7 +188,7 @@ def scene():
          "children": [{"name": "Check", "rect": rect((0, 6), (110, 110)),
                        "components": [{"type": "Image", "sprite": "common/check", "raycastTarget": False}]}]},
     ]
-    canvas = [
+    children = [
         {"name": "Background", "rect": {"stretch": True}, "components": [image("room_bg", raycastTarget=False)]},
         {"name": "Screen", "rect": {"stretch": True},
          "components": [{"type": "DressUpGameController",
@@ -205,27 +203,21 @@ def scene():
                        "components": [{"type": "Image", "sprite": "ui/heart", "raycastTarget": False}]}]},
         {"name": "Particles", "rect": {"size": [10, 10]},
          "components": [{"type": "ParticleManager", "particleArray": ["Particle/Star", "Particle/Sparkle"]}]},
-        {"name": "Starter", "components": [{"type": "UIInteractiveManager"}], "children": [
-            {"name": "Wait", "components": [{"type": "DelayOneTime", "delayTime": 0.3}]},
-            {"name": "Open", "components": [{"type": "SendMessageOneTime",
-                                             "myMessage": {"TargetGO": SCREEN, "MessageName": "Play"}}]}]},
+        delayed_start(msg(SCREEN, "Play")),
     ]
     for icon in icons:
         write(RES / f"{ICONS}/{icon['name']}.json",
               template(icon["name"], icon, "An icon of the catalogue-driven dress-up screen"))
-    return {"objects": [{"name": "Canvas", "rect": {"size": [1920, 1080]},
-                         "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}],
-                         "children": canvas}]}
+    return {"objects": [canvas(children)]}
 
 
 def main():
     write_art()
     write_templates()
-    write(ROOT / "content/scenes/DressUpGrid.scene.json",
-          "// The catalogue-driven dress-up screen, written by tools/content/make_dressup_grid.py: a column\n"
-          "// of categories, the recycling item grid, the model worn by item id.\n"
-          + json.dumps(scene(), ensure_ascii=False, indent=1) + "\n")
+    write("content/scenes/DressUpGrid.scene.json", scene_text(
+        "The catalogue-driven dress-up screen, written by tools/content/make_dressup_grid.py: a column\n"
+        "of categories, the recycling item grid, the model worn by item id.", scene()))
 
 
 if __name__ == "__main__":
-    main()
+    run(main)

@@ -11,9 +11,9 @@ import json
 from pathlib import Path
 
 import dressup_art as art
+from scene_kit import canvas, delayed_start, msg, particles, run, scene_text, write
 
-ROOT = Path(__file__).resolve().parents[2]
-ART = ROOT / "content/art/dressup"
+ART = Path("content/art/dressup")
 SCREEN = "Canvas/DressUp"
 MODEL = SCREEN + "/Stage/Model"
 
@@ -38,11 +38,6 @@ ICON_VIEW = {"coat": (120, 330, 260, 300), "dress": (80, 360, 340, 540), "pants"
              "shoe": (150, 800, 200, 200), "necklace": (200, 382, 100, 90), "earring": (104, 278, 56, 60)}
 DRESS_TYPES = {"头发": "Hair", "衣服": "Coat", "裙子": "Other1", "裤子": "Pants", "鞋": "Shoe",
                "项链": "Necklace", "耳环": "Earring", "眼影": "EyeShadow"}
-
-
-def write(path, text):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(text, encoding="utf-8")
 
 
 def garment(short, i):
@@ -73,6 +68,7 @@ def write_art():
     write(ART / "round_button.svg", art.round_button())
     write(ART / "icon_clear.svg", art.clear_icon())
     write(ART / "brush.svg", art.brush())
+    write(ART / "brush_tip.svg", art.brush_tip())
     write(ART / "hanger.svg", art.hanger())
     write(ART / "mirror.svg", art.panel(300, 460, "#eaf6ff", "#e8c14a", 150, 1))
     for _, short, count in KINDS:
@@ -250,6 +246,7 @@ def scene():
                             "components": [{"type": "RectMask2D"}],
                             "children": [{"name": "Model", "rect": rect((0, -30), (500, 1000), scale=0.42),
                                           "children": mirror_children}]}]}
+    tip_x, tip_y, tip_w, tip_h = art.BRUSH_TIP_BOX
     tools = {"name": "Tools", "rect": rect((80, -300), (10, 10)), "children": [
         {"name": "Marker_" + DRAG_KIND, "rect": rect((0, 0), (10, 10)),
          "components": [{"type": "DressUpUseToolAnim", "item": SCREEN + "/Tools/Brush_" + DRAG_KIND}]},
@@ -259,7 +256,9 @@ def scene():
              {"type": "FollowMouse", "followStartType": "ClickStart", "NotCancel": True,
               "positionResetWhenUntouch": True,
               "isTriggerCheck": True}]},
-             {"name": "Tip", "rect": rect((0, 118), (10, 10))}]}]}
+             # Drawn in the colour of the chosen shadow (the first one to begin with).
+             {"name": "Tip", "rect": rect((tip_x + tip_w / 2 - 50, 130 - (tip_y + tip_h / 2)), (tip_w, tip_h)),
+              "components": [image("brush_tip", raycastTarget=False, color=art.EYESHADOWS[0])]}]}]}
     canvas_children = [
         {"name": "Background", "rect": {"stretch": True},
          "components": [image("room_bg", raycastTarget=False)]},
@@ -290,19 +289,10 @@ def scene():
          "components": [{"type": "ViewItemDisplay"}],
          "children": [{"name": "Heart", "rect": rect((0, 0), (120, 120)),
                        "components": [{"type": "Image", "sprite": "ui/heart", "raycastTarget": False}]}]},
- {"name": "Particles", "rect": {"size": [10, 10]},
-         "components": [{"type": "ParticleManager",
-                         "particleArray": ["Particle/Star", "Particle/Ring", "Particle/Sparkle", "Particle/Success"],
-                         "SmallSuccessArray": ["Particle/Star", "Particle/Sparkle"],
-                         "SuccessArray": ["Particle/Success"], "BigSuccessArray": ["Particle/BigSuccess"]}]},
-        {"name": "Starter", "components": [{"type": "UIInteractiveManager"}], "children": [
-            {"name": "Wait", "components": [{"type": "DelayOneTime", "delayTime": 0.3}]},
-            {"name": "Open", "components": [{"type": "SendMessageOneTime",
-                                             "myMessage": {"TargetGO": SCREEN, "MessageName": "Play"}}]}]},
+        particles(),
+        delayed_start(msg(SCREEN, "Play")),
     ]
-    return {"objects": [{"name": "Canvas", "rect": {"size": [1920, 1080]},
-                         "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}],
-                         "children": canvas_children}]}
+    return {"objects": [canvas(canvas_children)]}
 
 
 def catalogue_scene():
@@ -326,30 +316,27 @@ def catalogue_scene():
             groups.append({"name": f"Entity2_{kind}", "rect": rect((0, 0), (500, 1000)),
                            "children": [{"name": f"{kind}_{i}", "rect": {"stretch": True},
                                          "components": [image(f"hair_{i}_back")]} for i in range(count)]})
-    return {"objects": [{"name": "Canvas", "rect": {"size": [1920, 1080]},
-                         "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}],
-                         "children": [{"name": "Catalogue", "active": False, "rect": {"stretch": True},
-                                       "components": [{"type": "DressUpSystemCreate", "path": "DressUpData"}],
-                                       "children": groups}]}]}
+    return {"objects": [canvas([{"name": "Catalogue", "active": False, "rect": {"stretch": True},
+                                 "components": [{"type": "DressUpSystemCreate", "path": "DressUpData"}],
+                                 "children": groups}])]}
 
 
 def main():
     write_art()
-    header = ("// The dress-up sample, written by tools/content/make_dressup_scene.py: the heroine as a\n"
-              "// layered model, categories on the right, the item list beside them, a brush for the eye\n"
-              "// shadow and a wall mirror that shows the stored outfit.\n")
-    write(ROOT / "content/scenes/DressUp.scene.json", header + json.dumps(scene(), ensure_ascii=False, indent=1) + "\n")
-    write(ROOT / "content/scenes/DressUpCatalogue.scene.json",
-          "// The dress catalogue's authoring hierarchy, written by tools/content/make_dressup_scene.py.\n"
-          + json.dumps(catalogue_scene(), ensure_ascii=False, indent=1) + "\n")
-    res = ROOT / "content/resources"
+    write("content/scenes/DressUp.scene.json", scene_text(
+        "The dress-up sample, written by tools/content/make_dressup_scene.py: the heroine as a\n"
+        "layered model, categories on the right, the item list beside them, a brush for the eye\n"
+        "shadow and a wall mirror that shows the stored outfit.", scene()))
+    write("content/scenes/DressUpCatalogue.scene.json", scene_text(
+        "The dress catalogue's authoring hierarchy, written by tools/content/make_dressup_scene.py.",
+        catalogue_scene()))
     table = [("Coat", "衣服"), ("Earring", "耳环"), ("Eyebrow", "眉毛"), ("Eyelash", "睫毛"), ("EyeShadow", "眼影"),
              ("Hair", "头发"), ("Necklace", "项链"), ("Pants", "裤子"), ("Pupil", "美瞳"), ("Shoe", "鞋"),
              ("Other1", "裙子")]
-    write(res / "BaseData/DressTypeCorrespondenceBase.json",
+    write("content/resources/BaseData/DressTypeCorrespondenceBase.json",
           json.dumps({"dataList": [{"dressType": t, "customNameList": [n]} for t, n in table]},
                      ensure_ascii=False, indent=1) + "\n")
 
 
 if __name__ == "__main__":
-    main()
+    run(main)

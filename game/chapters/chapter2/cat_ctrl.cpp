@@ -1,12 +1,12 @@
 #include "game/chapters/chapter2/cat_ctrl.h"
 
-#include "game/chapters/chapter2/lv2_game_manager.h"
+#include "game/chapters/chapter2/chapter_manager.h"
 #include "game/common/my_play_sound.h"
 #include "game/common/pointer_relays.h"
 #include "game/interaction/trigger_activation.h"
-#include "game/presentation/my_ugui.h"
 #include "game/presentation/object_info.h"
 #include "game/presentation/particle_manager.h"
+#include "game/presentation/ui_effects.h"
 #include "game/presentation/view_display.h"
 #include "game/presentation/view_item_display.h"
 #include "stage/core/log.h"
@@ -49,17 +49,14 @@ void FadeTo(const stage::Ref<stage::Transform>& t, float alpha, float time) {
 void CatCtrl::Start() {
     if (smile) MyUGUI::FadeImmediate(smile.Get(), 0.0f);
     if (xian) MyUGUI::FadeImmediate(xian.Get(), 0.0f);
-    stage::Ref<CatCtrl> self(this);
     if (shoesChangeTrigger)
-        shoesChangeTrigger->OnTrigger.AddListener([self](stage::Vec3, stage::GameObject* go) {
-            if (self) self->ChangeShoe(go);
-        });
+        shoesChangeTrigger->OnTrigger.AddListener(
+            [this](stage::Vec3, stage::GameObject* go) { ChangeShoe(go); }, this);
     else
         stage::Log::Warning("CatCtrl: " + GetGameObject()->Path() + ": trigger is null");
     if (finishBtn)
-        finishBtn->GetGameObject()->GetOrAddComponent<PointerDown>()->trigger.AddListener([self] {
-            if (self) self->FinishBtnDown();
-        });
+        finishBtn->GetGameObject()->GetOrAddComponent<PointerDown>()->trigger.AddListener(
+            [this] { FinishBtnDown(); }, this);
 }
 
 void CatCtrl::FinishBtnDown() {

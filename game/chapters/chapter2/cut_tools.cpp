@@ -3,7 +3,7 @@
 #include "game/common/my_play_sound.h"
 #include "game/common/object_tools.h"
 #include "game/interaction/trigger_activation.h"
-#include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_effects.h"
 #include "stage/core/log.h"
 #include "stage/physics2d/collider2d.h"
 #include "stage/tween/shortcuts.h"
@@ -35,10 +35,8 @@ void CutOpen::Start() {
         stage::Log::Warning("CutOpen: " + GetGameObject()->Path() + ": trigger is null");
         return;
     }
-    stage::Ref<CutOpen> self(this);
-    triggerActivation->OnTrigger.AddListener([self](stage::Vec3, stage::GameObject*) {
-        if (self) self->OnTrigger();
-    });
+    triggerActivation->OnTrigger.AddListener(
+        [this](stage::Vec3, stage::GameObject*) { OnTrigger(); }, this);
 }
 
 void CutOpen::OnTrigger() {
@@ -61,11 +59,8 @@ void CutOpen::Play() {
         Opened();
         return;
     }
-    stage::Ref<CutOpen> self(this);
     stage::Tweens::Rotate(right.Get(), {0, 0, -180}, kSwingTime, stage::RotateMode::FastBeyond360)
-        .OnComplete([self] {
-            if (self) self->Opened();
-        });
+        .OnComplete([this] { Opened(); }, this);
 }
 
 void CutOpen::Opened() {
@@ -74,10 +69,8 @@ void CutOpen::Opened() {
         finishMessage.SendMessage();
         return;
     }
-    stage::Ref<CutOpen> self(this);
-    MyUGUI::Fade(right.Get(), 0.0f, kFadeTime).OnComplete([self] {
-        if (self) self->finishMessage.SendMessage();
-    });
+    MyUGUI::Fade(right.Get(), 0.0f, kFadeTime)
+        .OnComplete([this] { finishMessage.SendMessage(); }, this);
 }
 
 // ---- JianDaoCtrl ----

@@ -1,7 +1,7 @@
 #include "game/chapters/chapter2/dab_tools.h"
 
 #include "game/common/my_play_sound.h"
-#include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_effects.h"
 #include "stage/tween/shortcuts.h"
 
 namespace wl {
@@ -74,11 +74,8 @@ void YaoItemCtrl::AnimPlay() {
 void YaoDragCtrl::AnimPlay() {
     if (!image || !movePos) return;
     stage::Tweens::LocalMove(image.Get(), movePos->LocalPosition(), kDabTime);
-    stage::Ref<YaoDragCtrl> self(this);
     stage::Tweens::LocalRotate(image.Get(), movePos->LocalEulerAngles(), kDabTime)
-        .OnComplete([self] {
-            if (self) self->Dabbed();
-        });
+        .OnComplete([this] { Dabbed(); }, this);
 }
 
 void YaoDragCtrl::Dabbed() {
@@ -86,19 +83,15 @@ void YaoDragCtrl::Dabbed() {
         particle->GetGameObject()->SetActive(true);
         particle->Play();
     }
-    stage::Ref<YaoDragCtrl> self(this);
-    stage::Tweens::DelayedCall(kHoldTime, [self] {
-        if (self) self->MoveBack();
-    }).SetTarget(this);
+    // Its target is this tool: the call dies with it.
+    stage::Tweens::DelayedCall(kHoldTime, [this] { MoveBack(); }).SetTarget(this);
 }
 
 void YaoDragCtrl::MoveBack() {
     if (!image || !startPos) return;
     stage::Tweens::LocalRotate(image.Get(), startPos->LocalEulerAngles(), kBackTime);
-    stage::Ref<YaoDragCtrl> self(this);
-    stage::Tweens::LocalMove(image.Get(), startPos->LocalPosition(), kBackTime).OnComplete([self] {
-        if (self) self->Back();
-    });
+    stage::Tweens::LocalMove(image.Get(), startPos->LocalPosition(), kBackTime)
+        .OnComplete([this] { Back(); }, this);
 }
 
 void YaoDragCtrl::Back() {

@@ -1,7 +1,7 @@
 #include "game/chapters/chapter2/eye_tools.h"
 
 #include "game/chapters/chapter2/cat_ctrl.h"
-#include "game/presentation/my_ugui.h"
+#include "game/presentation/ui_effects.h"
 #include "stage/core/log.h"
 #include "stage/core/random.h"
 #include "stage/tween/shortcuts.h"
@@ -61,13 +61,8 @@ void ZhaYanCtrl::ZhaYan(float delay) {
         return;
     }
     tween_.Kill();
-    stage::Ref<ZhaYanCtrl> self(this);
-    tween_ = FillTo(lid, 1, openingTime).SetDelay(delay).OnStart([self] {
-        if (self) ++self->blinks_;
-    });
-    tween_.OnComplete([self] {
-        if (self) self->Closed();
-    });
+    tween_ = FillTo(lid, 1, openingTime).SetDelay(delay).OnStart([this] { ++blinks_; }, this);
+    tween_.OnComplete([this] { Closed(); }, this);
 }
 
 void ZhaYanCtrl::Closed() {

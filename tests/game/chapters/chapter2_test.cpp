@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "game/chapters/chapter2/cat_ctrl.h"
+#include "game/chapters/chapter2/chapter_manager.h"
 #include "game/chapters/chapter2/cut_tools.h"
 #include "game/chapters/chapter2/eye_tools.h"
-#include "game/chapters/chapter2/feng_he_game_ctrl.h"
-#include "game/chapters/chapter2/lv2_game_manager.h"
+#include "game/chapters/chapter2/stitching_panel.h"
 #include "game/interaction/item_watchers.h"
 #include "game/interaction/my_trigger_check.h"
 #include "game/interaction/trigger_activation.h"

@@ -4,7 +4,7 @@
 
 #include "game/common/data_int.h"
 #include "game/common/destroy_by_time.h"
-#include "game/common/dont_destory_go.h"
+#include "game/common/keep_across_scenes.h"
 #include "game/common/my_ad_event.h"
 #include "game/common/my_delay_invoke.h"
 #include "game/common/my_play_sound.h"

@@ -1,5 +1,5 @@
 // The drag step: starting, following, releasing, distance arrival, trigger hits with their
-// progress, the evaluation threshold and the drawing order while held.
+// progress, the evaluation threshold, the drawing order while held and the screen's edge.
 #include "game/interaction/follow_mouse.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include "stage/core/log.h"
 #include "stage/core/transform.h"
 #include "stage/input/input.h"
+#include "stage/physics2d/collider2d.h"
 #include "stage/ui/canvas.h"
 #include "stage/ui/canvas_group.h"
 #include "tests/game/interaction/sequence_fixture.h"
@@ -288,6 +289,63 @@ TEST_F(FollowMouseTest, HitsAfterTheStepWasLeftActivateNothing) {
     MoveTo(Pos("Canvas/Top"));
     EXPECT_EQ(Manager("Canvas/Game")->CurrentIndex(), 1);
     EXPECT_EQ(Ctrl()->pongs, 0) << "the target below was not activated by a step already left";
+}
+
+}  // namespace
+
+namespace {
+
+// The action message itself moves the sequence on; the glide that follows must not again.
+TEST_F(FollowMouseTest, AnArrivalWhoseMessageMovesTheSequenceOnAdvancesOnce) {
+    LoadDrag(R"("followStartType": "ClickStart", "targetPosGO": "Canvas/Basket",
+               "actionMessage": {"TargetGO": "Canvas/Game", "MessageName": "PlayNext"})");
+    Press(Pos("Canvas/Game"));
+    Glide(Pos("Canvas/Basket"), 8);
+    EXPECT_EQ(m->CurrentIndex(), 1) << "the message advanced";
+    Release();
+    h.Seconds(1);
+    EXPECT_EQ(m->CurrentIndex(), 1) << "the glide's end is not a second step";
+    EXPECT_TRUE(h.Find("Canvas/Game/A")->GetComponent<ProbeStep>()->Enabled());
+}
+
+TEST_F(FollowMouseTest, ARubbingTargetListedWithoutAColliderGetsOneAndIsHit) {
+    Load(R"({"name": "Cloth", "rect": {"pos": [0, 300], "size": [300, 200]},
+             "components": [{"type": "Image"}, {"type": "TriggerActivation",
+               "OnTrigger": [{"target": "Canvas/Ctrl", "component": "Receiver", "method": "Ping"}]}]},
+            {"name": "Game", "rect": {"pos": [-600, 0], "size": [120, 120]},
+             "components": [{"type": "Image"}, {"type": "UIInteractiveManager"}],
+             "children": [{"name": "Drag", "components": [{"type": "FollowMouse", "followStartType": "ClickStart",
+                                                         "isTriggerCheck": true, "targetTriggers": ["Canvas/Cloth"]}]},
+                          {"name": "A", "components": [{"type": "ProbeStep"}]}]})");
+    h.Frames(1);
+    EXPECT_NE(h.Find("Canvas/Cloth")->GetComponent<BoxCollider2D>(), nullptr);
+    Press(Pos("Canvas/Game"));
+    Glide(Pos("Canvas/Cloth") + Vec3{1.2f, 0.8f, 0}, 8);  // inside, near a corner
+    EXPECT_GT(Ctrl()->pings, 0) << "the whole rectangle is hit";
+}
+
+bool OnScreen(Vec2 p) {
+    const float e = 0.01f;  // rounding of the way to the world and back
+    return p.x >= -e && p.x <= float(Screen::Width()) + e && p.y >= -e &&
+           p.y <= float(Screen::Height()) + e;
+}
+
+// A mouse dragged out of the window: what follows it stays where a finger can reach it.
+TEST_F(FollowMouseTest, AThingReleasedBeyondTheScreensEdgeStaysOnScreen) {
+    LoadDrag(R"("followStartType": "ClickStart", "NotCancel": true)");
+    Press(Pos("Canvas/Game"));
+    const Vec2 from = ScreenOf(Pos("Canvas/Game"));
+    const Vec2 beyond[] = {{-400, from.y}, {float(Screen::Width()) + 500, -300}, {from.x, 5000}};
+    for (const Vec2& p : beyond) {
+        h.PointerMove(p);
+        h.Frames(1);
+        EXPECT_TRUE(OnScreen(ScreenOf(Pos("Canvas/Game")))) << "at " << p.x << ", " << p.y;
+    }
+    h.PointerUp({-400, -400});
+    h.Frames(2);
+    EXPECT_TRUE(OnScreen(ScreenOf(Pos("Canvas/Game")))) << "where it was let go";
+    Press(Pos("Canvas/Game"));
+    EXPECT_TRUE(f->IsDraging()) << "and can be picked up again";
 }
 
 }  // namespace

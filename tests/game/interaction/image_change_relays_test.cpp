@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "game/chapters/common/progress_bar.h"
 #include "game/interaction/ui_interactive_manager.h"
+#include "game/presentation/progress_bar.h"
 #include "stage/core/log.h"
 #include "stage/ui/image.h"
 #include "tests/game/interaction/picture_fixture.h"

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/interaction/guide.h"
 #include "game/interaction/item_enters_inventory.h"
 #include "game/interaction/item_watchers.h"
 #include "stage/physics2d/collider2d.h"
@@ -19,7 +20,7 @@ class ItemCarryTest : public PointerFixture {
 protected:
     // Two goods on the left, a bag on the right, a hand; the sequence "Game" runs `step`
     // on the hand, then a probe.
-    void LoadHandGame(const std::string& step) {
+    void LoadHandGame(const std::string& step, const std::string& roots = "") {
         Load(R"({"name": "Goods", "rect": {"size": [10, 10]}, "children": [
                   {"name": "A", "rect": {"pos": [-600, 250], "size": [120, 120]}, "components": [{"type": "Image"}]},
                   {"name": "B", "rect": {"pos": [-600, -250], "size": [120, 120]}, "components": [{"type": "Image"}]}]},
@@ -32,7 +33,8 @@ protected:
                 {"name": "Hand", "rect": {"size": [80, 80]}, "components": [{"type": "Image"}]},
                 {"name": "Game", "rect": {"size": [10, 10]}, "components": [{"type": "UIInteractiveManager"}],
                  "children": [{"name": "Step", "components": [)" +
-             step + R"(]}, {"name": "Next", "components": [{"type": "ProbeStep"}]}]})");
+             step + R"(]}, {"name": "Next", "components": [{"type": "ProbeStep"}]}]})",
+             roots);
     }
     void LoadCarry() {
         LoadHandGame(
@@ -181,6 +183,31 @@ TEST_F(ItemCarryTest, ALiftDuringTheTouchAnimationCancelsTheDab) {
     h.Seconds(0.5f);
     EXPECT_EQ(Ctrl()->pings, 0) << "the pending dab was dropped";
     EXPECT_NE(h.Find("Canvas/Goods/A")->GetComponent<BoxCollider2D>(), nullptr) << "still to do";
+    EXPECT_EQ(Manager("Canvas/Game")->CurrentIndex(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Chapter code moves the sequence on while the hand still plays its dab.
+TEST_F(ItemCarryTest, ADabLeftMidAnimationSendsNoFinishAndShowsNoGuide) {
+    LoadHandGame(R"({"type": "ItemTrigger", "InteractiveItem": "Canvas/Hand", "animTime": 0.2,
+        "myTriggerCheck": {"targetTriggers": ["Canvas/Goods/A", "Canvas/Goods/B"], "checkPoint": "Canvas/Hand"},
+        "finishCheckMsg": {"TargetGO": "Canvas/Ctrl", "MessageName": "Ping"}})",
+                 R"(, {"template": "Templates/Guide"})");
+    Guide* guide = Guide::Instance();
+    ASSERT_NE(guide, nullptr);
+    Press(Pos("Canvas/Goods/A"));
+    auto* dab = h.Find("Canvas/Game/Step")->GetComponent<ItemTrigger>();
+    ASSERT_EQ(dab->CurrentStep(), 2);
+    ASSERT_FALSE(guide->arrow->GetGameObject()->ActiveSelf()) << "the touch ended the guide";
+    Manager("Canvas/Game")->PlayNext();
+    h.Seconds(0.5f);
+    EXPECT_FALSE(dab->Enabled());
+    EXPECT_EQ(Ctrl()->pings, 0) << "no finish from a step that was left";
+    EXPECT_NE(h.Find("Canvas/Goods/A")->GetComponent<BoxCollider2D>(), nullptr) << "not retired";
+    EXPECT_FALSE(guide->arrow->GetGameObject()->ActiveSelf()) << "no arrow from a disabled step";
     EXPECT_EQ(Manager("Canvas/Game")->CurrentIndex(), 1);
 }
 

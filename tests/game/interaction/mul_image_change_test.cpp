@@ -135,6 +135,29 @@ TEST_F(MulImageChangeTest, APaintedColourStaysWholeUnderTheNextUntilThatOneCompl
     EXPECT_EQ(wl::testing::Received(probe, "Done"), 1);
 }
 
+// A stroke is measured 0.1 s after it lands; a colour chosen before that keeps the stroke's
+// colour as a layer, and the late measurement of that layer completes nothing.
+TEST_F(MulImageChangeTest, SwitchingColourRightAfterAStrokeDoesNotCompleteThePainting) {
+    for (bool measuredBefore : {true, false}) {
+        SCOPED_TRACE(measuredBefore ? "an earlier stroke measured" : "the first stroke");
+        painter->ResetImage(5);  // element 0 (the previous round's layer goes)
+        painter->ResetImage(0);
+        h.Frames(1);
+        Choose(5);
+        if (measuredBefore) Brush({2});
+        trigger->Activation(wl::testing::WorldOfPixel(*Colour(0), 5, 5), nullptr);
+        h.Frames(1);  // this stroke's measurement is still pending
+        Choose(4);    // element 1
+        ASSERT_EQ(painter->Layers().size(), 1u) << "the stroke is kept as a layer";
+        h.Seconds(0.5f);
+        EXPECT_EQ(wl::testing::Received(probe, "Done"), 0) << "nothing reached its share";
+        EXPECT_EQ(painter->Layers().size(), 1u) << "the layer stays under the new colour";
+        EXPECT_TRUE(Active(0));
+        EXPECT_EQ(painter->Current(), Colour(1));
+        EXPECT_FALSE(Colour(1)->IsFinish());
+    }
+}
+
 TEST_F(MulImageChangeTest, ClearHideImageRemovesLayersThatReachedTheirShare) {
     Choose(5);
     Brush({4});

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "game/common/destroy_by_time.h"
+#include "game/interaction/follow_mouse.h"
 #include "game/interaction/simple_steps.h"
 #include "stage/core/log.h"
 #include "stage/core/transform.h"
+#include "stage/platform/screen.h"
 #include "stage/render/particle_system.h"
 #include "stage/ui/canvas_group.h"
 #include "tests/game/interaction/sequence_fixture.h"
@@ -131,7 +133,7 @@ TEST_F(SequenceTest, PlayBeforeTheSequencerStartedFinishesThenStartPlaysFromStep
     EXPECT_TRUE(m->Items()[0]->Enabled());
 }
 
-TEST_F(SequenceTest, StaleDeferredNextStepOfALeftDelaySkipsAStep) {
+TEST_F(SequenceTest, TheTimerOfALeftDelayNeverAdvancesALaterStep) {
     Load(R"({"name": "Game", "rect": {"size": [300, 300]},
              "components": [{"type": "UIInteractiveManager"}],
              "children": [{"name": "Wait", "components": [{"type": "DelayOneTime", "delayTime": 1}]},
@@ -145,8 +147,48 @@ TEST_F(SequenceTest, StaleDeferredNextStepOfALeftDelaySkipsAStep) {
     m->PlayNext();  // chapter code moves on before the delay is over
     EXPECT_EQ(m->CurrentIndex(), 1);
     h.Seconds(0.6f);
-    EXPECT_EQ(m->CurrentIndex(), 2) << "the delay's deferred NextStep still advances";
-    EXPECT_TRUE(h.Find("Canvas/Game/B")->GetComponent<ProbeStep>()->Enabled());
+    EXPECT_EQ(m->CurrentIndex(), 1) << "the delay's timer went with the delay";
+    EXPECT_TRUE(h.Find("Canvas/Game/A")->GetComponent<ProbeStep>()->Enabled());
+    h.Find("Canvas/Game/Wait")->GetComponent<UIInteractiveItem>()->NextStep();
+    EXPECT_EQ(m->CurrentIndex(), 1) << "a step that has been left advances nothing";
+}
+
+// A step whose named target goes does not turn to the sequencer's own object: the loss is
+// logged and the step skipped, before it plays or while it plays.
+TEST_F(SequenceTest, AStepWhoseNamedTargetIsDestroyedIsReportedAndSkipped) {
+    Load(R"({"name": "Toy", "rect": {"pos": [400, 0], "size": [100, 100]}, "components": [{"type": "Image"}]},
+            {"name": "Ball", "rect": {"pos": [-400, 0], "size": [100, 100]}, "components": [{"type": "Image"}]},
+            {"name": "Game", "rect": {"size": [300, 300]},
+             "components": [{"type": "UIInteractiveManager"}],
+             "children": [
+               {"name": "Drag", "components": [{"type": "FollowMouse", "InteractiveItem": "Canvas/Toy",
+                                               "followStartType": "ClickStart", "NotCancel": true,
+                                               "targetPosGO": "Canvas/Ctrl"}]},
+               {"name": "Back", "components": [{"type": "UIPosReset", "InteractiveItem": "Canvas/Ball"}]},
+               {"name": "End", "components": [{"type": "ProbeStep"}]}]})");
+    h.Frames(1);
+    UIInteractiveManager* m = Manager("Canvas/Game");
+    Transform* game = h.Find("Canvas/Game")->GetTransform();
+    const Vec3 home = game->Position();
+    const Vec2 toy = Screen::WorldToScreenPoint(h.Find("Canvas/Toy")->GetTransform()->Position());
+    h.PointerDown(toy);
+    h.Frames(2);
+    ASSERT_TRUE(h.Find("Canvas/Game/Drag")->GetComponent<FollowMouse>()->IsDraging());
+    Destroy(h.Find("Canvas/Toy"));
+    Destroy(h.Find("Canvas/Ball"));  // gone before its step plays
+    for (int i = 1; i <= 10; ++i) {
+        h.PointerMove(toy + Vec2{-30.0f * float(i), 20.0f * float(i)});
+        h.Frames(1);
+    }
+    EXPECT_NEAR(game->Position().x, home.x, 1e-4f) << "the sequencer's object does not follow";
+    EXPECT_NEAR(game->Position().y, home.y, 1e-4f);
+    EXPECT_TRUE(Log::Contains("step FollowMouse on Canvas/Game/Drag: its target is gone"));
+    EXPECT_TRUE(Log::Contains("step UIPosReset on Canvas/Game/Back: its target is gone"));
+    EXPECT_EQ(m->CurrentIndex(), 2) << "both skipped; the sequence goes on";
+    h.PointerUp(toy);
+    h.Seconds(0.5f);
+    EXPECT_NEAR(game->Position().x, home.x, 1e-4f);
+    EXPECT_EQ(m->CurrentIndex(), 2);
 }
 
 TEST_F(SequenceTest, ShakeWhenEnableShakesOnTapsOnlyWhileNotPlaying) {

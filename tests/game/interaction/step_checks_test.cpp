@@ -73,4 +73,21 @@ TEST_F(StepChecksTest, MissingTargetsTriggersAndReceiversAreReported) {
     EXPECT_EQ(r.problems, 8) << "one for each faulty step";
 }
 
+// Drop targets that no drag can reach: no collider, and nothing listing them adds one.
+TEST_F(StepChecksTest, DropTargetsWithoutAColliderThatNoneWillGetAreReported) {
+    auto r = Validate(R"({"name": "Bare", "rect": {"size": [100, 100]}, "components": [{"type": "TriggerActivation"}]},
+        {"name": "Listed", "rect": {"size": [100, 100]}, "components": [{"type": "TriggerActivation"}]},
+        {"name": "Boxed", "rect": {"size": [100, 100]}, "components": [{"type": "BoxCollider2D"}, {"type": "TriggerActivation"}]},
+        {"name": "Dabbed", "rect": {"size": [100, 100]}, "components": [{"type": "TriggerActivation"}]},
+        {"name": "Game", "rect": {"size": [100, 100]},
+         "components": [{"type": "UIInteractiveManager"}],
+         "children": [
+           {"name": "Rub", "components": [{"type": "FollowMouse", "isTriggerCheck": true, "targetTriggers": ["Canvas/Listed"]}]},
+           {"name": "Any", "components": [{"type": "FollowMouse", "isTriggerCheck": true}]},
+           {"name": "Dab", "components": [{"type": "ItemTrigger", "myTriggerCheck": {"targetTriggers": ["Canvas/Dabbed"]}}]}]})");
+    EXPECT_EQ(r.problems, 1);
+    EXPECT_TRUE(Mentions(r, "Canvas/Bare")) << (r.messages.empty() ? "" : r.messages[0]);
+    EXPECT_TRUE(Mentions(r, "without a collider"));
+}
+
 }  // namespace

@@ -149,6 +149,37 @@ TEST_F(StepsTest, MoveOutScreenComesBackFromOneAndAHalfScreensAwayOrLeaves) {
         << "as far in world units on a small screen";
 }
 
+// A step played again (from the start, or after Finish) while its slide, delay, glide or
+// fade from the earlier play still runs: only the new play's end advances.
+TEST_F(StepsTest, ACompletionOfAnEarlierPlayNeverAdvancesALaterOne) {
+    struct Case {
+        const char* step;
+        float length;  // seconds from a play to its end
+    };
+    const Case cases[] = {
+        {R"({"type": "MoveOutScreen", "direction": "Left"})", 1},
+        {R"({"type": "MoveOutScreen", "direction": "Right", "isOut": false})", 1},
+        {R"({"type": "DelayOneTime", "delayTime": 1})", 1},
+        {R"({"type": "UIPosReset"})", 0.2f},
+        {R"({"type": "UIItemFade"})", 0.2f},
+    };
+    for (const Case& c : cases) {
+        for (bool finishFirst : {false, true}) {
+            SCOPED_TRACE(std::string(c.step) + (finishFirst ? " after Finish" : " replayed"));
+            LoadGame(std::string(R"({"name": "Step", "components": [)") + c.step + "]}",
+                     "[300, 200]");
+            h.Seconds(c.length / 2);
+            ASSERT_EQ(m->CurrentIndex(), 0);
+            if (finishFirst) m->Finish();
+            m->Play();
+            h.Seconds(c.length * 0.75f);  // the first play's end has passed
+            EXPECT_EQ(m->CurrentIndex(), 0) << "the earlier play's end advanced the new one";
+            h.Seconds(c.length * 0.5f);
+            EXPECT_EQ(m->CurrentIndex(), 1) << "the new play's end advances";
+        }
+    }
+}
+
 TEST_F(StepsTest, PathMoveAdvancesOnceWhenThePathEndsAndItsTimerFires) {
     Load(R"({"name": "Walker", "rect": {"size": [100, 100]},
              "components": [{"type": "PathAnimation", "waypoints": [[2, 0], [2, 2]], "duration": 1}],

@@ -5,13 +5,14 @@
 #include <cmath>
 
 #include "game/interaction/ui_interactive_manager.h"
+#include "game/interaction/ui_step_anims.h"
 #include "game/presentation/drift_anims.h"
 #include "game/presentation/ui_loop_anims.h"
 #include "game/presentation/ui_rotate_anims.h"
-#include "game/presentation/ui_step_anims.h"
 #include "stage/core/log.h"
 #include "stage/core/transform.h"
 #include "stage/platform/screen.h"
+#include "stage/tween/tween_manager.h"
 #include "stage/ui/canvas_group.h"
 #include "tests/support/harness.h"
 
@@ -61,6 +62,20 @@ TEST_F(LoopAnimsTest, PulseStopEndsAtScaleOne) {
     EXPECT_EQ(T("Canvas/Btn")->LocalScale(), (Vec3{1, 1, 1}));
     h.Seconds(2);
     EXPECT_EQ(T("Canvas/Btn")->LocalScale(), (Vec3{1, 1, 1})) << "the pulse does not resume";
+}
+
+TEST_F(LoopAnimsTest, APulseRemovedMidTurnLetsTheTurnEndAndStartsNoOther) {
+    Load(R"({"name": "Btn", "rect": {"size": [100, 100]},
+             "components": [{"type": "UIScaleAnim", "durationMin": 0.5, "durationMax": 0.5}]})");
+    Transform* t = T("Canvas/Btn");
+    h.Seconds(0.3f);
+    DestroyImmediate(h.Find("Canvas/Btn")->GetComponent<UIScaleAnim>());
+    h.Seconds(0.3f);
+    const Vec3 end = t->LocalScale();
+    EXPECT_GT(end.x, 1.02f) << "the turn it was in reached the max";
+    EXPECT_FALSE(TweenManager::Get().IsTweening(t)) << "its completion started no turn back";
+    h.Seconds(1);
+    EXPECT_EQ(t->LocalScale(), end);
 }
 
 TEST_F(LoopAnimsTest, FloatMovesBetweenItsBoundsStartingUpwards) {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/common/my_ad_event.h"
-#include "game/presentation/bang_screen_view.h"
 #include "game/presentation/coordinate_conversion.h"
+#include "game/presentation/notch_strips.h"
 #include "game/presentation/ui_margin.h"
 #include "game/presentation/ui_scale_with_screen.h"
 #include "stage/core/transform.h"

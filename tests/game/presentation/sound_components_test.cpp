@@ -7,6 +7,7 @@
 
 #include "game/common/pointer_relays.h"
 #include "game/presentation/music_btn_script.h"
+#include "game/presentation/my_button_sound.h"
 #include "stage/audio/audio_module.h"
 #include "stage/core/engine.h"
 #include "stage/core/settings_store.h"
@@ -147,6 +148,31 @@ TEST_F(SoundComponentsTest, ButtonSoundPlaysOnClicksAndPointerDownsAfterItsDelay
     h.Frames(1);
     EXPECT_EQ(Played("click_btn"), 1);
     EXPECT_EQ(Played("hecai"), 2);
+}
+
+TEST_F(SoundComponentsTest, AButtonSoundGoneBeforeOrDuringAClickPlaysNothing) {
+    ASSERT_TRUE(h.LoadSceneJson(R"({"objects": [
+      {"name": "Canvas", "rect": {"size": [1920, 1080]}, "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}],
+       "children": [
+        {"name": "A", "rect": {"size": [120, 120]},
+         "components": [{"type": "Image"}, {"type": "Button"}, {"type": "MyButtonSound"}]},
+        {"name": "B", "rect": {"size": [120, 120]},
+         "components": [{"type": "Image"}, {"type": "Button"}, {"type": "MyButtonSound"}]}]}
+    ]})"));
+    auto* a = h.Find("Canvas/A")->GetComponent<Button>();
+    auto* b = h.Find("Canvas/B")->GetComponent<Button>();
+    // Heard before the sound hooks up (0.1 s after start): removes it during the click.
+    b->onClick.AddListener([&] { DestroyImmediate(b->GetComponent<MyButtonSound>()); });
+    h.Seconds(0.2f);
+    ASSERT_EQ(a->onClick.ListenerCount(), 1u);
+    Destroy(a->GetComponent<MyButtonSound>());
+    h.Frames(1);
+    EXPECT_EQ(a->onClick.ListenerCount(), 0u) << "its listener went with it";
+    a->Click();
+    b->Click();
+    h.Frames(1);
+    EXPECT_EQ(Played("click_btn"), 0);
+    EXPECT_EQ(b->onClick.ListenerCount(), 1u) << "only the remover is left";
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "game/interaction/item_finish.h"
+#include "game/interaction/step_finish.h"
 #include "game/interaction/trigger_activation.h"
 #include "game/presentation/view_display.h"
-#include "game/shell/step_finish.h"
 #include "stage/physics2d/collider2d.h"
 #include "stage/render/particle_system.h"
 #include "tests/game/presentation/view_display_fixture.h"

@@ -1,6 +1,7 @@
 // Everything that runs later belongs to an owner and dies with it; the scheduler's channels.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -120,6 +121,24 @@ TEST_F(OwnershipTest, ConnectionsEndSubscriptionsWhenAskedOrWhenTheirHolderGoes)
     Broadcast();
     EXPECT_EQ(heard, 12);
     EXPECT_EQ(bus.ListenerCount<Ping>(), 0u);
+}
+
+TEST_F(OwnershipTest, ACallbackKeptElsewhereAndBoundToItsOwnerDoesNothingOnceItIsGone) {
+    GameObject* owner = GameObject::Create("Owner");
+    std::vector<int> got;
+    int later = 0;
+    std::function<void(int)> kept = BindToOwner(
+        [&](int n) {
+            got.push_back(n);
+            h.GetEngine().Calls().Run(0.1f, [&] { ++later; });  // owned by `owner`
+        },
+        owner);
+    kept(1);
+    DestroyImmediate(owner);
+    kept(2);
+    h.Seconds(0.5f);
+    EXPECT_EQ(got, (std::vector<int>{1}));
+    EXPECT_EQ(later, 0);
 }
 
 TEST(OwnershipAcrossEngines, AConnectionOutlivingItsEngineDisconnectsHarmlessly) {
