@@ -347,8 +347,11 @@ TEST_F(DressUpScreenTest, TheBrushTipTakesTheColourOfTheShadowItPaints) {
         auto distance = [&](const Color& c) {
             return std::abs(tip->color.r - c.r) + std::abs(tip->color.g - c.g) + std::abs(tip->color.b - c.b);
         };
-        for (int j = 0; j < 4; ++j)
-            if (j != i) EXPECT_LT(distance(swatches[i]), distance(swatches[j])) << "nearer " << j;
+        for (int j = 0; j < 4; ++j) {
+            if (j != i) {
+                EXPECT_LT(distance(swatches[i]), distance(swatches[j])) << "nearer " << j;
+            }
+        }
         EXPECT_LT(distance(swatches[i]), 0.25f);
     }
 }
