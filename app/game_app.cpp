@@ -157,7 +157,9 @@ int Author(const AppOptions& options) {
 bool ChooseFullscreen(const AppOptions& options, stage::SettingsStore& store) {
     const char* key = stage::DesktopEvents::kFullscreenKey;
     if (options.fullscreen || options.windowed) store.SetInt(key, options.fullscreen ? 1 : 0);
-    return store.GetInt(key) == 1;
+    bool on = store.GetInt(key) == 1;
+    stage::Log::Debug(on ? "Window: starts fullscreen" : "Window: starts windowed");
+    return on;
 }
 
 // Every module once, then the renderer: a window, or offscreen when headless. Null when a

@@ -58,6 +58,25 @@ TEST_F(NoDisplayTest, HeadlessRunsStillNeedNone) {
     EXPECT_EQ(run.code, 0) << run.output;
 }
 
+using FullscreenTest = DataDir;
+
+// --fullscreen and --windowed are remembered: a start without either is as the last one
+// said (a window on SDL's dummy driver, a few frames of it).
+TEST_F(FullscreenTest, TheChoiceIsKeptForTheNextStart) {
+    auto start = [&](const std::string& flag) {
+        Outcome run = RunApp(kContent, "--verbose --seconds 0.1 " + flag + Arg());
+        EXPECT_EQ(run.code, 0) << run.output;
+        return Has(run.output, "Window: starts fullscreen")  ? std::string("fullscreen")
+               : Has(run.output, "Window: starts windowed") ? std::string("windowed")
+                                                             : run.output;
+    };
+    EXPECT_EQ(start(""), "windowed") << "a first start is in a window";
+    EXPECT_EQ(start("--fullscreen"), "fullscreen");
+    EXPECT_EQ(start(""), "fullscreen");
+    EXPECT_EQ(start("--windowed"), "windowed");
+    EXPECT_EQ(start(""), "windowed");
+}
+
 struct UsageError {
     const char* name;
     const char* args;
