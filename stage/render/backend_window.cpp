@@ -48,7 +48,6 @@ public:
         soft_ = CreateOffscreenBackend(std::max(1, w), std::max(1, h));
         soft_->SetThreads(threads);
     }
-    bool DrawsOwnFrames() const { return soft_ != nullptr; }
     ~WindowBackend() override {
         for (auto& [id, e] : cache_)
             if (e.texture) SDL_DestroyTexture(e.texture);
