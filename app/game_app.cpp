@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/record.h"
 #include "game/dress_up/dress_up_system_create.h"
 #include "stage/audio/recipe_check.h"
 #include "stage/core/content_validator.h"
@@ -27,6 +28,7 @@
 #include "stage/platform/screen.h"
 #include "stage/render/renderer.h"
 #include "stage/store/sqlite_settings_store.h"
+#include "stage/ui/input_recorder.h"
 #include "stage/ui/input_script.h"
 
 namespace wl {
@@ -92,7 +94,8 @@ int Validate() {
     stage::InstallModules(engine, modules);
     stage::ValidationReport report = stage::ValidateContent(stage::Paths::ContentDir());
     int problems = report.problems + ValidateScripts() + ValidateStartupData(engine);
-    std::printf("validate: %d files checked, %d problems\n", report.filesChecked, problems);
+    std::printf("validate: %d files checked, %d problems, %d warnings\n", report.filesChecked,
+                problems, report.warnings);
     return problems == 0 ? 0 : 1;
 }
 
@@ -147,7 +150,8 @@ bool CheckOptions(const AppOptions& options, std::string& error) {
 int Author(const AppOptions& options) {
     stage::Engine engine;
     stage::AuthorRequest request{options.author[0], options.author[1],   options.author[2],
-                                 options.author[3], options.authorForce, options.authorDryRun};
+                                 options.author[3], options.authorForce, options.authorDryRun,
+                                 options.authorOutsideContent};
     stage::AuthorReport report = stage::AuthorFile(request);
     for (const std::string& line : report.lines) std::printf("%s\n", line.c_str());
     return report.ok ? 0 : 1;
@@ -174,6 +178,8 @@ stage::Renderer* InstallModules(stage::Engine& engine, const AppOptions& options
         window.className = kAppId;
         window.iconPath = stage::Paths::ShareDir() + "/../icons/hicolor/128x128/apps/" +
                           kAppId + ".png";
+        // A recording replays at the size it started with.
+        window.resizable = options.record.empty();
         renderer = stage::Renderer::CreateWindow(engine, window);
         if (!renderer) return nullptr;
     }
@@ -187,9 +193,10 @@ stage::Renderer* InstallModules(stage::Engine& engine, const AppOptions& options
 }
 
 // Steps on the clock until `finished`, drawing at most one frame per kFrameTime: the loop
-// sleeps out what is left of a frame when presenting did not wait for the display.
+// sleeps out what is left of a frame when presenting did not wait for the display. With a
+// pacer (a recording) its fixed steps set the clock and the pace instead.
 template <class F>
-void RunWindowLoop(stage::Engine& engine, float seconds, F finished) {
+void RunWindowLoop(stage::Engine& engine, float seconds, F finished, FixedStepPacer* pacer) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     auto next = last;
@@ -198,8 +205,10 @@ void RunWindowLoop(stage::Engine& engine, float seconds, F finished) {
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         if (dt > 0.1f) dt = 0.1f;  // a stall must not jump the game ahead
+        if (pacer) dt = pacer->Next();  // the replay's clock
         engine.Step(dt);
         if (seconds > 0 && stage::Time::Now() >= seconds) break;
+        if (pacer) continue;
         next += stage::Application::IsPaused() ? kBackgroundFrameTime : kFrameTime;
         now = Clock::now();
         if (next > now)
@@ -233,6 +242,10 @@ int RunApp(const AppOptions& options) {
     // Authoring needs no window.
     bool headless = options.headless || !options.dressCatalogue.empty();
     stage::Application::SetHeadless(headless);
+    if (!options.record.empty() && !CheckRecordFile(options, error)) {
+        std::fprintf(stderr, "wandlight: %s\n", error.c_str());
+        return 2;
+    }
 
     stage::InputScript script;
     bool autoplay = !options.autoplay.empty();
@@ -244,8 +257,12 @@ int RunApp(const AppOptions& options) {
 
     stage::EngineOptions engineOptions;
     engineOptions.seed = options.seed;
+    TakeScriptStart(script.start, options, engineOptions, width, height);
     stage::Engine engine(engineOptions);
-    engine.ReplaceStore(stage::OpenSettingsFile(stage::Paths::DataDir() + "/settings.db"));
+    // A recorded script brings the store it started with (kept in memory) and its language.
+    if (!script.start.hasStore)
+        engine.ReplaceStore(stage::OpenSettingsFile(stage::Paths::DataDir() + "/settings.db"));
+    stage::ApplyScriptStart(script.start, engine);
     AppOptions install = options;
     install.headless = headless;
     stage::Renderer* renderer = InstallModules(engine, install, width, height);
@@ -265,6 +282,8 @@ int RunApp(const AppOptions& options) {
         return DressUpSystemCreate::WriteAllCatalogues() == 0 ? 0 : 1;
     }
 
+    stage::ScriptStart recordedStart;
+    if (!options.record.empty()) recordedStart = stage::InputRecorder::CaptureStart();
     std::string scene = !options.scene.empty()  ? options.scene
                         : !script.scene.empty() ? script.scene
                                                 : "Start";
@@ -275,10 +294,24 @@ int RunApp(const AppOptions& options) {
     }
     stage::ScriptRunner* runner =
         autoplay ? &stage::ScriptRunner::Start(std::move(script)) : nullptr;
+    stage::InputRecorder* recorder = nullptr;
     if (runner)
-        runner->onScreenshot = [renderer](const std::string& label) {
+        runner->onScreenshot = [renderer, &recorder](const std::string& label) {
             renderer->SaveLabelledScreenshot(label);
+            if (recorder) recorder->NoteScreenshot(label);
         };
+    if (!options.record.empty()) {
+        recorder = stage::InputRecorder::Start(options.record, scene, std::move(recordedStart));
+        if (!recorder) {
+            std::fprintf(stderr, "wandlight: cannot write the recording '%s'\n",
+                         options.record.c_str());
+            return 2;
+        }
+        recorder->onScreenshot = [renderer](const std::string& label) {
+            if (renderer) renderer->SaveLabelledScreenshot(label);
+        };
+    }
+    FixedStepPacer pacer(engine.Options().fixedStep);
 
     auto finished = [&] {
         if (engine.QuitRequested()) return true;
@@ -293,8 +326,9 @@ int RunApp(const AppOptions& options) {
     if (headless) {
         while (!finished()) engine.Step(engine.Options().fixedStep);
     } else {
-        RunWindowLoop(engine, options.seconds, finished);
+        RunWindowLoop(engine, options.seconds, finished, recorder ? &pacer : nullptr);
     }
+    if (recorder) recorder->Finish();
     renderer->Shutdown();
 
     if (runner && engine.QuitRequested()) runner->OnQuit();

@@ -19,9 +19,13 @@ struct AppOptions {
     std::string dataDir;
     unsigned seed = 1;
     std::string size = "1280x720";
+    // Given on the command line (else a recorded script's own are used).
+    bool seedGiven = false, sizeGiven = false;
+    std::string record;  // input script file to record the run into
     std::vector<std::string> author;  // file, object path, component, method
     bool authorForce = false;
     bool authorDryRun = false;
+    bool authorOutsideContent = false;
     // Every log line on the terminal, not only warnings, errors and scene changes.
     bool verbose = false;
     // Start fullscreen or windowed and remember it; neither: as last time.

@@ -30,6 +30,9 @@ void AddPlayOptions(CLI::App& cli, wl::AppOptions& options) {
     cli.add_option("--data-dir", options.dataDir, "Keep the settings store in this folder");
     cli.add_option("--seed", options.seed, "Seed of the random numbers (runs repeat exactly)")
         ->default_val(options.seed);
+    cli.add_option("--record", options.record,
+                   "Record the input of this run as an input script into FILE (replay it "
+                   "with --autoplay FILE)");
     cli.add_flag("--verbose", options.verbose,
                  "Print every log line (also WANDLIGHT_LOG=debug); by default only warnings, "
                  "errors and one line per scene");
@@ -65,6 +68,9 @@ void AddAuthoringOptions(CLI::App& cli, wl::AppOptions& options) {
         ->group(group);
     cli.add_flag("--dry-run", options.authorDryRun, "--author: report the changes, write nothing")
         ->group(group);
+    cli.add_flag("--outside-content", options.authorOutsideContent,
+                 "--author: take a file outside the content folder")
+        ->group(group);
 }
 
 }  // namespace
@@ -90,6 +96,8 @@ int main(int argc, char** argv) {
         cli.exit(e);
         return kUsageError;
     }
+    options.seedGiven = cli.count("--seed") > 0;
+    options.sizeGiven = cli.count("--size") > 0;
     stage::RegisterTypes();
     wl::RegisterTypes();
     demo::RegisterTypes();

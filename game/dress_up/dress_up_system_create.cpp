@@ -1,10 +1,10 @@
 #include "game/dress_up/dress_up_system_create.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "game/dress_up/dress_class_lists.h"
 #include "game/dress_up/dress_up_event.h"
+#include "stage/core/file_replace.h"
 #include "stage/core/log.h"
 #include "stage/platform/paths.h"
 
@@ -262,10 +262,11 @@ void DressUpSystemCreate::SetDefaultModel() {
 
 bool DressUpSystemCreate::WriteAssets(const std::string& folder) const {
     auto write = [&](const std::string& name, const std::string& text) {
-        std::ofstream out(folder + "/" + name + ".json");
-        out << text;
-        if (!out) stage::Log::Error("DressUpSystemCreate: cannot write " + folder + "/" + name);
-        return bool(out);
+        std::string error;
+        const std::string path = folder + "/" + name + ".json";
+        if (stage::ReplaceFileContents(path, text, error)) return true;
+        stage::Log::Error("DressUpSystemCreate: " + path + ": " + error + "; the file is as it was");
+        return false;
     };
     auto ids = [](const std::vector<int>& list) {
         std::string text;

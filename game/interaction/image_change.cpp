@@ -1,5 +1,7 @@
 #include "game/interaction/image_change.h"
 
+#include "game/interaction/step_checks.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,6 +16,7 @@
 namespace wl {
 
 STAGE_REGISTER(ImageChange) {
+    t.Validate(&StepChecks::Picture);
     t.Field("width", &ImageChange::width)
         .Field("height", &ImageChange::height)
         .Field("originTexture", &ImageChange::originTexture)

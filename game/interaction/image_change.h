@@ -41,6 +41,8 @@ public:
     // Delay between a stamp and its measurement, and least time between two measurements.
     static constexpr float kCheckDelay = 0.1f;
     static constexpr float kCheckInterval = 0.2f;
+    // Pixels of the picture at or below this alpha are empty (no check point).
+    static constexpr float kEmptyAlpha = 0.05f;
 
     int width = 1920;
     int height = 1080;
@@ -107,7 +109,7 @@ private:
     float pixelScale = 1;
     bool isFinish = false;
     float lastCheckTime = 0;
-    float zeroValue = 0.05f;
+    float zeroValue = kEmptyAlpha;
 };
 
 }  // namespace wl

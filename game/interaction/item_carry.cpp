@@ -5,6 +5,7 @@
 #include "game/interaction/guide.h"
 #include "game/interaction/item_enters_inventory.h"
 #include "game/interaction/pointer_input.h"
+#include "game/interaction/step_checks.h"
 #include "game/presentation/ui_loop_anims.h"
 #include "game/presentation/view_item_display.h"
 #include "stage/core/log.h"
@@ -13,6 +14,7 @@
 namespace wl {
 
 STAGE_REGISTER(ItemHandStep) {
+    t.Validate(&StepChecks::Hand);
     t.Field("followStartType", &ItemHandStep::followStartType)
         .Field("myTriggerCheck", &ItemHandStep::myTriggerCheck)
         .Field("Hand", &ItemHandStep::Hand)
@@ -23,6 +25,7 @@ STAGE_REGISTER(ItemHandStep) {
         .Method("ToStep1", &ItemHandStep::ToStep1);
 }
 STAGE_REGISTER(ItemCarry) {
+    t.Validate(&StepChecks::Carry);
     t.Field("myTriggerCheck2", &ItemCarry::myTriggerCheck2)
         .Field("InventoryGO", &ItemCarry::InventoryGO);
 }

@@ -19,6 +19,21 @@
 //                       "checkPoint": "Canvas/Hand/Tip"},
 //    "myTriggerCheck2": {"targetTriggers": ["Canvas/Bag"], "checkPoint": "Canvas/Hand/Tip"}}
 // The hand receives "AnimPlay" and "AnimStop" (receivers optional).
+//
+// What these steps change on other objects:
+//  - ItemCarry gives each goods object and InventoryGO a UIScaleAnim (the pulse) at Init,
+//    and carries a picked-up goods object under HandContent (back to its old parent and
+//    place when the step is cancelled).
+//  - ItemCarry shows InventoryGO on a pick-up and hides it on a cancel through its
+//    ViewItemDisplay, which it adds when the bag has none; ItemEntersInventory hides the
+//    bag the same way after each drop. A ViewItemDisplay hides its object at the start
+//    unless "HideAtStart": false, so a bag that should be seen before the first pick-up
+//    carries its own {"type": "ViewItemDisplay", "HideAtStart": false} (CarrySample's bag
+//    does; `--validate` warns about a drop spot that starts hidden).
+//  - The bag's ItemEntersInventory takes the goods object under itself and destroys it
+//    0.3 s after it is inside.
+//  - ItemTrigger sends "AnimPlay" to a touched target and removes its BoxCollider2D and
+//    TriggerActivation: the target is done for good.
 #include <vector>
 
 #include "game/interaction/follow_mouse.h"

@@ -1,7 +1,8 @@
 #pragma once
 // ItemEntersInventory: a thing dropping into a bag. Enter() turns it upright with a spin,
-// moves it to the bag's mouth (`Entranc`), then inside (`Inner`), hides the bag and destroys
-// the thing 0.3 s later; finishEvent fires for each thing that goes. A new Enter() while the
+// moves it to the bag's mouth (`Entranc`), then inside (`Inner`), hides the bag (through the
+// bag's ViewItemDisplay, added when it has none) and destroys the thing 0.3 s later;
+// finishEvent fires for each thing that goes. The thing becomes a child of the bag. A new Enter() while the
 // last thing is still there destroys that one at once (its finishEvent fires then, and
 // again if its own end already had).
 //   {"type": "ItemEntersInventory", "Entranc": "Canvas/Bag/Mouth", "Inner": "Canvas/Bag/In",

@@ -1,5 +1,7 @@
 #include "game/interaction/item_watchers.h"
 
+#include <algorithm>
+
 #include "game/common/my_play_sound.h"
 #include "game/interaction/item_enters_inventory.h"
 #include "game/interaction/trigger_activation.h"
@@ -55,6 +57,8 @@ void ItemDrag2Trigger::FinishCheck() {
         if (!g || !HasBox(g.Get())) ++done;
     const int total = int(GoodsArray.size());
     const bool allDone = done == total;
+    if (done > done_ && !triggerSound.empty()) MyPlaySound::Play(triggerSound);
+    done_ = std::max(done_, done);
     ProgressBar* bar = IsShowProgressBar ? ProgressBar::Instance() : nullptr;
     if (IsShowProgressBar && !bar) stage::Log::Warning("ItemDrag2Trigger: no progress bar");
     if (completion <= 0.01f && bar) bar->ShowWithZero();

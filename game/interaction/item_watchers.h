@@ -5,7 +5,8 @@
 // ItemDrag2Trigger: FinishCheck() (bound in scene data, typically to the goods'
 // TriggerActivation.OnTrigger or a step's finish message) counts the goods of GoodsArray
 // that are gone or have lost their box collider, reports the fraction and drives the
-// scene's progress bar.
+// scene's progress bar; each check that finds more goods done than the one before plays
+// `triggerSound` (a sound group; none when empty), so every thing done answers.
 // ItemDrag2Inventory: when the bag (Inventory) has swallowed a thing and nothing under
 // GoodsParent carries a TriggerActivation any more, the game is over.
 #include <string>
@@ -27,7 +28,6 @@ public:
     stage::Ref<stage::Transform> GoodsParent;
     // Not read.
     float handAnimTime = 0.5f;
-    // Not read.
     std::string triggerSound;
     bool IsShowProgressBar = true;
     float completion = 0;
@@ -37,6 +37,9 @@ public:
 
     void FinishCheck();
     void Finish();
+
+private:
+    int done_ = 0;  // goods found done by the last check
 };
 
 class ItemDrag2Inventory : public stage::Component {

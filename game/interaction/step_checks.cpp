@@ -5,6 +5,7 @@
 #include "game/interaction/click_one_time.h"
 #include "game/interaction/drag_btn.h"
 #include "game/interaction/follow_mouse.h"
+#include "game/interaction/image_change.h"
 #include "game/interaction/item_carry.h"
 #include "game/interaction/item_inventory.h"
 #include "game/interaction/move_steps.h"
@@ -12,6 +13,7 @@
 #include "game/interaction/simple_steps.h"
 #include "game/interaction/trigger_activation.h"
 #include "game/interaction/ui_interactive_manager.h"
+#include "game/presentation/view_item_display.h"
 #include "stage/physics2d/collider2d.h"
 
 namespace wl::StepChecks {
@@ -19,11 +21,24 @@ namespace wl::StepChecks {
 namespace {
 bool HasMethod(const stage::GameObject& go, const std::string& method,
                const std::string& component) {
-    for (stage::Component* c : go.GetComponents<stage::Component>()) {
-        if (!component.empty() && c->Type().name != component) continue;
-        if (c->Type().FindMethod(method)) return true;
-    }
-    return false;
+    return !MyMessage::Receivers(go, method, component).empty();
+}
+// Why `go` is not seen when the scene starts, or "" when it is.
+std::string HiddenAtStart(const stage::GameObject& go) {
+    for (const stage::GameObject* o = &go; o; o = o->Parent())
+        if (!o->ActiveSelf())
+            return o == &go ? "it is inactive" : "'" + o->Name() + "' above it is inactive";
+    if (const auto* display = go.GetComponent<ViewItemDisplay>(); display && display->HideAtStart)
+        return "its ViewItemDisplay hides it at the start (HideAtStart)";
+    return "";
+}
+
+void DropSpotShown(const stage::GameObject* spot, const std::string& field, const char* note,
+                   stage::DataContext& ctx) {
+    if (!spot) return;
+    const std::string why = HiddenAtStart(*spot);
+    if (!why.empty())
+        ctx.Warning(field + " (" + spot->Name() + ") starts hidden: " + why + note);
 }
 bool Lists(const MyTriggerCheck& check, const stage::GameObject* go) {
     return std::any_of(check.targetTriggers.begin(), check.targetTriggers.end(),
@@ -68,8 +83,9 @@ void Message(const MyMessage& message, const char* field, stage::DataContext& ct
         return;
     }
     if (!HasMethod(*go, message.MessageName, message.ComponentName))
-        ctx.Problem(std::string(field) + ": nothing on " + go->Name() + " has a method '" +
-                    message.MessageName + "'");
+        ctx.Problem(std::string(field) + ": nothing on " + go->Name() +
+                    (message.ComponentName.empty() ? "" : " (" + message.ComponentName + ")") +
+                    " has a method '" + message.MessageName + "'");
 }
 
 void Step(const UIInteractiveItem& step, stage::DataContext& ctx) {
@@ -120,6 +136,9 @@ void Drag(const FollowMouse& step, stage::DataContext& ctx) {
     if (step.isTriggerCheck) {
         for (size_t i = 0; i < step.targetTriggers.size(); ++i) {
             const stage::Transform* t = step.targetTriggers[i].Get();
+            if (t)
+                DropSpotShown(t->GetGameObject(), "targetTriggers[" + std::to_string(i) + "]",
+                              "; nothing can be dropped on it while it is hidden", ctx);
             if (!t)
                 ctx.Problem("targetTriggers[" + std::to_string(i) + "] is missing");
             else if (!t->GetGameObject()->GetComponent<TriggerActivation>())
@@ -139,6 +158,58 @@ void Path(const PathMove& step, stage::DataContext& ctx) {
     if (!target || !target->GetComponent<PathAnimation>())
         ctx.Problem("the target " + (target ? target->Name() : std::string("(none)")) +
                     " has no PathAnimation");
+}
+
+void Picture(const ImageChange& picture, stage::DataContext& ctx) {
+    const bool paints = picture.Hide2Display;
+    const std::string what = paints ? "painted" : "wiped";
+    if (!picture.originTexture) {
+        ctx.Warning("the " + what + " picture has no originTexture: nothing to " +
+                    (paints ? "paint" : "wipe") + ", it completes on the first stroke");
+        return;
+    }
+    if (picture.width <= 0 || picture.height <= 0 || picture.width > ImageChange::kMaxSide ||
+        picture.height > ImageChange::kMaxSide)
+        return;  // reported by the picture itself when it starts
+    ImageMask mask;
+    mask.Init(picture.originTexture, picture.width, picture.height, paints,
+              ImageChange::kEmptyAlpha);
+    if (mask.CheckPointsCount() == 0)
+        ctx.Warning("the " + what + " picture has no check points (no pixel of its " +
+                    std::to_string(picture.width) + " x " + std::to_string(picture.height) +
+                    " mask above the empty alpha): it completes on the first stroke");
+}
+
+void Hand(const ItemHandStep& step, stage::DataContext& ctx) {
+    const UIInteractiveManager* manager = step.FindManager();
+    if (!manager) return;
+    const auto steps = UIInteractiveManager::StepsOf(manager->GetGameObject());
+    const auto at = std::find(steps.begin(), steps.end(), &step);
+    if (at == steps.end()) return;
+    std::string why;
+    if (at == steps.begin()) {
+        if (manager->AutoPlayFirst)
+            why = "it is the first step of a sequence that plays at the start, with no finger down";
+    } else if (const auto* tap = dynamic_cast<const ClickOneTime*>(*(at - 1));
+               tap && !tap->IsPointerDown) {
+        why = "the step before it (" + tap->Name() + ") is a tap, which ends as the finger lifts";
+    } else if (const auto* hand = dynamic_cast<const ItemHandStep*>(*(at - 1))) {
+        why = "the step before it (" + hand->Name() + ") ends as the finger lifts";
+    }
+    if (!why.empty())
+        ctx.Warning(step.Type().name + " follows the finger only while it is down, and " + why +
+                    ": it ends at once. Start it on a press (a ClickOneTime with IsPointerDown, "
+                    "or a DragBtnSwitch whose manager is a sequence holding it)");
+}
+
+void Carry(const ItemCarry& step, stage::DataContext& ctx) {
+    DropSpotShown(step.InventoryGO.Get(), "InventoryGO",
+                  " until something is picked up (ItemCarry shows it then)", ctx);
+    for (size_t i = 0; i < step.myTriggerCheck2.targetTriggers.size(); ++i)
+        if (step.myTriggerCheck2.targetTriggers[i].Get() != step.InventoryGO.Get())
+            DropSpotShown(step.myTriggerCheck2.targetTriggers[i].Get(),
+                          "myTriggerCheck2.targetTriggers[" + std::to_string(i) + "]",
+                          "; nothing can be dropped on it while it is hidden", ctx);
 }
 
 }  // namespace wl::StepChecks

@@ -32,13 +32,21 @@ namespace {
 constexpr const char* kMarkName = "Mark";
 
 // Steps of `go` and of its active descendants: the object first, then children depth
-// first in sibling order; on one object in component order.
-void CollectSteps(stage::GameObject* go, std::vector<stage::Ref<UIInteractiveItem>>& out) {
-    for (UIInteractiveItem* step : go->GetComponents<UIInteractiveItem>()) out.emplace_back(step);
+// first in sibling order; on one object in component order. A descendant with a sequencer
+// of its own keeps its steps (and its subtree's) to itself.
+void CollectSteps(stage::GameObject* go, std::vector<UIInteractiveItem*>& out) {
+    for (UIInteractiveItem* step : go->GetComponents<UIInteractiveItem>()) out.push_back(step);
     for (stage::GameObject* child : go->Children())
-        if (child->ActiveSelf()) CollectSteps(child, out);
+        if (child->ActiveSelf() && !child->GetComponent<UIInteractiveManager>())
+            CollectSteps(child, out);
 }
 }  // namespace
+
+std::vector<UIInteractiveItem*> UIInteractiveManager::StepsOf(stage::GameObject* go) {
+    std::vector<UIInteractiveItem*> out;
+    if (go) CollectSteps(go, out);
+    return out;
+}
 
 std::vector<UIInteractiveItem*> UIInteractiveManager::Items() const {
     std::vector<UIInteractiveItem*> out;
@@ -48,7 +56,7 @@ std::vector<UIInteractiveItem*> UIInteractiveManager::Items() const {
 }
 
 void UIInteractiveManager::Start() {
-    CollectSteps(GetGameObject(), items);
+    for (UIInteractiveItem* step : StepsOf(GetGameObject())) items.emplace_back(step);
     for (const auto& step : items) {
         if (!step) continue;
         step->Init();

@@ -1,5 +1,7 @@
 #include "game/presentation/my_message.h"
 
+#include <set>
+
 #include "stage/core/log.h"
 #include "stage/core/transform.h"
 
@@ -49,10 +51,37 @@ bool MyMessage::SendMessageOneTime(stage::GameObject* go, const std::string& mes
                             "' for '" + message + "'");
         return false;
     }
+    std::vector<stage::Ref<stage::Component>> receivers;
+    for (stage::Component* c : Receivers(*go, message, componentName)) receivers.emplace_back(c);
+    if (receivers.empty()) {
+        // Once per object, method and component: a message in an Update would flood the log.
+        static std::set<std::string> told;
+        const std::string key = go->Path() + "\n" + message + "\n" + componentName;
+        if (told.insert(key).second)
+            stage::Log::Warning("MyMessage: nothing on " + go->Path() +
+                                (componentName.empty() ? "" : " (" + componentName + ")") +
+                                " has a method '" + message + "'; the message does nothing");
+        return true;
+    }
     stage::Value argument;
     if (value) argument = stage::Ref<stage::Object>(value);
-    go->SendMessage(message, argument, false);
+    for (auto& r : receivers)
+        if (stage::Component* c = r.Get()) c->CallMethod(message, argument);
     return true;
+}
+
+std::vector<stage::Component*> MyMessage::Receivers(const stage::GameObject& go,
+                                                    const std::string& method,
+                                                    const std::string& componentName) {
+    std::vector<stage::Component*> out;
+    for (const auto& c : go.Components()) {
+        if (!c->IsAlive() || !c->Type().FindMethod(method)) continue;
+        bool named = componentName.empty();
+        for (const stage::TypeInfo* t = &c->Type(); t && !named; t = t->base)
+            named = t->name == componentName;
+        if (named) out.push_back(c.get());
+    }
+    return out;
 }
 
 bool MyMessage::SendMessageOneTime(stage::Transform* transform, const std::string& message,

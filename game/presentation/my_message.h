@@ -1,7 +1,14 @@
 #pragma once
 // A named message written in scene data: a receiver object, the name of the method to call
-// on it, an optional component type the receiver must carry and an optional argument.
+// on it, an optional component type that picks the receiving component and an optional
+// argument.
+//   {"TargetGO": "Canvas/Game", "MessageName": "Play", "ComponentName": "UIInteractiveManager"}
+// Without ComponentName every component of the object that has the method is called (an
+// object with a sequencer and a dialogue both hearing "Play" starts both); with it only the
+// components of that type (or a type derived from it) are. A message that no receiving
+// component takes is logged once, at the first send (`--validate` reports it beforehand).
 #include <string>
+#include <vector>
 
 #include "stage/core/game_object.h"
 #include "stage/core/type_registry.h"
@@ -30,13 +37,18 @@ struct MyMessage {
     // and returns true.
     bool SendMessage() const;
 
-    // Calls `message` with `value` on every component of `go` that has such a method. With a
-    // component name, only when `go` carries a component of that type. A component without
-    // the method is no error. False (logged) when `go` is missing or lacks that component.
+    // Calls `message` with `value` on the receivers of `go` (below). False (logged) when `go`
+    // is missing or lacks that component; a send that no component takes is logged once.
     static bool SendMessageOneTime(stage::GameObject* go, const std::string& message,
                                    const std::string& componentName, stage::Object* value);
     static bool SendMessageOneTime(stage::Transform* transform, const std::string& message,
                                    const std::string& componentName, stage::Object* value);
+
+    // The components of `go` that a message to `method` reaches: those that have the method,
+    // and with a component name only those of that type or a type derived from it.
+    static std::vector<stage::Component*> Receivers(const stage::GameObject& go,
+                                                    const std::string& method,
+                                                    const std::string& componentName);
 };
 
 }  // namespace wl

@@ -4,10 +4,13 @@
 #include "game/presentation/default_ui_anim.h"
 #include "game/presentation/ui_animator_sample.h"
 #include "stage/core/log.h"
+#include "stage/ui/image.h"
 
 namespace wl {
 
 namespace {
+// Wide enough to cover the screen from anywhere on it, at any panel scale from 0.1 up.
+constexpr float kBlockerSize = 40000;
 constexpr const char* kMissingTween = "tween 缺失，动画会中断执行，可能会影响之后的FSM运行";
 
 std::string Lower(std::string s) {
@@ -43,6 +46,7 @@ STAGE_REGISTER(ViewDisplay) {
     t.Field("scaleKey", &ViewDisplay::scaleKey);
     t.Field("springKey", &ViewDisplay::springKey);
     t.Field("playNextGroupWhenFinish", &ViewDisplay::playNextGroupWhenFinish);
+    t.Field("modal", &ViewDisplay::modal);
     t.Method("Show", &ViewDisplay::Show);
     t.Method("ShowAndPlay", &ViewDisplay::ShowAndPlay);
     t.Method("Hide", &ViewDisplay::Hide);
@@ -60,7 +64,22 @@ void ViewDisplay::Awake() {
     if (UseStartPos) UIAnimatorSample::SetUIPosition(GetTransform(), {0, 0, 0});
     if (AutoGetItems && viewItems.empty()) UpdateItem();
     Init();
+    if (modal) AddBlocker();
     if (HideAtStart) HideImmediately();
+}
+
+// Transparent and taking hits; the panel's canvas group switches it with the panel.
+void ViewDisplay::AddBlocker() {
+    stage::GameObject* panel = GetGameObject();
+    for (stage::GameObject* child : panel->Children())
+        if (child->Name() == kBlockerName) return;
+    stage::GameObject* blocker =
+        stage::GameObject::Create(kBlockerName, panel, stage::ObjectKind::Rect);
+    blocker->GetTransform()->SetAsFirstSibling();
+    blocker->GetRectTransform()->sizeDelta = {kBlockerSize, kBlockerSize};
+    auto* image = blocker->AddComponent<stage::Image>();
+    image->color = stage::Color{0, 0, 0, 0};
+    image->raycastTarget = true;
 }
 
 bool ViewDisplay::isShowing() {
@@ -99,17 +118,20 @@ void ViewDisplay::UpdateItem() {
     std::vector<stage::GameObject*> groups;
     for (stage::GameObject* child : panel->Children())
         if (child->IsAlive() && child->Name().starts_with(startName)) groups.push_back(child);
+    const auto isItem = [](stage::GameObject* child) {
+        return child->IsAlive() && child->Name() != kBlockerName;
+    };
     if (groups.empty()) groups.push_back(panel);
     for (stage::GameObject* g : groups) {
         ViewItem group;
         ChooseAnimations(g->Name(), group);
         for (stage::GameObject* item : g->Children())
-            if (item->IsAlive()) group.itemObjects.emplace_back(item);
+            if (isItem(item)) group.itemObjects.emplace_back(item);
         viewItems.push_back(std::move(group));
     }
     if (viewItems.front().itemObjects.empty())
         for (stage::GameObject* child : panel->Children())
-            if (child->IsAlive()) viewItems.front().itemObjects.emplace_back(child);
+            if (isItem(child)) viewItems.front().itemObjects.emplace_back(child);
     // A panel without any child has nothing to animate: no group at all, so a show or a
     // hide ends at once instead of stopping at an empty group.
     if (viewItems.front().itemObjects.empty()) viewItems.clear();

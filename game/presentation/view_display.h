@@ -4,6 +4,10 @@
 // same chain backwards. Groups are built from the children whose names start with
 // `startName`, each animated by the presets its name selects.
 //
+// A modal panel (`modal`) blocks the pointer everywhere beneath it while it shows: a
+// transparent blocker the size of many screens is its first child, drawn under the panel's
+// items and over everything drawn before the panel, on while the panel's canvas group blocks.
+//
 // The last Show, Hide or HideImmediately wins: it kills the tweens of the one before and
 // cuts off its chain, so finishDelegate fires once per show or hide that completes.
 #include <string>
@@ -43,6 +47,10 @@ public:
     // Chain the next group when the current group's last item finishes (true) or when it
     // begins to move (false).
     bool playNextGroupWhenFinish = false;
+    // Presses beneath the shown panel reach nothing (see the header comment).
+    bool modal = false;
+    // Name of the modal panel's blocker child.
+    static constexpr const char* kBlockerName = "ModalBlocker";
 
     bool isShowing();
     float delayTime() const { return delayTimeCoefficient; }
@@ -86,6 +94,7 @@ private:
     std::vector<stage::Tween> running_;
     // The presets a group's name selects (the group keeps `group`'s settings when none).
     void ChooseAnimations(const std::string& name, ViewItem& group) const;
+    void AddBlocker();
 };
 
 }  // namespace wl

@@ -16,6 +16,7 @@ STAGE_REGISTER(PlotDialogueDisplayCreater) {
     using P = PlotDialogueDisplayCreater;
     t.Field("peopleStay", &P::peopleStay)
         .Field("bgDisplay", &P::bgDisplay)
+        .Field("keepStage", &P::keepStage)
         .Field("finMsg", &P::finMsg)
         .Field("characters", &P::characters)
         .Field("texts", &P::texts)
@@ -90,10 +91,10 @@ void PlotDialogueDisplayCreater::Play() {
     ending_ = false;
     if (!bgDisplay)
         for (const auto& bg : bgs)
-            if (bg) DisplayOf(bg.Get())->Show();
+            if (bg && !DisplayOf(bg.Get())->isShowing()) DisplayOf(bg.Get())->Show();
     float wait = 0;
     for (const auto& c : characters) {
-        if (!c) continue;
+        if (!c || DisplayOf(c.Get())->isShowing()) continue;
         DisplayOf(c.Get())->Show();
         wait = 1;
     }
@@ -150,11 +151,11 @@ void PlotDialogueDisplayCreater::Stop() {
         MyPlaySound::Play(kBubbleSound);
         delay = 0.5f;
     }
-    if (!peopleStay && !characters.empty()) {
+    if (!peopleStay && !keepStage && !characters.empty()) {
         Invoke("HideChar", delay);
         delay += 1;
     }
-    if (!bgs.empty()) {
+    if (!keepStage && !bgs.empty()) {
         for (const auto& bg : bgs)
             if (bg) DisplayOf(bg.Get())->Hide();
         delay += 0.5f;

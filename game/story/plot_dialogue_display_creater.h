@@ -6,7 +6,8 @@
 //
 // Taps are accepted at most once per second; a tap that hides a bubble shows the next one a
 // second later and refuses further taps for two seconds. The panel blocks the pointer from
-// Play until Finish. Every object shown or hidden goes through its ViewItemDisplay (added
+// Play until Finish. A character or background already showing when Play runs is taken
+// over as it is, not brought in again. Every object shown or hidden goes through its ViewItemDisplay (added
 // when missing).
 #include <limits>
 #include <vector>
@@ -28,6 +29,9 @@ public:
     bool peopleStay = false;
     // The backgrounds are visible from the start and Play does not animate them in.
     bool bgDisplay = true;
+    // The characters and the backgrounds stay after the sequence, for a next dialogue that
+    // names them as its own and goes on in the same scene.
+    bool keepStage = false;
     MyMessage finMsg;
     std::vector<stage::Ref<stage::GameObject>> characters;
     std::vector<stage::Ref<stage::GameObject>> texts;  // bubbles, in showing order

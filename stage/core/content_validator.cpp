@@ -35,6 +35,7 @@ void CheckObjectsFile(const std::string& file, const Json& data, ValidationRepor
     auto roots = builder.Build(data);  // detached: nothing wakes, all goes when `roots` does
     for (const auto& root : roots) RunTypeChecks(*root, ctx);
     report.problems += std::max(ctx.ProblemCount(), Log::ErrorCount() - before);
+    report.warnings += ctx.WarningCount();
     for (const auto& m : ctx.Problems()) report.messages.push_back(m);
 }
 }  // namespace

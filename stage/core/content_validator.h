@@ -11,6 +11,7 @@ namespace stage {
 struct ValidationReport {
     int filesChecked = 0;
     int problems = 0;
+    int warnings = 0;  // content that loads but likely plays otherwise than meant
     std::vector<std::string> messages;
 };
 

@@ -4,14 +4,23 @@
 
 namespace stage {
 
-void DataContext::Problem(const std::string& what) {
-    ++problems_;
+std::string DataContext::Where() const {
     std::string where = file.empty() ? std::string("clone") : file;
     if (!objectPath.empty()) where += ": " + objectPath;
     if (!field.empty()) where += ": " + field;
-    std::string line = where + ": " + what;
-    messages_.push_back(line);
-    Log::Error(line);
+    return where;
+}
+
+void DataContext::Problem(const std::string& what) {
+    ++problems_;
+    messages_.push_back(Where() + ": " + what);
+    Log::Error(messages_.back());
+}
+
+void DataContext::Warning(const std::string& what) {
+    ++warnings_;
+    messages_.push_back(Where() + ": warning: " + what);
+    Log::Warning(messages_.back());
 }
 
 void DataContext::RunFixups() {

@@ -21,7 +21,11 @@ public:
     // Reports a problem with the current file, object and field; the read goes on.
     void Problem(const std::string& what);
     int ProblemCount() const { return problems_; }
-    // Every reported problem, as logged.
+    // Reports content that loads but will likely not play as its author meant (logged as a
+    // warning, listed with the problems, never failing a check).
+    void Warning(const std::string& what);
+    int WarningCount() const { return warnings_; }
+    // Every reported problem and warning, as logged.
     const std::vector<std::string>& Problems() const { return messages_; }
 
     // Object by its path in the data being read ("Canvas/Panel/Button").
@@ -43,7 +47,10 @@ public:
     bool cloning = false;
 
 private:
+    std::string Where() const;
+
     int problems_ = 0;
+    int warnings_ = 0;
     std::vector<std::string> messages_;
     std::vector<std::function<void()>> fixups_;
 };

@@ -12,6 +12,7 @@ namespace stage {
 struct SettingEntry {
     std::string type;
     std::string value;
+    bool operator==(const SettingEntry&) const = default;
 };
 
 class MemorySettingsStore : public SettingsStore {
@@ -36,6 +37,8 @@ protected:
 public:
     // Fills the cache without writing through (values read from elsewhere).
     void Preload(std::map<std::string, SettingEntry> entries) { entries_ = std::move(entries); }
+    // Every stored value, by key.
+    const std::map<std::string, SettingEntry>& Entries() const { return entries_; }
 
 protected:
     std::map<std::string, SettingEntry> entries_;

@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 
+#include "stage/core/content_paths.h"
 #include "stage/core/data_context.h"
+#include "stage/core/file_replace.h"
 #include "stage/core/game_object.h"
 #include "stage/core/json_text.h"
 #include "stage/core/scene_builder.h"
@@ -105,30 +107,55 @@ std::string InlineDump(const Json& j) {
     return j.dump();
 }
 
-// The object description at `path` (names from the top level), or null; `viaTemplate` is
-// set when the path runs into a template instance's children.
+// Why a file's text gives no single object description at `path`.
+enum class PathProblem { None, Missing, ViaTemplate, Ambiguous };
+
+// The object description at `path` (names from the top level), or null with the reason.
 const JsonSpan* FindObject(const JsonSpan& root, const std::string& text, const std::string& path,
-                           bool& viaTemplate) {
+                           PathProblem& problem) {
     const JsonSpan* list = root.Find("objects");
-    const JsonSpan* found = nullptr;
     std::string rest = path;
+    problem = PathProblem::Missing;
     while (list && list->kind == JsonSpan::Kind::Array) {
         size_t slash = rest.find('/');
         std::string name = rest.substr(0, slash);
-        found = nullptr;
+        const JsonSpan* found = nullptr;
+        int matches = 0;
+        bool unnamedInstance = false;  // a template instance named by its template
         for (const JsonSpan& o : list->elements) {
             const JsonSpan* n = o.Find("name");
-            if (n && text.substr(n->begin, n->end - n->begin) == Json(name).dump()) found = &o;
+            if (n && text.substr(n->begin, n->end - n->begin) == Json(name).dump()) {
+                found = &o;
+                ++matches;
+            }
+            unnamedInstance |= !n && o.Find("template");
         }
-        if (!found || slash == std::string::npos) return found;
+        if (matches > 1) {
+            problem = PathProblem::Ambiguous;
+            return nullptr;
+        }
+        if (!found) {
+            if (unnamedInstance) problem = PathProblem::ViaTemplate;
+            return nullptr;
+        }
+        if (slash == std::string::npos) {
+            problem = PathProblem::None;
+            return found;
+        }
         rest = rest.substr(slash + 1);
         if (found->Find("template")) {
-            viaTemplate = true;
+            problem = PathProblem::ViaTemplate;
             return nullptr;
         }
         list = found->Find("children");
     }
     return nullptr;
+}
+
+// An object path is names joined by single slashes.
+bool IsObjectPath(const std::string& path) {
+    return !path.empty() && path.front() != '/' && path.back() != '/' &&
+           path.find("//") == std::string::npos;
 }
 
 struct Edit {
@@ -222,20 +249,32 @@ private:
     }
 
     GameObject* Resolve(const JsonSpan*& desc) {
+        if (!IsObjectPath(r_.objectPath)) {
+            Fail("'" + r_.objectPath +
+                 "' is not an object path (names joined by single slashes, no empty name)");
+            return nullptr;
+        }
         std::string path = r_.objectPath;
-        GameObject* o = FindBuilt(path);
-        if (!o && roots_.size() == 1) {
+        PathProblem problem = PathProblem::Missing;
+        desc = FindObject(spans_, text_, path, problem);
+        if (problem == PathProblem::Missing && roots_.size() == 1) {
             path = roots_[0]->Name() + "/" + r_.objectPath;
-            o = FindBuilt(path);
+            desc = FindObject(spans_, text_, path, problem);
+        }
+        GameObject* o = FindBuilt(path);
+        if (problem == PathProblem::Ambiguous) {
+            Fail("'" + path + "' names more than one object (siblings of one name); rename " +
+                 "them so the path names one");
+            return nullptr;
         }
         if (!o) {
             Fail("no object '" + r_.objectPath + "'");
             return nullptr;
         }
-        bool viaTemplate = false;
-        desc = FindObject(spans_, text_, path, viaTemplate);
         if (!desc) {
-            Fail("'" + path + "' comes from a template instance; author the template's file");
+            Fail(problem == PathProblem::ViaTemplate
+                     ? "'" + path + "' comes from a template instance; author the template's file"
+                     : "'" + path + "' is not written in this file");
             return nullptr;
         }
         return o;
@@ -348,16 +387,44 @@ AuthorReport AuthorText(const std::string& text, const AuthorRequest& request, s
     return report;
 }
 
-AuthorReport AuthorFile(const AuthorRequest& request) {
-    std::ifstream in(request.file, std::ios::binary);
-    if (!in) {
-        AuthorReport report;
-        report.lines.push_back("author: " + request.file + ": cannot open file");
-        return report;
+namespace {
+
+// The file the request may write, resolved through links; empty with `error` when it may not.
+std::string WritablePath(const AuthorRequest& request, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path file = fs::canonical(request.file, ec);
+    if (ec) {
+        error = "cannot open file (" + ec.message() + ")";
+        return "";
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::string text = ss.str();
+    if (!fs::is_regular_file(file, ec)) {
+        error = "not a regular file; only content files are authored";
+        return "";
+    }
+    if (request.outsideContent) return file.string();
+    const fs::path content = fs::weakly_canonical(Paths::ContentDir(), ec);
+    const auto [end, _] = std::mismatch(content.begin(), content.end(), file.begin(), file.end());
+    if (ec || end != content.end()) {
+        error = "is outside the content folder " + content.string() + " (it is " + file.string() +
+                "); --outside-content writes it anyway";
+        return "";
+    }
+    return file.string();
+}
+
+}  // namespace
+
+AuthorReport AuthorFile(const AuthorRequest& request) {
+    auto failed = [&](const std::string& what) {
+        AuthorReport report;
+        report.lines.push_back("author: " + request.file + ": " + what);
+        return report;
+    };
+    std::string error, text;
+    const std::string path = WritablePath(request, error);
+    if (path.empty()) return failed(error);
+    if (!ReadWholeFile(path, text, error)) return failed(error);
     std::string out;
     AuthorReport report = AuthorText(text, request, out);
     if (!report.ok) return report;
@@ -367,11 +434,19 @@ AuthorReport AuthorFile(const AuthorRequest& request) {
         report.lines.push_back("author: " + std::to_string(report.written) +
                                " fields would be written (dry run)");
     } else {
-        std::ofstream file(request.file, std::ios::binary | std::ios::trunc);
-        file << out;
-        if (!file) {
+        // Another program (an editor) may have saved the file while the method ran.
+        FileReplaceOptions options;
+        options.beforeRename = [&](std::string& why) {
+            std::string now;
+            if (ReadWholeFile(path, now, why) && now == text) return true;
+            why = "the file changed since it was read (saved by another program?); "
+                  "nothing written, run again";
+            return false;
+        };
+        if (!ReplaceFileContents(path, out, error, options)) {
             report.ok = false;
-            report.lines.push_back("author: " + request.file + ": cannot write the file");
+            report.lines.push_back("author: " + request.file + ": " + error +
+                                   "; the file is as it was");
             return report;
         }
         report.lines.push_back("author: wrote " + std::to_string(report.written) + " fields to " +

@@ -22,6 +22,7 @@ struct AuthorRequest {
     std::string method;
     bool force = false;   // replace values that hold comments
     bool dryRun = false;  // report, write nothing
+    bool outsideContent = false;  // allow a file outside the content folder
 };
 
 struct AuthorReport {
@@ -33,6 +34,10 @@ struct AuthorReport {
 // Runs the request on `text` (named `request.file` in reports); `out` is the new text.
 AuthorReport AuthorText(const std::string& text, const AuthorRequest& request, std::string& out);
 // Reads request.file, runs the request and writes the file back when something changed.
+// Only a regular file inside the content folder (Paths::ContentDir(), links resolved) is
+// taken, one elsewhere only with `outsideContent`. The new text replaces the file whole
+// (a temporary beside it, synced, renamed over it), and only when the file still holds what
+// was read: a change saved meanwhile by another program is refused, never overwritten.
 AuthorReport AuthorFile(const AuthorRequest& request);
 
 }  // namespace stage

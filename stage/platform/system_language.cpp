@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "stage/core/log.h"
+#include "stage/core/run_state.h"
 
 namespace stage {
 namespace {
@@ -22,9 +23,19 @@ std::string LanguagePart(std::string_view locale) {
     }
     return code;
 }
+std::string g_override;
 }  // namespace
 
+STAGE_RUN_STATE_RESET(SystemLanguageOverride) {
+    g_override.clear();
+}
+
+void OverrideSystemLanguage(const std::string& code) {
+    g_override = code;
+}
+
 std::string SystemLanguage() {
+    if (!g_override.empty()) return g_override;
     for (const char* variable : kVariables) {
         const char* value = std::getenv(variable);
         if (!value || !*value) continue;

@@ -8,5 +8,8 @@ namespace stage {
 // From the first non-empty of LC_ALL, LC_MESSAGES, LANG, LANGUAGE; "C", "POSIX", nothing
 // set or an unreadable value read as "en".
 std::string SystemLanguage();
+// From now on SystemLanguage() answers `code` (a replay speaks as its recording did); ""
+// goes back to the environment. Every Engine starts without one.
+void OverrideSystemLanguage(const std::string& code);
 
 }  // namespace stage

@@ -30,10 +30,39 @@ bool ReadTarget(const Json& j, ScriptTarget& out) {
 }
 
 std::string TargetText(const ScriptTarget& t) {
-    if (!t.path.empty()) return t.path;
     char buf[64];
     std::snprintf(buf, sizeof buf, "[%g, %g]", double(t.point.x), double(t.point.y));
-    return buf;
+    if (t.path.empty()) return buf;
+    return t.pinned ? t.path + " at " + buf : t.path;
+}
+
+// "at": the point a recorded press landed on, beside the object's path.
+bool ReadPinned(const Json& s, ScriptTarget& target) {
+    if (!s.contains("at")) return true;
+    float f[2];
+    if (target.path.empty() || !detail::ReadFloats(s["at"], f, 2)) return false;
+    target.point = {f[0], f[1]};
+    target.pinned = true;
+    return true;
+}
+
+// The waits on a condition, by key.
+constexpr std::pair<const char*, ScriptStep::Kind> kWaits[] = {
+    {"waitActive", ScriptStep::Kind::WaitActive},     {"waitVisible", ScriptStep::Kind::WaitVisible},
+    {"waitInactive", ScriptStep::Kind::WaitInactive}, {"waitHidden", ScriptStep::Kind::WaitHidden},
+    {"waitScene", ScriptStep::Kind::WaitScene},       {"waitLog", ScriptStep::Kind::WaitLog},
+};
+
+const char* WaitKey(const Json& step) {
+    for (const auto& [key, kind] : kWaits)
+        if (step.contains(key)) return key;
+    return nullptr;
+}
+
+ScriptStep::Kind WaitKind(const char* key) {
+    for (const auto& [k, kind] : kWaits)
+        if (std::string_view(k) == key) return kind;
+    return ScriptStep::Kind::Wait;
 }
 }  // namespace
 
@@ -42,6 +71,11 @@ std::string ScriptStep::Describe() const {
     std::snprintf(buf, sizeof buf, "%g", double(seconds));
     switch (kind) {
         case Kind::Tap:
+            if (hold > 0) {
+                char held[48];
+                std::snprintf(held, sizeof held, " held %g s", double(hold));
+                return "tap " + TargetText(target) + held;
+            }
             return "tap " + TargetText(target);
         case Kind::Press:
             return "press " + TargetText(target);
@@ -64,6 +98,10 @@ std::string ScriptStep::Describe() const {
             return "waitActive " + text;
         case Kind::WaitVisible:
             return "waitVisible " + text;
+        case Kind::WaitInactive:
+            return "waitInactive " + text;
+        case Kind::WaitHidden:
+            return "waitHidden " + text;
         case Kind::WaitScene:
             return "waitScene " + text;
         case Kind::WaitLog:
@@ -89,6 +127,7 @@ bool InputScript::Parse(const Json& j, InputScript& out, DataContext& ctx) {
         ctx.Problem("expected a positive number of seconds");
         out.timeout = 10;
     }
+    ReadScriptStart(j, out.start, ctx);
     using K = ScriptStep::Kind;
     for (size_t i = 0; i < j["steps"].size(); ++i) {
         const Json& s = j["steps"][i];
@@ -102,10 +141,12 @@ bool InputScript::Parse(const Json& j, InputScript& out, DataContext& ctx) {
         bool ok = true;
         if (s.contains("tap")) {
             step.kind = K::Tap;
-            ok = ReadTarget(s["tap"], step.target);
+            ok = ReadTarget(s["tap"], step.target) && ReadPinned(s, step.target);
+            if (ok && s.contains("hold"))
+                ok = json::ToFloat(s["hold"], step.hold) && step.hold >= 0;
         } else if (s.contains("press")) {
             step.kind = K::Press;
-            ok = ReadTarget(s["press"], step.target);
+            ok = ReadTarget(s["press"], step.target) && ReadPinned(s, step.target);
         } else if (s.contains("move")) {
             step.kind = K::Move;
             ok = ReadTarget(s["move"], step.target);
@@ -138,16 +179,8 @@ bool InputScript::Parse(const Json& j, InputScript& out, DataContext& ctx) {
             step.kind = K::Screenshot;
             // A file name in the screenshot folder, never a path out of it.
             ok = json::ToString(s["screenshot"], step.text) && Resources::IsPlainName(step.text);
-        } else if (s.contains("waitActive") || s.contains("waitVisible") ||
-                   s.contains("waitScene") || s.contains("waitLog")) {
-            const char* key = s.contains("waitActive")    ? "waitActive"
-                              : s.contains("waitVisible") ? "waitVisible"
-                              : s.contains("waitScene")   ? "waitScene"
-                                                          : "waitLog";
-            step.kind = s.contains("waitActive")    ? K::WaitActive
-                        : s.contains("waitVisible") ? K::WaitVisible
-                        : s.contains("waitScene")   ? K::WaitScene
-                                                    : K::WaitLog;
+        } else if (const char* key = WaitKey(s)) {
+            step.kind = WaitKind(key);
             ok = s[key].is_string();
             if (ok) step.text = s[key].get<std::string>();
             if (s.contains("alpha")) ok = ok && json::ToFloat(s["alpha"], step.alpha);
@@ -233,7 +266,9 @@ bool ScriptRunner::Resolve(const ScriptTarget& t, Vec2& out) {
         out = t.point;
         return true;
     }
-    return ScreenPointOf(t.path, out);
+    if (!ScreenPointOf(t.path, out)) return false;
+    if (t.pinned) out = t.point;
+    return true;
 }
 
 void ScriptRunner::Fail(const std::string& why) {
@@ -246,6 +281,7 @@ void ScriptRunner::Fail(const std::string& why) {
 void ScriptRunner::Next() {
     ++index_;
     stepBegun_ = false;
+    targetSeen_ = false;
     if (size_t(index_) >= script_.steps.size()) {
         state_ = State::Passed;
         Log::Info("autoplay: " + script_.name + " finished");
@@ -263,6 +299,16 @@ bool ScriptRunner::ConditionHolds(const ScriptStep& step) {
         }
         case K::WaitVisible:
             return VisibleAlpha(FindPath(step.text)) > step.alpha;
+        case K::WaitInactive:
+        case K::WaitHidden: {
+            // Gone counts once the object was seen in this step; a path that never named
+            // anything (a typo) never holds.
+            GameObject* o = FindPath(step.text);
+            if (!o) return targetSeen_;
+            targetSeen_ = true;
+            return step.kind == K::WaitInactive ? !o->ActiveInHierarchy()
+                                                : VisibleAlpha(o) <= step.alpha;
+        }
         case K::WaitScene: {
             Scene* s = Engine::Current().Scenes().ActiveScene();
             return s && s->Name() == step.text;
@@ -276,8 +322,8 @@ bool ScriptRunner::ConditionHolds(const ScriptStep& step) {
 
 void ScriptRunner::OnQuit() {
     if (state_ != State::Running) return;
-    if (dragging_) {
-        Fail("did not end: the app quit during the drag");
+    if (dragging_ || holding_) {
+        Fail(std::string("did not end: the app quit during the ") + (dragging_ ? "drag" : "tap"));
         return;
     }
     while (state_ == State::Running) {
@@ -305,12 +351,29 @@ void ScriptRunner::BeginFrame() {
     Vec2 p;
     switch (step.kind) {
         case K::Tap:
+            if (holding_) {
+                if (time.time - holdStart_ >= step.hold - 1e-6) {
+                    input.PointerUp(holdAt_);
+                    holding_ = false;
+                    Next();
+                }
+                return;
+            }
+            [[fallthrough]];
         case K::Press:
         case K::Move:
         case K::Release:
             if (!Resolve(step.target, p)) {
                 // The target may appear shortly: wait for it within the timeout.
                 if (elapsed > timeout) Fail("found no active object '" + step.target.path + "'");
+                return;
+            }
+            if (step.kind == K::Tap && step.hold > 0) {
+                input.PointerDown(p);
+                holding_ = true;
+                holdStart_ = time.time;
+                holdAt_ = p;
+                Log::Info("autoplay: " + step.Describe());
                 return;
             }
             if (step.kind == K::Tap) input.Tap(p);
@@ -365,6 +428,8 @@ void ScriptRunner::BeginFrame() {
             return;
         case K::WaitActive:
         case K::WaitVisible:
+        case K::WaitInactive:
+        case K::WaitHidden:
         case K::WaitScene:
         case K::WaitLog: {
             if (ConditionHolds(step)) {

@@ -11,11 +11,37 @@
 //   {"wait": 1.5},                            seconds of game time
 //   {"waitActive": "Canvas/Panel"},           until active in hierarchy
 //   {"waitVisible": "Canvas/Panel", "alpha": 0.9},  active and canvas-group alpha above
+//   {"waitInactive": "Canvas/Game/Steps/Tap"}, until inactive in hierarchy, or gone
+//   {"waitHidden": "Canvas/Game/Box", "alpha": 0.1},  inactive, alpha at most this, or gone
 //   {"waitScene": "Map"}, {"waitLog": "Scene loaded: Map"},
 //   {"screenshot": "label"},                  saves the frame when the run saves screenshots
 //   each wait may carry its own "timeout" in seconds]}
 // Positions are screen pixels (origin bottom left). Object paths start at a root object
 // of the loaded scenes.
+//
+// Recorded scripts (wandlight --record, input_recorder.h) add:
+//   {"tap": "Canvas/Button", "at": [612, 301]}  a press on an object at the point it landed
+//                                               on (once the object is active; also press)
+//   {"tap": "Canvas/Button", "hold": 0.1}       held down that many seconds before the up
+// and at the top what the run started from, which a replay starts from too:
+//   "seed": 1, "size": [1280, 720], "fixedStep": 0.0166666675, "language": "en",
+//   "store": {"key": 2, "volume": 0.5, "name": "text"}   the settings store's values
+//
+// A wait that times out fails the run naming its step, so a script can pin each thing that
+// must happen: after a drag, {"waitHidden": "<the dragged item>"} fails at the drag that did
+// not land instead of at some later step. An object that is gone counts as inactive and
+// hidden only when the wait saw it first (a mistyped path never passes).
+//
+// Pointer steps: `press`, `move` and `release` each act at once at their point: `move`
+// jumps (no positions in between), so a game that follows the finger sees one step. `drag`
+// is press, move, release: it presses where its `from` object is when the step begins (its
+// current place, not where it started the scene), moves in a straight line over `seconds`,
+// one position a frame, and releases at the end point.
+//
+// A script may name any scene, also one outside the build and development lists: `--scene`
+// and a script's "scene" load any content/scenes/<name>.scene.json. Art is drawn from the
+// baked PNG when there is one not older than its SVG, else from the SVG in content/art, so a
+// new scene's art shows before the build bakes it.
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +50,7 @@
 #include "stage/core/data_context.h"
 #include "stage/core/engine_module.h"
 #include "stage/core/math.h"
+#include "stage/ui/script_start.h"
 
 namespace stage {
 
@@ -32,6 +59,7 @@ class GameObject;
 struct ScriptTarget {
     std::string path;  // empty: use `point`
     Vec2 point;
+    bool pinned = false;  // with a path: press at `point` once the object is active
 };
 
 struct ScriptStep {
@@ -45,6 +73,8 @@ struct ScriptStep {
         Wait,
         WaitActive,
         WaitVisible,
+        WaitInactive,
+        WaitHidden,
         WaitScene,
         WaitLog,
         Screenshot
@@ -55,9 +85,10 @@ struct ScriptStep {
     Vec2 by;              // Drag by an offset in 1080p pixels (scaled to the screen)
     bool relative = false;
     float seconds = 0;   // Wait, Drag
-    float alpha = 0.5f;  // WaitVisible
+    float hold = 0;      // Tap: seconds between down and up (0: up in the next frame)
+    float alpha = 0.5f;  // WaitVisible, WaitHidden
     float timeout = 0;   // waits; 0 takes the script's
-    std::string text;    // WaitActive/WaitVisible path, WaitScene name, WaitLog fragment, label
+    std::string text;    // path of an object wait, WaitScene name, WaitLog fragment, label
     std::string Describe() const;
 };
 
@@ -66,6 +97,7 @@ struct InputScript {
     std::string scene;  // scene to start in (optional)
     float timeout = 10;
     std::vector<ScriptStep> steps;
+    ScriptStart start;
 
     // Parses a script; problems are reported through `ctx` (and make the parse fail).
     static bool Parse(const Json& j, InputScript& out, DataContext& ctx);
@@ -97,7 +129,7 @@ public:
 
 private:
     bool Resolve(const ScriptTarget& t, Vec2& out);
-    static bool ConditionHolds(const ScriptStep& step);
+    bool ConditionHolds(const ScriptStep& step);
     void Fail(const std::string& why);
     void Next();
 
@@ -106,10 +138,14 @@ private:
     std::string failure_;
     int index_ = 0;
     bool stepBegun_ = false;
+    bool targetSeen_ = false;  // the object of a waitInactive / waitHidden was found
     double stepStart_ = 0;
     Vec2 dragFrom_, dragTo_;
     bool dragging_ = false;
     double dragStart_ = 0;
+    bool holding_ = false;  // a held tap is down
+    double holdStart_ = 0;
+    Vec2 holdAt_;
     size_t logMark_ = 0;
 };
 

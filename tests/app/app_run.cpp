@@ -19,9 +19,9 @@ Outcome RunShell(const std::string& command) {
     return run;
 }
 
-Outcome RunApp(const std::string& content, const std::string& args) {
-    return RunShell("WANDLIGHT_CONTENT='" + content +
-                    "' SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy '" WANDLIGHT_APP "' " + args);
+Outcome RunApp(const std::string& content, const std::string& args, const std::string& wrapper) {
+    return RunShell("WANDLIGHT_CONTENT='" + content + "' SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " +
+                    wrapper + " '" WANDLIGHT_APP "' " + args);
 }
 
 }  // namespace wl::testing

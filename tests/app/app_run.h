@@ -14,7 +14,9 @@ struct Outcome {
 // A shell command line, as it is.
 Outcome RunShell(const std::string& command);
 // The executable with `args`, reading `content` (WANDLIGHT_CONTENT), on SDL's dummy
-// drivers, so it needs no display or sound device.
-Outcome RunApp(const std::string& content, const std::string& args);
+// drivers, so it needs no display or sound device; `wrapper` goes before the executable
+// (e.g. a prlimit).
+Outcome RunApp(const std::string& content, const std::string& args,
+               const std::string& wrapper = "");
 
 }  // namespace wl::testing

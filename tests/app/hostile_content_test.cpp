@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 
 #include "tests/app/app_run.h"
 
@@ -17,8 +19,9 @@ const fs::path kSource = WANDLIGHT_SOURCE_DIR;
 
 using wl::testing::Outcome;
 
-Outcome Execute(const fs::path& content, const std::string& args) {
-    return wl::testing::RunApp(content.string(), args);
+// `wrapper` goes before the executable (e.g. a prlimit).
+Outcome Execute(const fs::path& content, const std::string& args, const std::string& wrapper = "") {
+    return wl::testing::RunApp(content.string(), args, wrapper);
 }
 
 std::string Repeat(const std::string& s, int n) {
@@ -241,6 +244,36 @@ TEST(AutoplayTest, AScriptEndedByTheExitDialogPasses) {
     EXPECT_EQ(run.code, 0) << run.output;
     EXPECT_NE(run.output.find("autoplay: exit passed"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("did not finish"), std::string::npos) << run.output;
+}
+
+// The catalogue writer on a disk that fills up (a file size limit; a full disk answers a
+// write the same way): a failed write is an error and a non-zero exit, and every catalogue
+// file keeps its bytes.
+TEST(DressCatalogueTest, AFailedWriteExitsNonZeroAndKeepsTheFiles) {
+    fs::path content = fs::temp_directory_path() / ("wl-catalogue-" + std::to_string(getpid()));
+    fs::remove_all(content);
+    fs::copy(kSource / "content", content, fs::copy_options::recursive);
+    auto read = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const fs::path folder = content / "resources/DressUpData";
+    std::map<std::string, std::string> before;
+    for (const auto& e : fs::directory_iterator(folder))
+        before[e.path().filename().string()] = read(e.path());
+    ASSERT_FALSE(before.empty());
+    const std::string data = " --data-dir '" + (content / "data").string() + "'";
+    Outcome run = Execute(content, "--headless --dress-catalogue DressUpCatalogue" + data,
+                          "sh -c 'trap \"\" XFSZ; exec prlimit --fsize=64 \"$0\" \"$@\"'");
+    std::map<std::string, std::string> after;
+    for (const auto& e : fs::directory_iterator(folder))
+        after[e.path().filename().string()] = read(e.path());
+    fs::remove_all(content);
+    ASSERT_TRUE(run.exited) << run.output;
+    EXPECT_NE(run.code, 0) << run.output;
+    EXPECT_NE(run.output.find("cannot write the file"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("wrote"), std::string::npos) << run.output;
+    EXPECT_EQ(after, before);
 }
 
 }  // namespace

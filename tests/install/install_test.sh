@@ -71,9 +71,10 @@ grep -q "Wandlight $version" "$tmp/man.txt" || fail "the manual page does not na
 # Installed stripped: no debugging sections.
 if readelf -S "$prefix/bin/wandlight" | grep -q '\.debug_'; then fail "the installed executable is not stripped"; fi
 
-# Nothing in the executable's data names the source tree.
-objcopy --dump-section .rodata="$tmp/rodata" "$prefix/bin/wandlight" "$tmp/copy"
-if grep -qF "$source" "$tmp/rodata"; then fail "the executable names $source"; fi
+# Nothing in the executable's data names the source tree (a sanitizer build's own source
+# file names aside).
+bash "$(dirname "$0")/source_path_check.sh" "$prefix/bin/wandlight" "$source" ||
+  fail "the executable names $source"
 
 # From an unrelated folder, with a home of its own and no content override.
 mkdir -p "$tmp/elsewhere" "$tmp/home"

@@ -55,7 +55,7 @@ struct Watch {
         eyeDirt = AlphaOf(h, "Canvas/Stage/Cat/EyeDirty");
         stitches = AlphaOf(h, "Canvas/Stage/Cat/Xian");
         starShoe = AlphaOf(h, "Canvas/Stage/Cat/ShoesFront/ShoeStar");
-        lastPicture = AlphaOf(h, "Canvas/Pictures/Md2");
+        lastPicture = std::max(lastPicture, AlphaOf(h, "Canvas/Pictures/Md2"));  // they leave before the exit
         gem = AlphaOf(h, "Canvas/Stage/Cat/Gem");
         catX = h.Find("Canvas/Stage/Cat")->GetTransform()->Position().x;
         if (GameObject* button = h.Find("Victory/group_button_spring/MapButton"))

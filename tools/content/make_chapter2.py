@@ -86,10 +86,11 @@ def cat():
         obj("LianDead", face_mouth[0], face_mouth[1], [img("chapter2/cat_mouth_sad")]),
         obj("YanDead", face_eyes[0], face_eyes[1], [img("chapter2/cat_eyes_sad")]),
         obj("Smile", face_mouth[0], face_mouth[1], [img("chapter2/cat_smile")]),
-        obj("EyeDirty", at(235, 258), sz(140, 130), [img("chapter2/eye_dirt")]),
         obj("Eyelid", face_eyes[0], face_eyes[1],
             [img("chapter2/eyelid", **{"type": "Image", "imageType": "Filled"}, fillMethod="Vertical", fillOrigin=1, fillAmount=0),
              {"type": "ZhaYanCtrl", "yanPi": {"object": f"{CAT}/Eyelid", "component": "Image"}}]),
+        # Over the eyelid: the dirty eye stays dirty when it blinks.
+        obj("EyeDirty", at(235, 258), sz(140, 130), [img("chapter2/eye_dirt")]),
         obj("WoundCut", at(405, 520), sz(140, 90), [img("chapter2/wound_cut")]),
         obj("Xian", at(405, 520), sz(140, 90), [img("chapter2/stitches")]),
         obj("WoundScrape", at(252, 600), sz(130, 110), [img("chapter2/wound_scrape")]),
@@ -132,8 +133,10 @@ def scissors():
 
 
 def needle():
+    # The whole slot takes the press, like the scissors' and the bottle's.
     return obj("SlotNeedle", [0, SLOTS[1]], [250, 180], None, [
-        obj("Needle", [0, 0], [84, 182], [img("chapter2/needle", True)], rotation=-40)])
+        obj("Needle", [0, 0], [250, 180], [img("common/white", True, color="#ffffff00")],
+            [obj("Pic", [0, 0], [84, 182], [img("chapter2/needle")], rotation=-40)])])
 
 
 def drops():
@@ -148,10 +151,10 @@ def drops():
              obj("Water2", [-96, -80], [30, 40], [img("chapter2/drop")])])])
 
 
-def hand_pack(name, icon, hand, targets, over, first):
+def hand_pack(name, icon, hand, targets, over, first, sound):
     """One tool of the pack: a press on its button starts a hand game over `targets` that
-    lasts while the finger stays down; its end goes to the manager's `over`, or (None) moves
-    the pack on."""
+    lasts while the finger stays down; each target reached plays `sound`; its end goes to the
+    manager's `over`, or (None) moves the pack on."""
     p = f"{KIT}/SlotPack/{name}"
     game = f"{p}/Game"
     h = f"{p}/HandHome/{hand['name']}"
@@ -171,7 +174,7 @@ def hand_pack(name, icon, hand, targets, over, first):
                            "finishCheckMsg": msg(f"{p}/Watcher", "FinishCheck", "ItemDrag2Trigger")}),
             step("Home", {"type": "UIPosReset", "InteractiveItem": h})]),
         obj("Watcher", [0, 0], [10, 10],
-            [{"type": "ItemDrag2Trigger", "StartBtn": p, "Hand": game, "GoodsArray": targets,
+            [{"type": "ItemDrag2Trigger", "StartBtn": p, "Hand": game, "GoodsArray": targets, "triggerSound": sound,
               "finMsg": msg(LV2, over, "Lv2GameManager") if over else msg(f"{KIT}/SlotPack", "ShowNext", "UIButtonChange")}])]
     icon["rect"]["pos"] = [0, -size[1] / 2]
     return obj(name, [0, 0], [250, 180], comps, kids)
@@ -205,11 +208,11 @@ def pack():
     hit = img("common/white", True, color="#ffffff00")
     items = [
         hand_pack("Tweezers", ([hit, PULSE], tweezers_arms("")), tweezers,
-                  [f"{scrape}/Thorn{i + 1}" for i in range(3)], "NieZiGameOver", True),
+                  [f"{scrape}/Thorn{i + 1}" for i in range(3)], "NieZiGameOver", True, "pop"),
         hand_pack("Medicine", ([img("chapter2/swab", True), PULSE], None), med,
-                  [f"{scrape}/Dab{i + 1}" for i in range(3)], "YaoShuiGameOver", False),
+                  [f"{scrape}/Dab{i + 1}" for i in range(3)], "YaoShuiGameOver", False, "shua"),
         hand_pack("Plaster", ([img("chapter2/plaster", True), PULSE], None), pl,
-                  [f"{scrape}/Plaster{i + 1}" for i in range(2)], None, False),
+                  [f"{scrape}/Plaster{i + 1}" for i in range(2)], None, False, ""),
         # After the plasters the pack shows a check mark, and that ends the treatment.
         obj("Done", [0, 0], [150, 150],
             [img("common/check"), {"type": "ViewItemDisplay", "displayAnimType": "Scale"},
@@ -285,7 +288,7 @@ def sew_panel():
             step("Home", {"type": "UIPosReset", "InteractiveItem": hand})]),
     ]
     return obj("SewPanel", [-120, 0], [1100, 720],
-               [{"type": "ViewDisplay", "UseStartPos": False},
+               [{"type": "ViewDisplay", "UseStartPos": False, "modal": True},
                 {"type": "FengHeGameCtrl", "catCtrl": CAT, "itemDrag2Trigger": f"{SEW}/Watcher",
                  "shangKouDisplay": {"displayArray": [f"{g}/Glow"]}}],
                [obj("group_panel_scale", [0, 0], [1100, 720], None, [obj("Content", [0, 0], [1100, 720], None, kids)]),
@@ -293,7 +296,8 @@ def sew_panel():
                 # component there that has the method.
                 obj("Watcher", [0, 0], [10, 10],
                     [{"type": "ItemDrag2Trigger", "StartBtn": f"{g}/SewStart", "Hand": f"{g}/SewGame",
-                      "GoodsArray": targets, "finMsg": msg(SEW, "Finish", "FengHeGameCtrl")}])])
+                      "GoodsArray": targets, "triggerSound": "针缝",
+                      "finMsg": msg(SEW, "Finish", "FengHeGameCtrl")}])])
 
 
 # ---- Shoes -------------------------------------------------------------------------
@@ -320,7 +324,14 @@ def finish_button():
 
 # ---- The closing story ------------------------------------------------------------------
 
-BOWLS = [-560, -270, 20]
+# The zoomed bench (the stage at 1.25 about zoomPos) runs from about x -400 to 750 on the
+# canvas, its cushion at y -330; the kitten's shoes take -165..160. The bowls sit on the
+# cushion either side of the shoes, clear of the two in the dialogues (the heroine left of
+# -435, the white cat right of 460 and below -60); the bag of fish treats stands on the
+# lowest shelf above the white cat (positions relative to the game at y -330).
+BOWLS = [-290, 238, 385]
+BOWL = [140, 84]
+BAG = [760, 368]
 
 
 def feeding_game():
@@ -328,15 +339,15 @@ def feeding_game():
     bowls = []
     for i, x in enumerate(BOWLS):
         b = f"{g}/Targets/Bowl{i + 1}"
-        bowls.append(obj(f"Bowl{i + 1}", [x, 0], [200, 120],
-                         [{"type": "BoxCollider2D", "size": [200, 140]},
+        bowls.append(obj(f"Bowl{i + 1}", [x, 0], BOWL,
+                         [{"type": "BoxCollider2D", "size": [BOWL[0], BOWL[1] + 20]},
                           {"type": "TriggerActivation", "oneTime": True,
                            "OnTrigger": [{"target": g, "component": "ItemDrag2Trigger", "method": "FinishCheck"}]}],
-                         [obj("Empty", [0, 0], [200, 120], [img("chapter2/bowl_empty")]),
-                          obj("Full", [0, 0], [200, 120], [img("chapter2/bowl_full")]),
+                         [obj("Empty", [0, 0], BOWL, [img("chapter2/bowl_empty")]),
+                          obj("Full", [0, 0], BOWL, [img("chapter2/bowl_full")]),
                           obj("Fx", [0, 0], [10, 10], [{"type": "DisplayChangeWithTrigger",
                                                         "tranArray1": [f"{b}/Empty"], "tranArray2": [f"{b}/Full"]}])]))
-    bag = obj("FishBag", [480, 10], [170, 200],
+    bag = obj("FishBag", BAG, [140, 164],
               [img("chapter2/fish_bag", True),
                {"type": "UIDragFSM", "isTriggerWithDragEnd": True, "ResetPosWhenDragEnd": True, "UseStartPos": True,
                 "mainGO": f"{g}/Items/FishBag", "Point": f"{g}/Items/FishBag/Mouth"}],
@@ -344,21 +355,31 @@ def feeding_game():
     return obj("Feeding", [0, -330], [1400, 260],
                [{"type": "RepeatedlyDragItemToChange", "DragItemParent": f"{g}/Items", "TargetParent": f"{g}/Targets"},
                 {"type": "ItemDrag2Trigger", "GoodsArray": [f"{g}/Targets/Bowl{i + 1}" for i in range(3)],
+                 "triggerSound": "chime",
                  "finMsg": msg(PLOT, "DragEnd", "Lv2PlotDisplay")}],
                [obj("Targets", [0, 0], [10, 10], None, bowls), obj("Items", [0, 0], [10, 10], None, [bag]),
                 obj("GuidePos", [BOWLS[0], 20], [10, 10])])
 
 
 def pictures():
-    # Around the kitten's head, clear of its face.
-    pics = [("Md0", "chapter2/pic_eat", [-600, 250], -6), ("Md1", "chapter2/pic_play", [0, 400], 3),
-            ("Md2", "chapter2/pic_sleep", [600, 250], 6)]
+    # Around the kitten's zoomed head (x -225..225, y above 135), clear of its face, of the
+    # heroine (left of -435) and of the closing bubbles below.
+    pics = [("Md0", "chapter2/pic_eat", [-330, 320], -6), ("Md1", "chapter2/pic_play", [345, 390], 3),
+            ("Md2", "chapter2/pic_sleep", [610, 230], 6)]
     out = []
     for name, sprite, pos, rot in pics:
-        o = obj(name, pos, [240, 270], [img(sprite)])
+        o = obj(name, pos, [200, 225], [img(sprite)])
         o["rect"]["rotation"] = rot
         out.append(o)
     return obj("Pictures", [0, 0], [10, 10], None, out)
+
+
+# Where the bubbles sit, beside what their lines talk about: right of the kitten's head at the
+# start (its dirty eye is on the left), right of the zoomed head while the kitten is fed (its
+# smile, the bowls), under the zoomed face at the end (the three pictures around the head).
+OPENING_BUBBLE = ([470, 290], [820, 380])
+ZOOMED_BUBBLE = ([575, 335], [640, 400])
+CLOSING_BUBBLE = ([0, -275], [820, 400])
 
 
 # ---- The scene ------------------------------------------------------------------------
@@ -367,7 +388,9 @@ def scene():
     stage = obj("Stage", [0, 0], [1920, 1080],
                 [{"type": "ScaleController", "zoomScale": [1.25, 1.25, 1], "zoomPos": [180, -60, 0],
                   "targetRect": STAGE, "durationTime": 1}],
-                [obj("Background", None, None, [img("levels/bg_level2")], stretch=True), cat()])
+                [obj("Background", None, None, [img("levels/bg_level2")], stretch=True),
+                 # The bench's cushion in the background picture: where things are set down.
+                 obj("BenchTop", [-4, -232], [920, 60], [img("common/white", color="#ffffff00")]), cat()])
     templates = obj("Templates", [0, 0], [10, 10], None, [
         {"name": "YarnBit", "active": False, "rect": {"size": [54, 36]},
          "components": [img("chapter2/yarn_bit"), {"type": "DestroyByTime", "time": 1.0}]}])
@@ -396,10 +419,11 @@ def scene():
     logic = scene_logic(msg("Dialogue/Panel", "Play", "PlotDialogueDisplayCreater"))
     words = text_table("chapter2")
     return {"objects": [screen, {"template": "Templates/ProgressBar"},
-                        dialogue(lines(words, "Dialogue"), "Dialogue", msg(LV2, "Play", "Lv2GameManager"), shade=True),
-                        dialogue(lines(words, "Plot1"), "Plot1", shade=False),
-                        dialogue(lines(words, "Plot2"), "Plot2", shade=False),
-                        dialogue(lines(words, "Plot3"), "Plot3", shade=False),
+                        dialogue(lines(words, "Dialogue"), "Dialogue", msg(LV2, "Play", "Lv2GameManager"), shade=True,
+                                 bubble=OPENING_BUBBLE),
+                        dialogue(lines(words, "Plot1"), "Plot1", shade=False, bubble=ZOOMED_BUBBLE, keep_stage=True),
+                        dialogue(lines(words, "Plot2"), "Plot2", shade=False, bubble=ZOOMED_BUBBLE, stage_of="Plot1"),
+                        dialogue(lines(words, "Plot3"), "Plot3", shade=False, bubble=CLOSING_BUBBLE),
                         {"template": "Templates/Victory"}, {"template": "Templates/Guide"}, lv2, plot, logic]}
 
 

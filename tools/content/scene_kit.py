@@ -181,17 +181,32 @@ def lines(table, dialogue_name):
     return out
 
 
-def dialogue(lines, name=None, fin=None, shade=None, people_stay=False):
+def dialogue(lines, name=None, fin=None, shade=None, people_stay=False, bubble=None, keep_stage=False,
+             stage_of=None):
     """An instance of Templates/Dialogue with these lines. `fin` is sent when it ends; `shade`
     (when given) says whether its shade shows from the start; `people_stay` keeps the two on
-    stage after it."""
+    stage after it. `bubble` = (pos, size) places every bubble beside what the lines talk
+    about (the texts keep the template's share of the width). `keep_stage` leaves the two and
+    the shade on for the next dialogue, which names that one in `stage_of` and so takes them
+    over without bringing them in again."""
     overrides = {}
     for k, (zh, en) in enumerate(lines):
         overrides[f"Panel/Txt{k}/Zh"] = {"components": [{"type": "Text", "text": zh}]}
         overrides[f"Panel/Txt{k}/En"] = {"components": [{"type": "Text", "text": en}]}
+        if bubble:
+            pos, size = bubble
+            overrides[f"Panel/Txt{k}"] = {"rect": {"pos": pos, "size": size}}
+            width = round(size[0] * 700 / 820)
+            overrides[f"Panel/Txt{k}/Zh"]["rect"] = {"size": [width, 64]}
+            overrides[f"Panel/Txt{k}/En"]["rect"] = {"size": [width, 84]}
     panel = {"type": "PlotDialogueDisplayCreater"}
     if people_stay:
         panel["peopleStay"] = True
+    if keep_stage:
+        panel["keepStage"] = True
+    if stage_of:
+        panel["characters"] = [f"{stage_of}/Panel/Char_Heroine", f"{stage_of}/Panel/Char_Cat"]
+        panel["bgs"] = [f"{stage_of}/Panel/BG"]
     if shade is not None:
         panel["bgDisplay"] = shade
     if fin:

@@ -1,12 +1,17 @@
 #include "game/chapters/chapter2/closing_story.h"
 
+#include <cmath>
+
 #include "game/chapters/chapter2/chapter_manager.h"
 #include "game/interaction/guide.h"
+#include "game/interaction/pointer_input.h"
 #include "game/interaction/trigger_effects.h"
 #include "game/presentation/particle_manager.h"
 #include "game/presentation/ui_effects.h"
 #include "game/story/plot_dialogue_display_creater.h"
 #include "stage/core/log.h"
+#include "stage/core/time.h"
+#include "stage/physics2d/collider2d.h"
 #include "stage/tween/shortcuts.h"
 
 namespace wl {
@@ -38,6 +43,8 @@ namespace {
 constexpr float kPictureFade = 0.5f;
 constexpr float kPlot3Delay = 3;
 constexpr float kFinishDelay = 3;
+constexpr float kClearTime = 0.4f;
+constexpr int kCatHops = 4;
 
 stage::Transform* GameTransform(const stage::Ref<RepeatedlyDragItemToChange>& game) {
     return game ? game->GetTransform() : nullptr;
@@ -81,8 +88,40 @@ void Lv2PlotDisplay::PlayPlot2() {
 
 void Lv2PlotDisplay::DragStart() {
     if (dragGame) dragGame->Play();
-    if (Guide* guide = Guide::Instance(); guide && dragGameGuidePos)
-        guide->CreateAt(dragGameGuidePos.Get());
+    feeding_ = true;
+    idle_ = 0;
+    ShowFeedHint();
+}
+
+// The drag to make: from the game's item to the first target still open (to the guide
+// position when the game has neither); a tap on the guide position as a last resort.
+void Lv2PlotDisplay::ShowFeedHint() {
+    Guide* guide = Guide::Instance();
+    if (!guide) return;
+    stage::Transform* item = nullptr;
+    stage::Transform* target = dragGameGuidePos.Get();
+    if (dragGame && dragGame->DragItemParent && dragGame->DragItemParent->GetGameObject()->ChildCount() > 0)
+        item = dragGame->DragItemParent->GetGameObject()->Child(0)->GetTransform();
+    if (dragGame && dragGame->TargetParent)
+        for (stage::GameObject* bowl : dragGame->TargetParent->GetGameObject()->Children()) {
+            const auto* box = bowl->GetComponent<stage::BoxCollider2D>();
+            if (box && box->Enabled()) {
+                target = bowl->GetTransform();
+                break;
+            }
+        }
+    if (item && target)
+        guide->CreateAt(item, target);
+    else if (target)
+        guide->CreateAt(target);
+}
+
+void Lv2PlotDisplay::Update() {
+    if (!feeding_ || dragEnded_) return;
+    idle_ = PointerInput::Held() ? 0 : idle_ + stage::Time::DeltaTime();
+    if (idle_ < kFeedHintInterval) return;
+    idle_ = 0;
+    ShowFeedHint();
 }
 
 // The pictures come once, however often the game reports its end.
@@ -110,7 +149,15 @@ void Lv2PlotDisplay::Plot3End() {
             if (gem) MyUGUI::Fade(gem.Get(), 0.0f, 0.5f);
         });
     }
-    if (cat && catMovePos) stage::Tweens::Move(cat.Get(), catMovePos->Position(), 1);
+    // The pictures and the game clear the way, then the kitten hops off.
+    for (const auto* md : {&md0, &md1, &md2})
+        if (*md) MyUGUI::Fade(md->Get(), 0.0f, kClearTime);
+    if (stage::Transform* game = GameTransform(dragGame)) MyUGUI::Fade(game, 0.0f, kClearTime);
+    if (cat && catMovePos) {
+        const stage::Vec3 from = cat->Position(), to = catMovePos->Position();
+        const float hop = 0.08f * std::abs(to.x - from.x) / float(kCatHops) + 0.01f;
+        stage::Tweens::Jump(cat.Get(), to, hop, kCatHops, 1).SetDelay(kClearTime);
+    }
     Invoke("Finish", kFinishDelay);
 }
 

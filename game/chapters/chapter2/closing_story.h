@@ -1,7 +1,10 @@
 #pragma once
 // The closing story of the cat doctor chapter: a dialogue, the feeding game growing in, a
 // second dialogue, the game itself (its end calls DragEnd), three pictures, a third
-// dialogue, the gem flying off while the cat walks away, and the chapter's Finish.
+// dialogue, the gem flying off while the cat hops away (the pictures and the game clear the
+// way first), and the chapter's Finish. While the game runs, the guide hand shows the drag
+// from the game's item to the first bowl still empty, at the start and again after every
+// kFeedHintInterval seconds without a press.
 // The dialogues' finish messages come back to this object by name ("Plot1End",
 // "DragStart", "Plot3End").
 #include "stage/core/transform.h"
@@ -27,6 +30,8 @@ public:
     stage::Ref<stage::Transform> cat;
     stage::Ref<stage::Transform> catMovePos;
 
+    static constexpr float kFeedHintInterval = 5;
+
     void Play();
     void Plot1End();
     void DragStart();
@@ -39,11 +44,16 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
     void PlayPlot(const stage::Ref<PlotDialogueDisplayCreater>& plot, const char* next);
 
+    void ShowFeedHint();
+
     bool dragEnded_ = false;
+    bool feeding_ = false;
+    float idle_ = 0;  // seconds without a press while the game runs
 };
 
 }  // namespace wl

@@ -9,6 +9,7 @@
 #include "game/interaction/item_watchers.h"
 #include "stage/physics2d/collider2d.h"
 #include "tests/game/interaction/pointer_fixture.h"
+#include "tests/support/sound_log.h"
 
 using namespace stage;
 using namespace wl;
@@ -116,6 +117,8 @@ TEST_F(ItemCarryTest, DabbingATargetPlaysTheHandRetiresTheTargetAndReports) {
 
 namespace {
 
+// Each check that finds one more thing done plays the watcher's sound; a check that finds
+// nothing new stays silent.
 TEST_F(ItemCarryTest, TheTriggerWatcherCountsRetiredGoodsAndFinishesBothSequences) {
     Load(
         R"({"name": "A", "rect": {"size": [100, 100]}, "components": [{"type": "Image"}, {"type": "BoxCollider2D"}]},
@@ -123,22 +126,27 @@ TEST_F(ItemCarryTest, TheTriggerWatcherCountsRetiredGoodsAndFinishesBothSequence
             {"name": "Start", "rect": {"size": [10, 10]}, "components": [{"type": "UIInteractiveManager"}],
              "children": [{"name": "Wait", "components": [{"type": "ProbeStep"}]}]},
             {"name": "Watch", "components": [{"type": "ItemDrag2Trigger", "StartBtn": "Canvas/Start",
-              "IsShowProgressBar": false, "GoodsArray": ["Canvas/A", "Canvas/B"],
+              "IsShowProgressBar": false, "GoodsArray": ["Canvas/A", "Canvas/B"], "triggerSound": "pop",
               "CompletionChangeEvent": [{"target": "Canvas/Ctrl", "component": "Receiver", "method": "Pong"}],
               "finMsg": {"TargetGO": "Canvas/Ctrl", "MessageName": "Ping"}}]})");
     h.Frames(1);
     auto* watch = h.Find("Canvas/Watch")->GetComponent<ItemDrag2Trigger>();
+    const int sounds = stage::testing::PlayedCount("pop");
     watch->FinishCheck();
     EXPECT_FLOAT_EQ(watch->completion, 0);
+    EXPECT_EQ(stage::testing::PlayedCount("pop"), sounds) << "nothing done yet";
     DestroyImmediate(h.Find("Canvas/A")->GetComponent<BoxCollider2D>());
     watch->FinishCheck();
+    watch->FinishCheck();
     EXPECT_FLOAT_EQ(watch->completion, 0.5f);
+    EXPECT_EQ(stage::testing::PlayedCount("pop"), sounds + 1) << "the same thing checked twice";
     EXPECT_EQ(Ctrl()->pings, 0);
     Destroy(h.Find("Canvas/B"));
     h.Frames(1);
     watch->FinishCheck();
     EXPECT_FLOAT_EQ(watch->completion, 1) << "gone counts as done";
-    EXPECT_EQ(Ctrl()->pongs, 3);
+    EXPECT_EQ(stage::testing::PlayedCount("pop"), sounds + 2);
+    EXPECT_EQ(Ctrl()->pongs, 4);
     EXPECT_EQ(Ctrl()->pings, 1);
     EXPECT_TRUE(Manager("Canvas/Start")->isFinish);
 

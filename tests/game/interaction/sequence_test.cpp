@@ -225,32 +225,40 @@ TEST_F(SequenceTest, ShakeWhenEnableShakesOnTapsOnlyWhileNotPlaying) {
     EXPECT_NEAR(t->LocalEulerAngles().z, 0, 1e-3f) << "Stop completes the shake";
 }
 
-TEST_F(SequenceTest, NestedSequencerStepsAdvanceTheNearestSequencerAbove) {
+// A sequencer inside another keeps its steps: the outer one plays it as one step by sending
+// it "Play" and waiting, and the inner one's last step moves the outer one on.
+TEST_F(SequenceTest, ANestedSequencerKeepsItsStepsAndRunsAsOneStepOfTheOuter) {
     Load(R"({"name": "Outer", "rect": {"size": [600, 600]},
              "components": [{"type": "UIInteractiveManager"}],
              "children": [
                {"name": "A", "components": [{"type": "ProbeStep"}]},
+               {"name": "RunInner", "components": [{"type": "CallExternalMethod",
+                  "messageInfo": {"TargetGO": "Canvas/Outer/Inner", "MessageName": "Play",
+                                  "ComponentName": "UIInteractiveManager"}}]},
                {"name": "Inner", "rect": {"size": [300, 300]},
                 "components": [{"type": "UIInteractiveManager", "AutoPlayFirst": false}],
                 "children": [{"name": "B", "components": [{"type": "ProbeStep"}]},
-                             {"name": "C", "components": [{"type": "ProbeStep"}]}]}]})");
+                             {"name": "Back", "components": [{"type": "SendMessageOneTime",
+                                "myMessage": {"TargetGO": "Canvas/Outer", "MessageName": "PlayNext",
+                                              "ComponentName": "UIInteractiveManager"}}]}]},
+               {"name": "D", "components": [{"type": "ProbeStep"}]}]})");
     h.Frames(1);
     UIInteractiveManager* outer = Manager("Canvas/Outer");
     UIInteractiveManager* inner = Manager("Canvas/Outer/Inner");
-    EXPECT_EQ(outer->Items().size(), 3u) << "the outer one collects the inner steps too";
+    std::vector<std::string> names;
+    for (UIInteractiveItem* s : outer->Items()) names.push_back(s->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "RunInner", "D"}));
+    ASSERT_EQ(inner->Items().size(), 2u);
+
     h.Find("Canvas/Outer/A")->GetComponent<ProbeStep>()->NextStep();
     auto* b = h.Find("Canvas/Outer/Inner/B")->GetComponent<ProbeStep>();
-    EXPECT_TRUE(b->Enabled()) << "played by the outer sequencer";
-    EXPECT_EQ(outer->CurrentIndex(), 1);
+    EXPECT_TRUE(b->Enabled()) << "the outer step started the inner sequence";
+    EXPECT_EQ(outer->CurrentIndex(), 1) << "and waits for it";
     b->NextStep();
-    EXPECT_EQ(outer->CurrentIndex(), 1) << "B advances the inner sequencer";
-    EXPECT_EQ(inner->CurrentIndex(), 0) << "the idle inner one begins at its step 0, which is B";
-    EXPECT_TRUE(b->Enabled());
-    b->NextStep();
-    EXPECT_EQ(inner->CurrentIndex(), 1);
-    EXPECT_TRUE(h.Find("Canvas/Outer/Inner/C")->GetComponent<ProbeStep>()->Enabled());
-    EXPECT_FALSE(b->Enabled());
-    EXPECT_EQ(outer->CurrentIndex(), 1) << "the outer one still waits on B";
+    h.Frames(1);
+    EXPECT_TRUE(inner->isFinish);
+    EXPECT_EQ(outer->CurrentIndex(), 2) << "the inner sequence's end moved the outer one on";
+    EXPECT_TRUE(h.Find("Canvas/Outer/D")->GetComponent<ProbeStep>()->Enabled());
 }
 
 TEST_F(SequenceTest, TargetOfAStepFollowsWhereTheSequencerIs) {

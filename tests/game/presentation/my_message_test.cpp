@@ -38,6 +38,20 @@ class Bystander : public Component {
 };
 STAGE_REGISTER(Bystander) {}
 
+// Another player of "Play", and one derived from the taker.
+class OtherPlayer : public Component {
+    STAGE_COMPONENT(OtherPlayer, Component)
+public:
+    void Play() { Heard().push_back("other:Play"); }
+};
+STAGE_REGISTER(OtherPlayer) {
+    t.Method("Play", &OtherPlayer::Play);
+}
+class DerivedTaker : public MessageTaker {
+    STAGE_COMPONENT(DerivedTaker, MessageTaker)
+};
+STAGE_REGISTER(DerivedTaker) {}
+
 }  // namespace wl
 
 namespace {
@@ -75,31 +89,46 @@ TEST_F(MyMessageTest, DefaultsAndAMessageWithoutTargetSendsNothing) {
     EXPECT_TRUE(wl::Heard().empty());
 }
 
-TEST_F(MyMessageTest, ComponentNameDecidesWhetherEveryComponentHearsIt) {
+TEST_F(MyMessageTest, ComponentNamePicksTheComponentsThatHearIt) {
+    target->AddComponent<wl::OtherPlayer>();
+    target->AddComponent<wl::DerivedTaker>()->tag = "derived";
     struct Case {
         std::string componentName;
+        bool sent;  // false: the object lacks that component
         Strings heard;
     };
     const std::vector<Case> cases{
-        {"", {"first:Play", "second:Play"}},
-        {"MessageTaker", {"first:Play", "second:Play"}},
-        {"Bystander", {"first:Play", "second:Play"}},  // through it, to every component
-        {"Transform", {"first:Play", "second:Play"}},
-        {"RectTransform", {}},
-        {"Missing", {}},
+        {"", true, {"first:Play", "second:Play", "other:Play", "derived:Play"}},
+        {"OtherPlayer", true, {"other:Play"}},
+        {"MessageTaker", true, {"first:Play", "second:Play", "derived:Play"}},
+        {"DerivedTaker", true, {"derived:Play"}},
+        {"Bystander", true, {}},  // it has no Play: nothing hears it
+        {"Transform", true, {}},
+        {"RectTransform", false, {}},
+        {"Missing", false, {}},
     };
     for (const auto& c : cases) {
         wl::Heard().clear();
         Log::Clear();
         MyMessage m(target, "Play", c.componentName, nullptr);
-        const bool sent = !c.heard.empty();
-        EXPECT_EQ(m.SendMessage(), sent) << c.componentName << ": a missing component fails";
+        EXPECT_EQ(m.SendMessage(), c.sent) << c.componentName << ": a missing component fails";
         EXPECT_EQ(wl::Heard(), c.heard) << c.componentName;
-        EXPECT_EQ(Log::Contains("has no component '" + c.componentName + "' for 'Play'"), !sent)
+        EXPECT_EQ(Log::Contains("has no component '" + c.componentName + "' for 'Play'"), !c.sent)
             << c.componentName;
         for (const auto& line : Log::Lines())
             EXPECT_NE(line.level, LogLevel::Error) << "a receiver without the method is no error";
     }
+}
+
+TEST_F(MyMessageTest, AMessageNothingTakesIsLoggedOnce) {
+    MyMessage m(target, "Jump", "", nullptr);
+    Log::Clear();
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(m.SendMessage());
+    int told = 0;
+    for (const auto& line : Log::Lines())
+        told += line.text.find("nothing on Target has a method 'Jump'") != std::string::npos;
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(wl::Heard().empty());
 }
 
 TEST_F(MyMessageTest, TheArgumentIsPassedAndNotCopied) {

@@ -5,6 +5,7 @@
 #include "game/presentation/default_ui_anim.h"
 #include "stage/audio/audio_module.h"
 #include "stage/core/log.h"
+#include "stage/input/event_system.h"
 #include "stage/physics2d/collider2d.h"
 #include "stage/render/particle_system.h"
 #include "tests/game/presentation/view_display_fixture.h"
@@ -363,6 +364,40 @@ TEST_F(ViewDisplayTest, SceneDataCallsByName) {
     h.Seconds(1);
     EXPECT_TRUE(d->isShowing());
     EXPECT_FLOAT_EQ(Alpha(h.Find("Canvas/Panel/part_fade/Dot")), 1);
+}
+
+// A modal panel takes every press beneath it while it shows, its own items still take theirs,
+// and it lets the pointer through again once hidden; a panel that is not modal never does.
+TEST_F(ViewDisplayTest, AShownModalPanelBlocksWhatLiesBeneathIt) {
+    for (bool modal : {true, false}) {
+        SCOPED_TRACE(modal ? "modal" : "not modal");
+        auto& local = h;
+        ASSERT_TRUE(local.LoadSceneJson(CanvasScene(std::string(R"(
+            {"name": "Under", "rect": {"pos": [-600, 0], "size": [200, 200]},
+             "components": [{"type": "Image", "sprite": "common/white"}]},
+            {"name": "Panel", "rect": {"size": [600, 600]}, "components": [
+                {"type": "ViewDisplay", "modal": )") + (modal ? "true" : "false") + R"(}],
+             "children": [{"name": "Card", "rect": {"size": [400, 400]},
+                           "components": [{"type": "Image", "sprite": "common/white"}]}]})")));
+        local.Frames(1);
+        auto nearest = [&](const std::string& path) {
+            Vec2 at;
+            EXPECT_TRUE(local.ScreenPointOf(path, at));
+            auto hits = EventSystem::Get().RaycastAll(at);
+            return hits.empty() ? std::string("nothing") : hits.front().gameObject->Path();
+        };
+        auto* d = local.Find("Canvas/Panel")->GetComponent<ViewDisplay>();
+        const std::string blocker = std::string("Canvas/Panel/") + ViewDisplay::kBlockerName;
+        ASSERT_EQ(d->GetItems().size(), 1u) << "the blocker is no item of the panel";
+        EXPECT_EQ(nearest("Canvas/Under"), "Canvas/Under") << "hidden";
+        d->Show();
+        local.Seconds(1);
+        EXPECT_EQ(nearest("Canvas/Under"), modal ? blocker : "Canvas/Under") << "shown";
+        EXPECT_EQ(nearest("Canvas/Panel/Card"), "Canvas/Panel/Card");
+        d->Hide();
+        local.Seconds(1);
+        EXPECT_EQ(nearest("Canvas/Under"), "Canvas/Under") << "hidden again";
+    }
 }
 
 }  // namespace

@@ -4,8 +4,15 @@
 #include "stage/core/scene_author.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -44,6 +51,12 @@ public:
         count = 1;
     }
     void Noop() {}
+    // Fill while another program saves the file at `savedMeanwhile`.
+    void FillWhileSaved() {
+        Fill();
+        std::ofstream(savedMeanwhile, std::ios::app) << "\n// saved by an editor\n";
+    }
+    static inline std::string savedMeanwhile;
     void Add(int n) { count += n; }
     void Throw() { throw std::runtime_error("broken"); }
 };
@@ -58,6 +71,7 @@ STAGE_REGISTER(AuthorProbe) {
         .Method("FillAndNudge", &AuthorProbe::FillAndNudge)
         .Method("MakeChild", &AuthorProbe::MakeChild)
         .Method("Noop", &AuthorProbe::Noop)
+        .Method("FillWhileSaved", &AuthorProbe::FillWhileSaved)
         .Method("Add", &AuthorProbe::Add)
         .Method("Throw", &AuthorProbe::Throw);
 }
@@ -163,6 +177,9 @@ TEST(SceneAuthor, RefusesWhatItCannotDoAndLeavesTheTextAlone) {
     };
     const char* templated = R"({"objects": [{"template": "Test/Nothing", "name": "T"},
         {"name": "R", "components": [{"type": "AuthorProbe"}]}]})";
+    const char* twins = R"({"objects": [{"name": "R", "children": [
+        {"name": "X", "components": [{"type": "AuthorProbe"}]},
+        {"name": "X", "components": [{"type": "AuthorProbe", "label": "filled"}]}]}]})";
     const char* commented = R"({"objects": [{"name": "R", "children": [{"name": "X"}],
         "components": [{"type": "AuthorProbe", "items": [/* none yet */]}]}]})";
     const Case cases[] = {
@@ -180,6 +197,10 @@ TEST(SceneAuthor, RefusesWhatItCannotDoAndLeavesTheTextAlone) {
         {"a comment in a replaced value", commented, Request("R", "AuthorProbe", "Fill"),
          "--force"},
         {"not JSON", "{\"objects\": [", Request("R", "AuthorProbe", "Fill"), "does not parse"},
+        {"an empty name in the path", kFixture, Request("Root//A", "AuthorProbe", "Fill"),
+         "'Root//A' is not an object path"},
+        {"siblings of one name", twins, Request("R/X", "AuthorProbe", "Fill"),
+         "'R/X' names more than one object"},
     };
     Harness h;
     for (const Case& c : cases) {
@@ -202,33 +223,143 @@ TEST(SceneAuthor, RefusesWhatItCannotDoAndLeavesTheTextAlone) {
     EXPECT_NE(out.find(R"("items": ["R/X"])"), std::string::npos) << out;
 }
 
-TEST(SceneAuthor, AFileIsWrittenOnlyWhenItsRequestSucceeds) {
-    Harness h;
-    const auto path = std::filesystem::temp_directory_path() / "wandlight_author_fixture.json";
-    auto write = [&] { std::ofstream(path, std::ios::binary) << kFixture; };
-    auto read = [&] {
+// A content folder of its own (WANDLIGHT_CONTENT) with the fixture in it, and a folder
+// outside it.
+class AuthorFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = std::filesystem::temp_directory_path() /
+                ("wandlight_author_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(content_ = root_ / "content");
+        std::filesystem::create_directories(outside_ = root_ / "outside");
+        if (const char* was = std::getenv("WANDLIGHT_CONTENT")) previous_ = was;
+        ::setenv("WANDLIGHT_CONTENT", content_.c_str(), 1);
+        file_ = content_ / "fixture.json";
+        Write(file_, kFixture);
+    }
+    void TearDown() override {
+        if (previous_) ::setenv("WANDLIGHT_CONTENT", previous_->c_str(), 1);
+        else ::unsetenv("WANDLIGHT_CONTENT");
+        std::filesystem::remove_all(root_);
+    }
+    static void Write(const std::filesystem::path& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    static std::string Read(const std::filesystem::path& path) {
         std::ifstream in(path, std::ios::binary);
         std::stringstream ss;
         ss << in.rdbuf();
         return ss.str();
-    };
-    write();
-    AuthorRequest bad{path.string(), "Root", "AuthorProbe", "Nope"};
+    }
+    static bool Said(const AuthorReport& r, const std::string& what) {
+        for (const auto& line : r.lines)
+            if (line.find(what) != std::string::npos) return true;
+        return false;
+    }
+    // Only the files the test made: no temporary left beside them.
+    std::vector<std::string> FilesIn(const std::filesystem::path& folder) const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    AuthorRequest Fill(const std::filesystem::path& path) const {
+        return {path.string(), "Root", "AuthorProbe", "Fill"};
+    }
+
+    Harness h_;
+    std::filesystem::path root_, content_, outside_, file_;
+    std::optional<std::string> previous_;
+};
+
+TEST_F(AuthorFiles, AFileIsWrittenOnlyWhenItsRequestSucceeds) {
+    AuthorRequest bad{file_.string(), "Root", "AuthorProbe", "Nope"};
     EXPECT_FALSE(AuthorFile(bad).ok);
-    EXPECT_EQ(read(), kFixture);
+    EXPECT_EQ(Read(file_), kFixture);
 
-    AuthorRequest dry{path.string(), "Root", "AuthorProbe", "Fill", false, true};
+    AuthorRequest dry = Fill(file_);
+    dry.dryRun = true;
     EXPECT_TRUE(AuthorFile(dry).ok);
-    EXPECT_EQ(read(), kFixture) << "a dry run writes nothing";
+    EXPECT_EQ(Read(file_), kFixture) << "a dry run writes nothing";
 
-    AuthorRequest good{path.string(), "Root", "AuthorProbe", "Fill"};
-    AuthorReport r = AuthorFile(good);
+    AuthorReport r = AuthorFile(Fill(file_));
     EXPECT_TRUE(r.ok);
-    EXPECT_NE(read().find("\"label\": \"filled\""), std::string::npos);
+    EXPECT_NE(Read(file_).find("\"label\": \"filled\""), std::string::npos);
     EXPECT_NE(r.lines.back().find("wrote 4 fields"), std::string::npos);
-    std::filesystem::remove(path);
+    EXPECT_EQ(FilesIn(content_), std::vector<std::string>{"fixture.json"});
+    std::filesystem::remove(file_);
 
-    EXPECT_FALSE(AuthorFile(good).ok) << "a missing file";
+    EXPECT_FALSE(AuthorFile(Fill(file_)).ok) << "a missing file";
+}
+
+// A disk that fills up mid-write (a file size limit, as a full disk answers a write) leaves
+// the original whole and no temporary beside it.
+TEST_F(AuthorFiles, AFailedWriteLeavesTheOriginalWhole) {
+    struct rlimit was{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &was), 0);
+    auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = was;
+    small.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    AuthorReport r = AuthorFile(Fill(file_));
+    ::setrlimit(RLIMIT_FSIZE, &was);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(Said(r, "cannot write the file")) << ::testing::PrintToString(r.lines);
+    EXPECT_TRUE(Said(r, "the file is as it was"));
+    EXPECT_EQ(Read(file_), kFixture);
+    EXPECT_EQ(FilesIn(content_), std::vector<std::string>{"fixture.json"});
+}
+
+TEST_F(AuthorFiles, AChangeSavedMeanwhileIsNotOverwritten) {
+    AuthorProbe::savedMeanwhile = file_.string();
+    AuthorRequest request = Fill(file_);
+    request.method = "FillWhileSaved";
+    AuthorReport r = AuthorFile(request);
+    AuthorProbe::savedMeanwhile.clear();
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(Said(r, "changed since it was read")) << ::testing::PrintToString(r.lines);
+    EXPECT_EQ(Read(file_), std::string(kFixture) + "\n// saved by an editor\n");
+    EXPECT_EQ(FilesIn(content_), std::vector<std::string>{"fixture.json"});
+}
+
+TEST_F(AuthorFiles, TakesRegularFilesInTheContentFolderOnly) {
+    namespace fs = std::filesystem;
+    const fs::path away = outside_ / "away.json";
+    Write(away, kFixture);
+    fs::create_symlink(away, content_ / "link_out.json");
+    ASSERT_EQ(::mkfifo((content_ / "pipe.json").c_str(), 0600), 0);
+    struct Case {
+        const char* what;
+        fs::path file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a file outside the content folder", away, "outside the content folder"},
+        {"a link out of the content folder", content_ / "link_out.json",
+         "outside the content folder"},
+        {"a FIFO (would block)", content_ / "pipe.json", "not a regular file"},
+        {"a folder", content_, "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AuthorReport r = AuthorFile(Fill(c.file));
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(Said(r, c.message)) << ::testing::PrintToString(r.lines);
+    }
+    EXPECT_EQ(Read(away), kFixture);
+
+    // Asked to, it writes outside; a link inside the folder is followed and stays a link.
+    AuthorRequest outside = Fill(away);
+    outside.outsideContent = true;
+    EXPECT_TRUE(AuthorFile(outside).ok);
+    EXPECT_NE(Read(away).find("\"label\": \"filled\""), std::string::npos);
+    fs::create_symlink(file_, content_ / "link_in.json");
+    EXPECT_TRUE(AuthorFile(Fill(content_ / "link_in.json")).ok);
+    EXPECT_TRUE(fs::is_symlink(content_ / "link_in.json"));
+    EXPECT_NE(Read(file_).find("\"label\": \"filled\""), std::string::npos);
 }
 
 }  // namespace

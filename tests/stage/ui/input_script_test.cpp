@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+
+#include "stage/core/game_object.h"
+#include "stage/ui/canvas_group.h"
 
 #include "stage/render/renderer.h"
 #include "tests/support/harness.h"
@@ -61,3 +65,59 @@ TEST(InputScriptTest, AFolderOfTheSameNameDoesNotShadowAScript) {
     EXPECT_EQ(script.name, "demo");
     EXPECT_FALSE(script.steps.empty());
 }
+
+namespace {
+
+// Waits for something to go: the object turns inactive, fades out or is destroyed while the
+// wait runs; a wait that times out fails the run naming its step.
+struct GoneCase {
+    const char* name;
+    const char* step;
+    std::function<void(GameObject*)> change;  // done to "Box" 0.3 s into the run
+    bool passes;
+};
+
+class WaitForGoneTest : public ::testing::TestWithParam<GoneCase> {};
+
+TEST_P(WaitForGoneTest, PassesWhenTheObjectWentAndFailsAtTheStepOtherwise) {
+    const GoneCase& c = GetParam();
+    stage::testing::Harness h;
+    GameObject* box = GameObject::Create("Box");
+    box->AddComponent<CanvasGroup>();
+    InputScript script;
+    ASSERT_TRUE(ParseText(std::string(R"({"timeout": 1, "steps": [)") + c.step + "]}", script));
+    ScriptRunner& runner = ScriptRunner::Start(script);
+    h.Seconds(0.3f);
+    EXPECT_EQ(runner.GetState(), ScriptRunner::State::Running) << "nothing went yet";
+    if (c.change) c.change(box);
+    h.Seconds(1.5f);
+    if (c.passes) {
+        EXPECT_EQ(runner.GetState(), ScriptRunner::State::Passed) << runner.Failure();
+    } else {
+        EXPECT_EQ(runner.GetState(), ScriptRunner::State::Failed);
+        const std::string describe = script.steps[0].Describe();
+        EXPECT_NE(runner.Failure().find("step 1 (" + describe + ") timed out after 1 s"),
+                  std::string::npos)
+            << runner.Failure();
+    }
+}
+
+const GoneCase kGone[] = {
+    {"InactiveWhenTurnedOff", R"({"waitInactive": "Box"})",
+     [](GameObject* b) { b->SetActive(false); }, true},
+    {"InactiveWhenDestroyed", R"({"waitInactive": "Box"})",
+     [](GameObject* b) { Destroy(b); }, true},
+    {"InactiveNeverHappens", R"({"waitInactive": "Box"})", nullptr, false},
+    {"HiddenWhenFadedBelowTheAlpha", R"({"waitHidden": "Box", "alpha": 0.1})",
+     [](GameObject* b) { b->GetComponent<CanvasGroup>()->alpha = 0.05f; }, true},
+    {"HiddenNotWhileAboveTheAlpha", R"({"waitHidden": "Box", "alpha": 0.1})",
+     [](GameObject* b) { b->GetComponent<CanvasGroup>()->alpha = 0.4f; }, false},
+    {"HiddenWhenTurnedOff", R"({"waitHidden": "Box"})",
+     [](GameObject* b) { b->SetActive(false); }, true},
+    {"AMistypedPathNeverPasses", R"({"waitHidden": "Boxx"})", nullptr, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, WaitForGoneTest, ::testing::ValuesIn(kGone),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
