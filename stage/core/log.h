@@ -3,7 +3,8 @@
 // they were written, and echoed to stderr from the echo level up (unless muted).
 //
 // Levels: Debug and Info for developers (what steps do, what the plug-in is asked), Notice
-// for the one line per scene a player's terminal shows, Warning and Error for problems.
+// for what a player's terminal shows (one line per scene, where a recording asked for goes),
+// Warning and Error for problems.
 #include <string>
 #include <string_view>
 #include <vector>
