@@ -10,6 +10,7 @@
 
 #include "app/record.h"
 #include "game/dress_up/dress_up_system_create.h"
+#include "game/localization/my_app_language.h"
 #include "stage/audio/recipe_check.h"
 #include "stage/core/content_validator.h"
 #include "stage/core/engine.h"
@@ -143,6 +144,10 @@ bool CheckOptions(const AppOptions& options, std::string& error) {
                 options.autoplay + "'";
         return false;
     }
+    if (!options.language.empty() && !MyAppLanguage::ParseCode(options.language)) {
+        error = "--language wants zh or en, got '" + options.language + "'";
+        return false;
+    }
     return true;
 }
 
@@ -263,6 +268,7 @@ int RunApp(const AppOptions& options) {
     if (!script.start.hasStore)
         engine.ReplaceStore(stage::OpenSettingsFile(stage::Paths::DataDir() + "/settings.db"));
     stage::ApplyScriptStart(script.start, engine);
+    MyAppLanguage::SetRunLanguage(MyAppLanguage::ParseCode(options.language));
     AppOptions install = options;
     install.headless = headless;
     stage::Renderer* renderer = InstallModules(engine, install, width, height);

@@ -3,7 +3,7 @@
 Objects and their parts (`obj`, `img`, `hidden`, `step`, `sequence`), messages (`msg`),
 the drag and hand-game steps of the interaction layer (`drag_tool`, `hint`, `held`,
 `PULSE`), dialogues (`dialogue`, with lines from a chapter's text table: `text_table`,
-`lines`) and the parts every chapter scene repeats (`canvas`, `back_button`, `particles`,
+`lines`), texts in the app language (`localized_text`) and the parts every chapter scene repeats (`canvas`, `back_button`, `particles`,
 `scene_logic`, `delayed_start`).
 
 Output: a generator's `main` runs through `run(main)`, which reads `--out DIR` from the
@@ -181,6 +181,17 @@ def lines(table, dialogue_name):
     return out
 
 
+def localized_text(zh, en, zh_size=None, en_size=None):
+    """The MyLocalizationTextItem that shows `zh` or `en` in the app language (each at its
+    font size when given)."""
+    c = {"type": "MyLocalizationTextItem", "englishValue": en, "chineseValue": zh}
+    if en_size:
+        c["englishFontSize"] = en_size
+    if zh_size:
+        c["chineseFontSize"] = zh_size
+    return c
+
+
 def dialogue(lines, name=None, fin=None, shade=None, people_stay=False, bubble=None, keep_stage=False,
              stage_of=None):
     """An instance of Templates/Dialogue with these lines. `fin` is sent when it ends; `shade`
@@ -191,14 +202,11 @@ def dialogue(lines, name=None, fin=None, shade=None, people_stay=False, bubble=N
     over without bringing them in again."""
     overrides = {}
     for k, (zh, en) in enumerate(lines):
-        overrides[f"Panel/Txt{k}/Zh"] = {"components": [{"type": "Text", "text": zh}]}
-        overrides[f"Panel/Txt{k}/En"] = {"components": [{"type": "Text", "text": en}]}
+        overrides[f"Panel/Txt{k}/Line"] = {"components": [localized_text(zh, en)]}
         if bubble:
             pos, size = bubble
             overrides[f"Panel/Txt{k}"] = {"rect": {"pos": pos, "size": size}}
-            width = round(size[0] * 700 / 820)
-            overrides[f"Panel/Txt{k}/Zh"]["rect"] = {"size": [width, 64]}
-            overrides[f"Panel/Txt{k}/En"]["rect"] = {"size": [width, 84]}
+            overrides[f"Panel/Txt{k}/Line"]["rect"] = {"size": [round(size[0] * 700 / 820), 120]}
     panel = {"type": "PlotDialogueDisplayCreater"}
     if people_stay:
         panel["peopleStay"] = True
