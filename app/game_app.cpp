@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "app/record.h"
-#include "game/dress_up/dress_up_system_create.h"
+#include "game/dress_up/catalogue_builder.h"
 #include "game/localization/my_app_language.h"
 #include "stage/audio/recipe_check.h"
 #include "stage/core/content_validator.h"

@@ -1,4 +1,4 @@
-#include "game/dress_up/sample_scroll_view.h"
+#include "game/dress_up/item_scroll_lists.h"
 
 #include <algorithm>
 
