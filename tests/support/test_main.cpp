@@ -20,6 +20,10 @@ void UseTestHome() {
     setenv("XDG_CACHE_HOME", (home + "/.cache").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
     setenv("XDG_STATE_HOME", (home + "/.local/state").c_str(), 1);
+    // Temporary files too, so suites of two build trees run side by side never share one.
+    const std::string tmp = home + "/tmp/";
+    std::filesystem::create_directories(tmp, ec);
+    setenv("TEST_TMPDIR", tmp.c_str(), 1);
 }
 
 }  // namespace
