@@ -4,6 +4,7 @@
 #include "game/common/my_play_sound.h"
 #include "game/services/android_plugin.h"
 #include "game/services/parental_gate.h"
+#include "game/services/promo_list.h"
 #include "stage/core/engine.h"
 #include "stage/core/game_object.h"
 #include "stage/core/log.h"
@@ -16,10 +17,6 @@ namespace {
 
 stage::SettingsStore& Store() {
     return stage::Engine::Current().Store();
-}
-
-bool StartsWith(const std::string& s, const char* prefix) {
-    return s.rfind(prefix, 0) == 0 && s.size() > std::char_traits<char>::length(prefix);
 }
 
 void OnClick(stage::Component* self, const stage::Ref<stage::Button>& button,
@@ -37,8 +34,9 @@ void OnOwnButton(stage::Component* self, std::function<void()> action) {
 }  // namespace
 
 bool OpenExternalAddress(const stage::Object* owner, const std::string& address) {
-    bool web = StartsWith(address, "https://") || StartsWith(address, "http://");
-    if (!web && !StartsWith(address, "mailto:")) {
+    const bool mail = address.rfind("mailto:", 0) == 0 &&
+                      PromoListReader::IsWebAddress("http://" + address.substr(7));
+    if (!PromoListReader::IsWebAddress(address) && !mail) {
         stage::Log::Warning("refused to open '" + address + "' (only web pages and e-mail)");
         return false;
     }
