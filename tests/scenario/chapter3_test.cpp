@@ -35,7 +35,7 @@ struct Watch {
         if (scenes.empty() || scenes.back() != name) scenes.push_back(name);
         if (name != "Level3") return;
         if (GameObject* lv = h.Find("Lv3"))
-            if (auto* m = lv->GetComponent<Lv3GameManager>()) gameOver = std::max(gameOver, m->GameOverCount());
+            if (auto* m = lv->GetComponent<Lv3GameManager>()) gameOver = std::max(gameOver, m->Reports(0));
         if (GameObject* button = h.Find("Victory/group_button_spring/MapButton"))
             victory = victory || AlphaOf(h, button->Path()) > 0.95f;
     }

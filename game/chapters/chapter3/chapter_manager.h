@@ -1,54 +1,125 @@
 #pragma once
 // Lv3GameManager: the manager of chapter 3 (scene "Level3"), the magic contest.
 //
-// What happens in which order (keep this up to date as the chapter grows): the opening
-// dialogue; Play shows the first mini-game (Canvas/Game) and starts its steps
-// (Canvas/Game/Steps); their end reports GameOver; the closing dialogue (Plot1) follows, and
-// its end calls Finish, which shows the victory panel.
+// What happens in which order:
+//   1. The opening: PlotStartPlay (the scene's start) plays plotStart; its end, PlotStartEnd,
+//      plays plot2 a moment later, whose end calls Play: the contest stage.
+//   2. The wand trial (moFaBangUI opens Lv3MagicWandGameCtrl); its end, MagicWandGameOver:
+//      the heroine holds the wand, and the crystal balls follow (shuijingQiuUI, Lv3BallGame).
+//   3. BallGameOver: she holds a crystal ball, the score board opens and the first judge's
+//      digit rolls to kScore (Score1Invoke); the cheer (Cheer1Invoke) starts the card trick
+//      (kaPaiUI, Lv3CardGameCtrl).
+//   4. CardGameOver: she comes back in smoke beside the stage (peoplePos), the second digit
+//      rolls (Score2Invoke), the cheer (Cheer2Invoke) starts the black robe (HeiPaoUI,
+//      Lv3HeiPaoGameCtrl).
+//   5. HeiPaoGameOver: the rune circles fly from her hands (PlayFaZhen), the third digit
+//      rolls (Score3Invoke, Cheer3Invoke), then ShowPlot: the stage closes, she walks to
+//      the headmaster (peoplePos2) and his dialogue plays (plot_xiaoZhang).
+//   6. Its end, ShowView2: the scroll he holds out shines; a press opens the scroll
+//      (Lv3JuanZhouGameCtrl), which calls HideView2; closed, JuanZhouGameOver: she holds the
+//      scroll and the last dialogue plays (plot_end), whose end calls Finish: the victory
+//      panel.
+// Each report is taken once, however often it comes.
 //
-// Glossary, the chapter's words as scene data names them (add each new one with its
-// English meaning):
-//   Lv3GameManager   the chapter's manager: chains its steps
-//   Plot1      the closing dialogue ("plot": a story sequence)
+// Glossary, the chapter's words as scene data names them:
+//   Lv3          the chapter ("level 3")          moFaBang     magic wand
+//   shuiJingQiu  crystal ball                     kaPai        cards
+//   heiPao       black robe (also faPao: robe)    faZhen       rune circle
+//   juanZhou     scroll                           xiaoZhang    headmaster
+//   tiShi        instruction (the ball game's "how to play" panel)
+//   people       the heroine                      plot         a dialogue
+//   Lv3DragHide  a card that hides the other cards while it is held
 //
 // What this folder may include: stage/, game/common, game/localization, game/presentation,
-// game/interaction, game/story, game/services, game/shell and game/dress_up. Never another chapter's folder,
-// and nothing outside this folder includes it: a piece a second chapter could use (a step
-// kind, a watcher, an effect) moves down to interaction, presentation or story, with its
-// own tests. The mechanics are assembled in scene data; C++ here only where data cannot say
-// it. content/scenes/Level3.scene.json (written by tools/content/make_chapter3.py) binds the
-// steps' ends to the operations below by name.
+// game/interaction, game/story, game/services, game/shell and game/dress_up. Never another
+// chapter's folder, and nothing outside this folder includes it. The mechanics are
+// assembled in scene data (content/scenes/Level3.scene.json, written by
+// tools/content/make_chapter3.py), which binds the steps' ends to the operations below.
 #include "game/common/singleton.h"
 #include "stage/core/transform.h"
 
+namespace stage {
+class ParticleSystem;
+}
+
 namespace wl {
 
+class Lv3PeopleCtrl;
 class PlotDialogueDisplayCreater;
+class ScoreboardItem;
 class UIInteractiveManager;
+class ViewDisplay;
 class ViewItemDisplay;
 
 class Lv3GameManager : public Singleton<Lv3GameManager> {
     STAGE_COMPONENT(Lv3GameManager, Singleton<Lv3GameManager>)
 public:
-    stage::Ref<ViewItemDisplay> gameView;
-    stage::Ref<UIInteractiveManager> firstGame;
-    stage::Ref<PlotDialogueDisplayCreater> plotEnd;
-    stage::Ref<stage::Transform> screenCenter;
+    static constexpr int kScore = 6;
+    static constexpr float kPlotDelay = 1;
 
-    // The opening dialogue's end: the first mini-game starts.
+    stage::Ref<ViewDisplay> UIView;
+    stage::Ref<ViewItemDisplay> UIView2;
+    stage::Ref<UIInteractiveManager> moFaBangUI;
+    stage::Ref<UIInteractiveManager> shuijingQiuUI;
+    stage::Ref<UIInteractiveManager> kaPaiUI;
+    stage::Ref<UIInteractiveManager> HeiPaoUI;
+    stage::Ref<Lv3PeopleCtrl> peopleCtrl;
+    stage::Ref<stage::Transform> peoplePos;
+    stage::Ref<stage::Transform> peoplePos2;
+    stage::Ref<ScoreboardItem> scoreboardItem1;
+    stage::Ref<ScoreboardItem> scoreboardItem2;
+    stage::Ref<ScoreboardItem> scoreboardItem3;
+    stage::Ref<ViewItemDisplay> scoreboardView;
+    stage::Ref<PlotDialogueDisplayCreater> plot_xiaoZhang;
+    stage::Ref<PlotDialogueDisplayCreater> plot_end;
+    stage::Ref<PlotDialogueDisplayCreater> plotStart;
+    stage::Ref<PlotDialogueDisplayCreater> plot2;
+    stage::Ref<stage::ParticleSystem> plotStartSmoke;
+    stage::Ref<stage::Transform> peopleInGame;
+    // The headmaster on the stage: he comes in for his dialogue.
+    stage::Ref<stage::Transform> xiaoZhang;
+
+    void PlotStartPlay();
+    void PlotStartEnd();
     void Play();
-    // The first mini-game's end (once, however often it is reported): the closing dialogue.
-    void GameOver();
-    // The closing dialogue's end: the victory panel.
+    void MagicWandGameOver();
+    void BallGameOver();
+    void CardGameOver();
+    void HeiPaoGameOver();
+    void ShowPlot();
+    void ShowView2();
+    void HideView2();
+    void JuanZhouGameOver();
     void Finish();
+    // Deferred by name.
+    void PlayPlotStart();
+    void PlayPlot2();
+    void Score1Invoke();
+    void Cheer1Invoke();
+    void Score2Invoke();
+    void Cheer2Invoke();
+    void Score3Invoke();
+    void Cheer3Invoke();
+    void PlayXiaoZhang();
+    void PlayPlotEnd();
 
-    int GameOverCount() const { return gameOverCount_; }
+    // How often each report was taken (at most once each): wand, balls, cards, robe,
+    // scroll, finish.
+    int Reports(int trial) const { return trial >= 0 && trial < kReports ? reports_[trial] : 0; }
 
 protected:
     void Awake() override;
 
 private:
-    int gameOverCount_ = 0;
+    static constexpr int kReports = 6;
+    bool Take(int report);
+    void RollScore(const stage::Ref<ScoreboardItem>& item);
+    void Cheer(const stage::Ref<ScoreboardItem>& item);
+    void StartSequence(const stage::Ref<UIInteractiveManager>& sequence, const char* name);
+    void Advance(const stage::Ref<UIInteractiveManager>& sequence);
+
+    int reports_[kReports] = {};
+    bool opened_ = false;
 };
 
 }  // namespace wl
