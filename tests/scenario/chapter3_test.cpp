@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "game/chapters/chapter3/ball_game.h"
 #include "game/chapters/chapter3/chapter_manager.h"
+#include "game/chapters/chapter3/rune_circles.h"
+#include "game/presentation/progress_bar.h"
+#include "game/presentation/scoreboard.h"
 #include "stage/core/scene.h"
 #include "stage/ui/canvas_group.h"
 #include "tests/support/harness.h"
@@ -16,6 +20,8 @@ using namespace stage;
 using namespace wl;
 
 namespace {
+
+constexpr const char* kBoard = "Canvas/Stage/Contest/group_board_scale/Board";
 
 float AlphaOf(stage::testing::Harness& h, const std::string& path) {
     GameObject* o = h.Find(path);
@@ -27,44 +33,94 @@ float AlphaOf(stage::testing::Harness& h, const std::string& path) {
 // What a run of the chapter showed, frame by frame.
 struct Watch {
     std::vector<std::string> scenes;
-    int gameOver = 0;  // most in one visit
+    std::vector<int> order;        // the trials' reports in the order they came
+    int most = 0;                  // most reports of one kind in one visit
+    int ballScore = -1;            // the ball game's score when it ended
+    int ballFinishes = 0;
+    int ballVolleys = 0;
+    float lastBar = 0;
+    bool barWentBack = false;      // the bar fell while the score did not
+    int lastScore = 0;
+    std::vector<int> boards;       // the digits shown at the victory panel
     bool victory = false;
 
     void Frame(stage::testing::Harness& h) {
         const std::string& name = h.GetEngine().Scenes().ActiveScene()->Name();
-        if (scenes.empty() || scenes.back() != name) scenes.push_back(name);
+        if (scenes.empty() || scenes.back() != name) {
+            scenes.push_back(name);
+            if (name == "Level3") order.clear();  // each visit starts the chapter again
+        }
         if (name != "Level3") return;
         if (GameObject* lv = h.Find("Lv3"))
-            if (auto* m = lv->GetComponent<Lv3GameManager>()) gameOver = std::max(gameOver, m->Reports(0));
+            if (auto* m = lv->GetComponent<Lv3GameManager>())
+                for (int r = 0; r < 6; ++r) {
+                    most = std::max(most, m->Reports(r));
+                    if (m->Reports(r) > 0 && std::find(order.begin(), order.end(), r) == order.end())
+                        order.push_back(r);
+                }
+        if (GameObject* g = h.Find("Canvas/BallGame"))
+            if (auto* game = g->GetComponent<Lv3BallGame>()) {
+                if (game->isPlaying) {
+                    if (game->value < lastBar - 1e-4f && game->score >= lastScore) barWentBack = true;
+                    lastBar = game->value;
+                    lastScore = game->score;
+                }
+                if (game->FinishCount() > 0 && ballScore < 0) ballScore = game->score;
+                ballFinishes = std::max(ballFinishes, game->FinishCount());
+                ballVolleys = game->Volleys();
+            }
         if (GameObject* button = h.Find("Victory/group_button_spring/MapButton"))
-            victory = victory || AlphaOf(h, button->Path()) > 0.95f;
+            if (!victory && AlphaOf(h, button->Path()) > 0.95f) {
+                victory = true;
+                boards.clear();
+                for (int i = 1; i <= 3; ++i)
+                    if (GameObject* d = h.Find(std::string(kBoard) + "/Card" + std::to_string(i) + "/Window/Digit"))
+                        boards.push_back(d->GetComponent<ScoreboardItem>()->currentValue);
+            }
     }
 };
+
+const std::vector<int> kInOrder{0, 1, 2, 3, 4, 5};  // wand, balls, cards, robe, scroll, finish
 
 TEST(Chapter3Scenario, EveryStepEndsOnTheVictoryPanelAndBackOnTheMap) {
     stage::testing::Harness h;
     Watch w;
     std::string failure;
-    ASSERT_TRUE(h.PlayScript("chapter3", failure, [&] { w.Frame(h); })) << failure;
+    ASSERT_TRUE(h.PlayScript("chapter3", failure, [&] { w.Frame(h); }, 300)) << failure;
 
     EXPECT_EQ(w.scenes, (std::vector<std::string>{"Map", "Loading", "Level3", "Loading", "Map"}));
-    EXPECT_EQ(w.gameOver, 1);
+    EXPECT_EQ(w.order, kInOrder) << "the trials one after the other, then the scroll and the end";
+    EXPECT_EQ(w.most, 1) << "each report taken once";
+    EXPECT_EQ(w.ballScore, 10) << "every good ball tapped: the trial ends at its full score";
+    EXPECT_EQ(w.ballFinishes, 1);
+    EXPECT_FALSE(w.barWentBack) << "the score bar only grows while only good balls are caught";
+    EXPECT_EQ(w.boards, (std::vector<int>{Lv3GameManager::kScore, Lv3GameManager::kScore, Lv3GameManager::kScore}))
+        << "each judge shows the score of the trial";
     EXPECT_TRUE(w.victory);
     EXPECT_EQ(stage::testing::PlayedCount("成功通关"), 1);
+    EXPECT_EQ(stage::testing::PlayedCount("光魔法"), 3) << "three rune circles, each turned into place once";
 }
 
 TEST(Chapter3Scenario, AClumsyChildStillReachesTheVictoryPanelWithNothingDoubled) {
     stage::testing::Harness h;
     Watch w;
     std::string failure;
-    ASSERT_TRUE(h.PlayScript("chapter3-clumsy", failure, [&] { w.Frame(h); }, 240)) << failure;
+    ASSERT_TRUE(h.PlayScript("chapter3-clumsy", failure, [&] { w.Frame(h); }, 400)) << failure;
 
     EXPECT_EQ(w.scenes, (std::vector<std::string>{"Map", "Loading", "Level3", "Loading", "Map",
                                                   "Loading", "Level3", "Loading", "Map"}))
         << "back to the map in the middle, and in again";
-    EXPECT_EQ(w.gameOver, 1) << "the tool dropped and the spot tapped again";
+    EXPECT_EQ(w.order, kInOrder);
+    EXPECT_EQ(w.most, 1) << "double taps, a lit star fed again, a second card into a full hat";
+    // Aimed at bad balls only (a good one flying over a bad one may take a tap).
+    EXPECT_GE(w.ballScore, 0);
+    EXPECT_LT(w.ballScore, 10) << "nowhere near the full score";
+    EXPECT_EQ(w.ballFinishes, 1) << "and the trial still ends, after its last volley";
+    EXPECT_EQ(w.ballVolleys, 10);
+    EXPECT_EQ(w.boards, (std::vector<int>{Lv3GameManager::kScore, Lv3GameManager::kScore, Lv3GameManager::kScore}));
     EXPECT_TRUE(w.victory);
     EXPECT_EQ(stage::testing::PlayedCount("成功通关"), 1);
+    EXPECT_EQ(stage::testing::PlayedCount("光魔法"), 3);
 }
 
 }  // namespace

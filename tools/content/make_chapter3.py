@@ -102,7 +102,8 @@ def heroine():
 
 
 SCORE_X = [250, 470, 690]
-SCORE_ICONS = [f"{ART}/wand", f"{ART}/ball_pink", f"{ART}/card_star"]
+# The judges score the crystal balls, the card trick and the rune circles.
+SCORE_ICONS = [f"{ART}/ball_pink", f"{ART}/card_star", f"{ART}/rune_outer"]
 DIGIT_HEIGHT = 110
 
 
@@ -111,7 +112,7 @@ def score_card(i):
                  [{"type": "Text", "text": str(k % 10), "fontSize": 96, "alignment": "MiddleCenter",
                    "fontStyle": "Bold", "color": "#5b2fa8"}]) for k in range(11)]
     card = f"{STAGE}/Contest/group_board_scale/Board/Card{i + 1}"
-    icon_size = [44, 140] if i == 0 else [90, 90] if i == 1 else [70, 100]
+    icon_size = [[90, 90], [62, 90], [90, 90]][i]
     return obj(f"Card{i + 1}", [SCORE_X[i] - 470, 0], [220, 300], [img(f"{ART}/score_card")], [
         obj("Icon", [0, 82], icon_size, [img(SCORE_ICONS[i])]),
         obj("Window", [0, -18], [132, DIGIT_HEIGHT], [{"type": "RectMask2D"}], [
