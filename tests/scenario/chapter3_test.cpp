@@ -34,7 +34,7 @@ float AlphaOf(stage::testing::Harness& h, const std::string& path) {
 struct Watch {
     std::vector<std::string> scenes;
     std::vector<int> order;        // the trials' reports in the order they came
-    int most = 0;                  // most reports of one kind in one visit
+    int most = 0;                  // most reports of one kind in one visit (only the first counts)
     int ballScore = -1;            // the ball game's score when it ended
     int ballFinishes = 0;
     int ballVolleys = 0;
@@ -54,8 +54,8 @@ struct Watch {
         if (GameObject* lv = h.Find("Lv3"))
             if (auto* m = lv->GetComponent<Lv3GameManager>())
                 for (int r = 0; r < 6; ++r) {
-                    most = std::max(most, m->Reports(r));
-                    if (m->Reports(r) > 0 && std::find(order.begin(), order.end(), r) == order.end())
+                    most = std::max(most, m->Received(r));
+                    if (m->Received(r) > 0 && std::find(order.begin(), order.end(), r) == order.end())
                         order.push_back(r);
                 }
         if (GameObject* g = h.Find("Canvas/BallGame"))

@@ -103,9 +103,9 @@ public:
     void PlayXiaoZhang();
     void PlayPlotEnd();
 
-    // How often each report was taken (at most once each): wand, balls, cards, robe,
-    // scroll, finish.
-    int Reports(int trial) const { return trial >= 0 && trial < kReports ? reports_[trial] : 0; }
+    // How often each report came (wand, balls, cards, robe, scroll, finish); only the first
+    // is acted on.
+    int Received(int report) const { return report >= 0 && report < kReports ? reports_[report] : 0; }
 
 protected:
     void Awake() override;

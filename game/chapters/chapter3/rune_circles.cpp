@@ -1,5 +1,6 @@
 #include "game/chapters/chapter3/rune_circles.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/chapters/chapter3/chapter_manager.h"
@@ -49,7 +50,6 @@ void Lv3HeiPaoGameCtrl::StartCircles() {
     isPlaying = true;
     ShowPanel(GetGameObject());
     index = 0;
-    lastClickTime = clock_;
     lastGuideTime = clock_ - kGuideWait;
     Activate(0);
 }
@@ -57,6 +57,7 @@ void Lv3HeiPaoGameCtrl::StartCircles() {
 void Lv3HeiPaoGameCtrl::Activate(int i) {
     if (i < 0 || i >= int(faZhens.size()) || !faZhens[i]) return;
     stage::Transform* circle = faZhens[i].Get();
+    shownAt_ = clock_;
     circle->GetGameObject()->GetOrAddComponent<PointerDown>()->trigger.AddListener(
         [this, i] {
             if (i == index) Rotate();
@@ -105,7 +106,6 @@ void Lv3HeiPaoGameCtrl::Next() {
         return;
     }
     ++index;
-    lastClickTime = clock_;
     Activate(index);
 }
 
@@ -113,7 +113,8 @@ void Lv3HeiPaoGameCtrl::Update() {
     clock_ += stage::Time::DeltaTime();
     if (!isPlaying || index >= int(faZhens.size())) return;
     const float wait = index == 0 ? kFirstGuideWait : kGuideWait;
-    if (clock_ - lastClickTime < wait || clock_ - lastGuideTime < kGuideWait) return;
+    const float quietSince = std::max(lastClickTime, shownAt_);
+    if (clock_ - quietSince < wait || clock_ - lastGuideTime < kGuideWait) return;
     lastGuideTime = clock_;
     if (Guide* guide = Guide::Instance()) guide->CreateAt(faZhens[index].Get());
 }

@@ -3,7 +3,8 @@
 // circles are turned into place one at a time. Each circle starts turned by 135, 180 or
 // 225 degrees; every tap turns it a further 45 degrees (taps closer than kClickGap count
 // once); upright, its light comes on and the next circle takes the taps. The guide hand
-// shows the circle to tap after 1 s (first circle) or 5 s (the others) without a tap.
+// shows the circle to tap after 1 s (first circle) or 5 s (the others) without a tap since
+// the circle came, and again every 5 s.
 #include <vector>
 
 #include "stage/core/transform.h"
@@ -50,6 +51,7 @@ private:
     void Next();
 
     float clock_ = 0;
+    float shownAt_ = 0;  // when the current circle came
     bool played_ = false;
     int finishCount_ = 0;
 };
