@@ -337,13 +337,13 @@ def scene():
         "scoreboardItem2": ref(f"{STAGE}/Contest/group_board_scale/Board/Card2/Window/Digit", "ScoreboardItem"),
         "scoreboardItem3": ref(f"{STAGE}/Contest/group_board_scale/Board/Card3/Window/Digit", "ScoreboardItem"),
         "scoreboardView": ref(f"{STAGE}/Contest/group_board_scale/Board", "ViewItemDisplay"),
-        "plot_xiaoZhang": plot("PlotXiaoZhang"), "plot_end": plot("PlotEnd"), "plotStart": plot("PlotStart"),
+        "plot_xiaoZhang": plot("PlotXiaoZhang"), "plot_end": plot("PlotEnd"), "plotStart": plot("Dialogue"),
         "plot2": plot("Plot2"), "xiaoZhang": f"{STAGE}/Headmaster", "plotStartSmoke": ref(f"{PEOPLE}/Smoke", "ParticleSystem"), "peopleInGame": PEOPLE}]}
     lv = lambda m: msg(LV, m, MANAGER)
     return {"objects": [
         screen, {"template": "Templates/ProgressBar"},
-        no_heroine(dialogue(lines(words, "PlotStart"), "PlotStart", lv("PlotStartEnd"), shade=False, keep_stage=True)),
-        no_heroine(dialogue(lines(words, "Plot2"), "Plot2", lv("Play"), shade=False, stage_of="PlotStart")),
+        no_heroine(dialogue(lines(words, "Dialogue"), "Dialogue", lv("PlotStartEnd"), shade=False, keep_stage=True)),
+        no_heroine(dialogue(lines(words, "Plot2"), "Plot2", lv("Play"), shade=False, stage_of="Dialogue")),
         no_heroine(dialogue(lines(words, "CardPlot"), "CardPlot", shade=False, bubble=CARD_BUBBLE)),
         no_cat(no_heroine(dialogue(lines(words, "PlotXiaoZhang"), "PlotXiaoZhang", lv("ShowView2"), shade=False,
                                    bubble=HEAD_BUBBLE))),
