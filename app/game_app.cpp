@@ -8,7 +8,8 @@
 #include <thread>
 
 #include "app/record.h"
-#include "game/dress_up/dress_up_system_create.h"
+#include "game/dress_up/catalogue_builder.h"
+#include "game/localization/my_app_language.h"
 #include "stage/audio/recipe_check.h"
 #include "stage/core/content_validator.h"
 #include "stage/core/engine.h"
@@ -119,6 +120,10 @@ bool CheckOptions(const AppOptions& options, std::string& error) {
                 options.autoplay + "'";
         return false;
     }
+    if (!options.language.empty() && !MyAppLanguage::ParseCode(options.language)) {
+        error = "--language wants zh or en, got '" + options.language + "'";
+        return false;
+    }
     return true;
 }
 
@@ -199,6 +204,7 @@ int RunApp(const AppOptions& options) {
     if (!script.start.hasStore)
         engine.ReplaceStore(stage::OpenSettingsFile(stage::Paths::DataDir() + "/settings.db"));
     stage::ApplyScriptStart(script.start, engine);
+    MyAppLanguage::SetRunLanguage(MyAppLanguage::ParseCode(options.language));
     stage::Renderer* renderer = InstallModules(engine, options, width, height);
     if (renderer && renderer->IsWindow()) stage::Application::SetHeadless(false);
     headless = !renderer || !renderer->IsWindow();

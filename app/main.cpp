@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
                    "Seconds of game time between screenshots")
         ->default_val(options.screenshotEvery);
     cli.add_option("--data-dir", options.dataDir, "Keep the settings store in this folder");
+    cli.add_option("--language", options.language, "Show this run in zh or en (the stored choice stays)");
     cli.add_option("--seed", options.seed, "Seed of the random numbers (runs repeat exactly)")
         ->default_val(options.seed);
     cli.add_option("--size", options.size, "Window or offscreen size, WIDTHxHEIGHT")

@@ -1,13 +1,13 @@
 #include "game/interaction/trigger_effects.h"
 
 #include "game/interaction/guide.h"
-#include "game/interaction/pointer_input.h"
 #include "game/interaction/trigger_activation.h"
 #include "game/presentation/ui_effects.h"
 #include "game/presentation/ui_loop_anims.h"
 #include "stage/core/game_object.h"
 #include "stage/core/log.h"
 #include "stage/core/time.h"
+#include "stage/input/event_system.h"
 #include "stage/physics2d/collider2d.h"
 #include "stage/ui/canvas_group.h"
 
@@ -114,7 +114,7 @@ void RepeatedlyDragItemToChange::Update() {
         hinting_ = false;
         return;
     }
-    idle_ = PointerInput::Held() ? 0 : idle_ + stage::Time::DeltaTime();
+    idle_ = stage::EventSystem::IsAnyPointerDown() ? 0 : idle_ + stage::Time::DeltaTime();
     if (idle_ < kHintIdle) return;
     idle_ = 0;
     ShowHint();

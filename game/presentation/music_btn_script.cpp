@@ -74,12 +74,16 @@ void MusicBtnScript::ToggleSoundFx(bool flag) {
     if (stage::MusicManager* music = Music("MusicBtnScript")) music->SetSoundOn(flag);
 }
 
-void PlayBGMusic::Start() {
-    if (BGMusic.empty()) {
-        stage::Log::Warning("PlayBGMusic: no music set on " + GetGameObject()->Path());
+void PlayBackgroundMusic(const std::string& piece, const std::string& who) {
+    if (piece.empty()) {
+        stage::Log::Warning(who + ": no music set");
         return;
     }
-    if (stage::MusicManager* music = Music("PlayBGMusic")) music->Play(BGMusic);
+    if (stage::MusicManager* music = Music(who.c_str())) music->Play(piece);
+}
+
+void PlayBGMusic::Start() {
+    PlayBackgroundMusic(BGMusic, "PlayBGMusic on " + GetGameObject()->Path());
 }
 
 }  // namespace wl

@@ -40,6 +40,10 @@ private:
     void OnClick();
 };
 
+// Starts `piece` as the background music with the audio manager's default transition (a
+// warning naming `who` when it is empty or no audio runs).
+void PlayBackgroundMusic(const std::string& piece, const std::string& who);
+
 class PlayBGMusic : public stage::Component {
     STAGE_COMPONENT(PlayBGMusic, stage::Component)
 public:

@@ -25,6 +25,29 @@ Vec2 FingerToScreen(float nx, float ny) {
 }
 }  // namespace
 
+int DesktopEvents::FingerPointer(long long finger) const {
+    for (size_t i = 0; i < fingers_.size(); ++i)
+        if (fingers_[i] == finger) return int(i) + 1;
+    return -1;
+}
+
+int DesktopEvents::FingerDown(long long finger) {
+    if (int id = FingerPointer(finger); id > 0) return id;
+    for (size_t i = 0; i < fingers_.size(); ++i)
+        if (!fingers_[i]) {
+            fingers_[i] = finger;
+            return int(i) + 1;
+        }
+    fingers_.push_back(finger);
+    return int(fingers_.size());
+}
+
+int DesktopEvents::FingerUp(long long finger) {
+    int id = FingerPointer(finger);
+    if (id > 0) fingers_[size_t(id - 1)].reset();
+    return id;
+}
+
 void DesktopEvents::BeginFrame() {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
     Input& input = Input::Get();
@@ -47,13 +70,16 @@ void DesktopEvents::BeginFrame() {
                     input.PointerMove(ToScreen(ev.motion.windowID, ev.motion.x, ev.motion.y));
                 break;
             case SDL_FINGERDOWN:
-                input.PointerDown(FingerToScreen(ev.tfinger.x, ev.tfinger.y));
+                input.PointerDown(FingerToScreen(ev.tfinger.x, ev.tfinger.y),
+                                  FingerDown(ev.tfinger.fingerId));
                 break;
             case SDL_FINGERUP:
-                input.PointerUp(FingerToScreen(ev.tfinger.x, ev.tfinger.y));
+                if (int id = FingerUp(ev.tfinger.fingerId); id > 0)
+                    input.PointerUp(FingerToScreen(ev.tfinger.x, ev.tfinger.y), id);
                 break;
             case SDL_FINGERMOTION:
-                input.PointerMove(FingerToScreen(ev.tfinger.x, ev.tfinger.y));
+                if (int id = FingerPointer(ev.tfinger.fingerId); id > 0)
+                    input.PointerMove(FingerToScreen(ev.tfinger.x, ev.tfinger.y), id);
                 break;
             case SDL_KEYDOWN:
                 if (ev.key.repeat) break;

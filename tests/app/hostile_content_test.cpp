@@ -223,6 +223,7 @@ const Command kCommands[] = {
     {"SceneOutsideTheFolder", "--headless --scene ../scenes/Start", "--scene wants the name"},
     {"SceneNamePartOver255", "--headless --scene ", "--scene wants the name"},
     {"ScriptNamePartOver255", "--headless --autoplay ", "--autoplay wants the name"},
+    {"LanguageNotOffered", "--headless --language fr", "--language wants zh or en"},
 };
 
 void PrintTo(const Command& c, std::ostream* os) {

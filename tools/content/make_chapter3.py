@@ -109,7 +109,7 @@ DIGIT_HEIGHT = 110
 
 def score_card(i):
     strip = [obj(f"D{k}", [0, -DIGIT_HEIGHT * k], [120, DIGIT_HEIGHT],
-                 [{"type": "Text", "text": str(k % 10), "fontSize": 96, "alignment": "MiddleCenter",
+                 [{"type": "Text", "text": str(k % 10), "fontSize": 84, "alignment": "MiddleCenter",
                    "fontStyle": "Bold", "color": "#5b2fa8"}]) for k in range(11)]
     card = f"{STAGE}/Contest/group_board_scale/Board/Card{i + 1}"
     icon_size = [[90, 90], [62, 90], [90, 90]][i]

@@ -5,13 +5,13 @@
 #include "game/chapters/chapter3/chapter_manager.h"
 #include "game/chapters/chapter3/heroine.h"
 #include "game/common/pointer_relays.h"
-#include "game/interaction/pointer_input.h"
 #include "game/interaction/trigger_effects.h"
 #include "game/presentation/ui_effects.h"
 #include "game/presentation/panel_switch.h"
 #include "game/presentation/view_item_display.h"
 #include "game/story/plot_dialogue_display_creater.h"
 #include "stage/core/log.h"
+#include "stage/input/event_system.h"
 #include "stage/tween/shortcuts.h"
 #include "stage/ui/canvas_group.h"
 #include "stage/ui/image.h"
@@ -111,7 +111,7 @@ void Lv3DragHide::Pressed() {
 }
 
 void Lv3DragHide::Update() {
-    if (!isTouching || PointerInput::Held()) return;
+    if (!isTouching || stage::EventSystem::IsAnyPointerDown()) return;
     isTouching = false;
     FadeImages(1, false);
 }

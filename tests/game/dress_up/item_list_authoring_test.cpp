@@ -1,9 +1,9 @@
 // The older list's authoring tool: items with drag copies moved into a scroll view.
-#include "game/dress_up/sample_scroll_view_creater.h"
+#include "game/dress_up/item_list_authoring.h"
 
 #include <gtest/gtest.h>
 
-#include "game/dress_up/sample_scroll_view.h"
+#include "game/dress_up/item_scroll_lists.h"
 #include "game/interaction/drag_btn.h"
 #include "game/interaction/drag_direction_check_btn.h"
 #include "stage/core/log.h"

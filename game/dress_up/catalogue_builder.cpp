@@ -1,4 +1,4 @@
-#include "game/dress_up/dress_up_system_create.h"
+#include "game/dress_up/catalogue_builder.h"
 
 #include <filesystem>
 

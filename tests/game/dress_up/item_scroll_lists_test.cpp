@@ -1,5 +1,5 @@
 // The item list's sizing and its scroll from the bottom to the top, and the paged panel.
-#include "game/dress_up/sample_scroll_view.h"
+#include "game/dress_up/item_scroll_lists.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,12 @@
-#include "game/dress_up/sample_scroll_view.h"
+#include "game/dress_up/item_scroll_lists.h"
 
 #include <algorithm>
 
 #include "game/presentation/view_item_display.h"
+#include "stage/core/engine.h"
 #include "stage/core/log.h"
 #include "stage/core/time.h"
-#include "stage/input/input.h"
+#include "stage/input/event_system.h"
 #include "stage/platform/screen.h"
 #include "stage/tween/shortcuts.h"
 #include "stage/ui/canvas.h"
@@ -25,14 +26,26 @@ stage::RectTransform* FindContent(stage::ScrollRect* scroll) {
     return view->GetGameObject()->Child(0)->GetRectTransform();
 }
 
-// The glide from the bottom to the top that ToTop starts, and the scroll view switched back
-// on when the pointer is released (drag buttons switch it off while they drag).
-void GlideAndRelease(stage::ScrollRect* scroll, float startTime, float duration) {
+// The glide from the bottom to the top that ToTop starts.
+void Glide(stage::ScrollRect* scroll, float startTime, float duration) {
     if (!scroll) return;
     const float elapsed = stage::Time::Now() - startTime;
     if (elapsed >= 0 && elapsed <= duration && duration > 0)
         scroll->SetVerticalNormalizedPosition(std::clamp(elapsed / duration, 0.0f, 1.0f));
-    if (stage::Input::GetMouseButtonUp(0)) scroll->SetEnabled(true);
+}
+
+// The scroll view on `owner`'s object switched back on when the last pointer down is
+// released while `owner` is enabled (drag buttons switch it off while they drag).
+void SwitchOnAtRelease(stage::Component* owner) {
+    stage::Engine::Current().Bus().Subscribe<stage::PointerReleased>(
+        [owner](stage::PointerReleased&) {
+            if (!owner->IsActiveAndEnabled()) return;
+            stage::EventSystem* events = stage::EventSystem::TryGet();
+            if (events && events->NewestPress()) return;
+            if (auto* scroll = owner->GetGameObject()->GetComponent<stage::ScrollRect>())
+                scroll->SetEnabled(true);
+        },
+        owner);
 }
 }  // namespace
 
@@ -60,6 +73,7 @@ stage::RectTransform* SampleScrollView2::Content() {
 }
 
 void SampleScrollView2::Start() {
+    SwitchOnAtRelease(this);
     stage::RectTransform* content = Content();
     if (!content) {
         stage::Log::Warning("SampleScrollView2: no content on " + GetGameObject()->Name());
@@ -74,7 +88,7 @@ void SampleScrollView2::Start() {
 }
 
 void SampleScrollView2::Update() {
-    GlideAndRelease(Scroll(), startTime, Down2TopDuration);
+    Glide(Scroll(), startTime, Down2TopDuration);
 }
 
 void SampleScrollView2::LateUpdate() {
@@ -137,6 +151,7 @@ STAGE_REGISTER(SampleScrollView) {
 }
 
 void SampleScrollView::Awake() {
+    SwitchOnAtRelease(this);
     GetGameObject()->GetOrAddComponent<stage::CanvasGroup>()->alpha = 0;
 }
 
@@ -182,7 +197,7 @@ void SampleScrollView::InitWithData(const std::vector<stage::GameObject*>& items
 }
 
 void SampleScrollView::Update() {
-    GlideAndRelease(GetGameObject()->GetComponent<stage::ScrollRect>(), startTime, duration);
+    Glide(GetGameObject()->GetComponent<stage::ScrollRect>(), startTime, duration);
 }
 
 void SampleScrollView::ToTop() {

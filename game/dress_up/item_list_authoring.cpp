@@ -1,8 +1,8 @@
-#include "game/dress_up/sample_scroll_view_creater.h"
+#include "game/dress_up/item_list_authoring.h"
 
 #include <algorithm>
 
-#include "game/dress_up/sample_scroll_view.h"
+#include "game/dress_up/item_scroll_lists.h"
 #include "game/interaction/drag_btn.h"
 #include "game/interaction/drag_direction_check_btn.h"
 #include "stage/core/log.h"

@@ -1,4 +1,4 @@
-#include "game/dress_up/dress_up_system_create2.h"
+#include "game/dress_up/dress_up_screen.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "game/common/pointer_relays.h"
 #include "game/dress_up/dress_names.h"
 #include "game/dress_up/dress_up_finish.h"
-#include "game/dress_up/sample_scroll_view.h"
+#include "game/dress_up/item_scroll_lists.h"
 #include "game/interaction/drag_direction_check_btn.h"
 #include "game/interaction/follow_mouse.h"
 #include "game/interaction/image_change.h"
