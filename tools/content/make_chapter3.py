@@ -183,9 +183,11 @@ def ball_game():
             obj("No", [200, -180], [110, 110], [img(f"{ART}/cross")])])])
     game = {"type": "Lv3BallGame", "successEffectTemplate": f"{t}/GoodFx", "failureEffectTemplate": f"{t}/BadFx",
             "center": f"{p}/Center", "tiShiTran": f"{p}/Tip", "particle": ref(f"{p}/Sparkles", "ParticleSystem"),
-            "goodTemplates": [f"{t}/Blue", f"{t}/Pink", f"{t}/Gold"], "badTemplates": [f"{t}/Bad"],
-            "exports": [f"{p}/Lanes/L{i}" for i in range(len(LANES))], "ballParent": f"{p}/Balls",
-            "durationMin": 6, "durationMax": 7.5, "flightDistance": 2120, "maxVolleys": 10, "scoreMax": 10}
+            "shooter": ref(f"{p}/Lanes", "TemplateShooter"), "badTemplates": [f"{t}/Bad"], "ballParent": f"{p}/Balls",
+            "flightDistance": 2120, "maxVolleys": 10, "scoreMax": 10}
+    # Three good balls to one bad; the launch points on the right face left.
+    shooter = {"type": "TemplateShooter", "templates": [{"object": f"{t}/{n}"} for n in ("Blue", "Pink", "Gold", "Bad")],
+               "exports": [f"{p}/Lanes/L{i}" for i in range(len(LANES))], "durationMin": 6, "durationMax": 7.5}
     sparkles = {"name": "Sparkles", "active": False, "rect": {"pos": [0, 0], "size": [10, 10]},
                 "components": [{"type": "ParticleSystem", "duration": 1, "looping": True, "playOnAwake": False,
                                 "startLifetime": [1.5, 2.5], "startSpeed": [10, 40], "startSize": [16, 36],
@@ -199,7 +201,8 @@ def ball_game():
                     [obj("Shade", None, None, [img("common/white", color="#1a1040b0")], stretch=True)]),
                 obj("Center", [0, -60], [400, 440], [img(f"{ART}/crystal")]),
                 sparkles,
-                obj("Lanes", [0, 0], [10, 10], None, [obj(f"L{i}", list(pos), [10, 10]) for i, pos in enumerate(LANES)]),
+                obj("Lanes", [0, 0], [10, 10], [shooter],
+                    [obj(f"L{i}", list(pos), [10, 10], rotation=0 if pos[0] < 0 else 180) for i, pos in enumerate(LANES)]),
                 obj("Balls", [0, 0], [10, 10]),
                 templates, tip])
 

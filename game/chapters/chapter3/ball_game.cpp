@@ -7,11 +7,11 @@
 #include "game/common/pointer_relays.h"
 #include "game/interaction/guide.h"
 #include "game/presentation/progress_bar.h"
+#include "game/presentation/scene_helpers.h"
 #include "game/presentation/ui_effects.h"
 #include "game/presentation/panel_switch.h"
 #include "game/presentation/view_item_display.h"
 #include "stage/core/log.h"
-#include "stage/core/random.h"
 #include "stage/core/time.h"
 #include "stage/render/particle_system.h"
 #include "stage/tween/shortcuts.h"
@@ -24,12 +24,9 @@ STAGE_REGISTER(Lv3BallGame) {
         .Field("center", &Lv3BallGame::center)
         .Field("tiShiTran", &Lv3BallGame::tiShiTran)
         .Field("particle", &Lv3BallGame::particle)
-        .Field("goodTemplates", &Lv3BallGame::goodTemplates)
+        .Field("shooter", &Lv3BallGame::shooter)
         .Field("badTemplates", &Lv3BallGame::badTemplates)
-        .Field("exports", &Lv3BallGame::exports)
         .Field("ballParent", &Lv3BallGame::ballParent)
-        .Field("durationMin", &Lv3BallGame::durationMin)
-        .Field("durationMax", &Lv3BallGame::durationMax)
         .Field("flightDistance", &Lv3BallGame::flightDistance)
         .Field("maxVolleys", &Lv3BallGame::maxVolleys)
         .Field("scoreMax", &Lv3BallGame::scoreMax);
@@ -116,35 +113,26 @@ void Lv3BallGame::Update() {
 
 void Lv3BallGame::Shot() {
     pendingShots_ = std::max(0, pendingShots_ - 1);
-    if (!isPlaying || exports.empty() || !ballParent) return;
-    const int count = int(goodTemplates.size() + badTemplates.size());
-    if (count == 0) return;
-    ShotRecord shot;
-    const int pick = stage::Random::Range(0, count);
-    shot.good = pick < int(goodTemplates.size());
-    shot.templateIndex = shot.good ? pick : pick - int(goodTemplates.size());
-    shot.exportIndex = stage::Random::Range(0, int(exports.size()));
-    shot.duration = stage::Random::Range(durationMin, durationMax);
-    shots_.push_back(shot);
-    const auto& templ = shot.good ? goodTemplates[shot.templateIndex] : badTemplates[shot.templateIndex];
-    const auto& from = exports[shot.exportIndex];
-    if (!templ || !from) return;
-
-    stage::GameObject* ball = stage::Instantiate(templ.Get(), ballParent->GetGameObject(), false);
+    if (!isPlaying || !shooter || !ballParent) return;
+    // The flight across the screen in world units, whatever the canvas scale.
+    shooter->moveDistance = ballParent->TransformVector({flightDistance, 0, 0}).Length();
+    stage::GameObject* ball = shooter->Shot();
     if (!ball) return;
-    ball->SetName(shot.good ? "Good" : "Bad");
-    ball->SetActive(true);
+    ShotRecord shot{ball->Name(), -1, true};
+    const std::string suffix = "(Clone)";
+    if (shot.kind.ends_with(suffix)) shot.kind.resize(shot.kind.size() - suffix.size());
+    for (size_t i = 0; i < shooter->exports.size(); ++i)
+        if (shooter->exports[i] && ball->GetTransform()->Parent() == shooter->exports[i].Get()) shot.exportIndex = int(i);
+    for (const auto& bad : badTemplates)
+        if (bad && bad->Name() == shot.kind) shot.good = false;
+    shots_.push_back(shot);
+
+    // Under ballParent, upright, where the launcher put it (its flight is in world space).
     stage::Transform* t = ball->GetTransform();
-    const stage::Vec3 start = ballParent->InverseTransformPoint(from->Position());
-    t->SetLocalPosition(start);
-    // Towards the far side, gently up or down.
-    const float dir = start.x < 0 ? 1.0f : -1.0f;
-    const float drift = start.y > 0 ? -120.0f : 120.0f;
+    t->SetParent(ballParent.Get(), true);
+    t->SetLocalEulerAngles({0, 0, 0});
+    ball->SetName(shot.good ? "Good" : "Bad");
     stage::Ref<stage::GameObject> self(ball);
-    stage::Tweens::LocalMove(t, start + stage::Vec3{dir * flightDistance, drift, 0}, shot.duration)
-        .OnComplete([self] {
-            if (self) stage::Destroy(self.Get());
-        }, ball);
     const bool good = shot.good;
     ball->GetOrAddComponent<PointerDown>()->trigger.AddListener(
         [this, self, good] {

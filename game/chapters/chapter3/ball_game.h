@@ -4,10 +4,12 @@
 // bar and the centre crystal grow with the score; reaching scoreMax ends the trial, and so
 // does the last volley flying by, so a child who catches nothing still goes on.
 //
-// Instruction panel (tiShiTran) first: a press on it starts the game 1 s later. Balls are
-// copies of goodTemplates / badTemplates, launched from a random point of `exports` towards
-// the far side of the screen; each flight is recorded in Shots() (the same seed gives the
-// same flights).
+// Instruction panel (tiShiTran) first: a press on it starts the game 1 s later. The launcher
+// (`shooter`) sends a random one of its templates from a random launch point across the
+// screen (flightDistance canvas pixels); the copies whose template is among badTemplates
+// are the bad balls. The balls fly under ballParent, and each launch is recorded in Shots()
+// (the same seed gives the same balls).
+#include <string>
 #include <vector>
 
 #include "stage/core/transform.h"
@@ -17,6 +19,8 @@ class ParticleSystem;
 }
 
 namespace wl {
+
+class TemplateShooter;
 
 class Lv3BallGame : public stage::Component {
     STAGE_COMPONENT(Lv3BallGame, stage::Component)
@@ -33,13 +37,10 @@ public:
     stage::Ref<stage::Transform> center;
     stage::Ref<stage::Transform> tiShiTran;
     stage::Ref<stage::ParticleSystem> particle;
-    // The balls that want a tap and the ones to leave alone; copies fly under ballParent.
-    std::vector<stage::Ref<stage::GameObject>> goodTemplates;
+    stage::Ref<TemplateShooter> shooter;
+    // The shooter's templates that must be left alone.
     std::vector<stage::Ref<stage::GameObject>> badTemplates;
-    std::vector<stage::Ref<stage::Transform>> exports;
     stage::Ref<stage::Transform> ballParent;
-    float durationMin = 6;
-    float durationMax = 7.5f;
     float flightDistance = 2400;  // canvas pixels across the screen
     int maxVolleys = 10;          // then the trial ends whatever the score
     float lastShotTime = 0;
@@ -49,10 +50,9 @@ public:
     float value = 0;
 
     struct ShotRecord {
-        bool good;
-        int templateIndex;
+        std::string kind;  // the template's name
         int exportIndex;
-        float duration;
+        bool good;
         bool operator==(const ShotRecord&) const = default;
     };
 

@@ -29,10 +29,10 @@ namespace {
 std::string BallScene(int maxVolleys, int scoreMax) {
     return CanvasScene(R"(
       {"name": "Balls", "rect": {"size": [1920, 1080]}, "components": [{"type": "Lv3BallGame",
-         "goodTemplates": ["Canvas/Balls/T/Good1", "Canvas/Balls/T/Good2"], "badTemplates": ["Canvas/Balls/T/Bad"],
-         "exports": ["Canvas/Balls/L0", "Canvas/Balls/L1", "Canvas/Balls/L2"], "ballParent": "Canvas/Balls/Fly",
+         "shooter": {"object": "Canvas/Balls/Lanes", "component": "TemplateShooter"},
+         "badTemplates": ["Canvas/Balls/T/Bad"], "ballParent": "Canvas/Balls/Fly",
          "center": "Canvas/Balls/Center", "successEffectTemplate": "Canvas/Balls/T/Fx",
-         "durationMin": 2, "durationMax": 3, "flightDistance": 2120, "maxVolleys": )" +
+         "flightDistance": 2120, "maxVolleys": )" +
                        std::to_string(maxVolleys) + R"(, "scoreMax": )" + std::to_string(scoreMax) + R"(}],
        "children": [
          {"name": "T", "rect": {}, "children": [
@@ -40,8 +40,14 @@ std::string BallScene(int maxVolleys, int scoreMax) {
            {"name": "Good2", "active": false, "rect": {"size": [180, 180]}, "components": [{"type": "Image", "sprite": "common/white"}]},
            {"name": "Bad", "active": false, "rect": {"size": [180, 180]}, "components": [{"type": "Image", "sprite": "common/white"}]},
            {"name": "Fx", "active": false, "rect": {"size": [50, 50]}}]},
-         {"name": "L0", "rect": {"pos": [-1060, 300]}}, {"name": "L1", "rect": {"pos": [1060, 0]}},
-         {"name": "L2", "rect": {"pos": [-1060, -300]}},
+         {"name": "Lanes", "rect": {}, "components": [{"type": "TemplateShooter",
+            "templates": [{"object": "Canvas/Balls/T/Good1"}, {"object": "Canvas/Balls/T/Good2"},
+                          {"object": "Canvas/Balls/T/Bad"}],
+            "exports": ["Canvas/Balls/Lanes/L0", "Canvas/Balls/Lanes/L1", "Canvas/Balls/Lanes/L2"],
+            "durationMin": 2, "durationMax": 3}],
+          "children": [{"name": "L0", "rect": {"pos": [-1060, 300]}},
+                       {"name": "L1", "rect": {"pos": [1060, 0], "rotation": 180}},
+                       {"name": "L2", "rect": {"pos": [-1060, -300]}}]},
          {"name": "Fly", "rect": {}}, {"name": "Center", "rect": {"size": [400, 400]}}]},
       {"name": "Lv3", "components": [{"type": "Lv3GameManager"}]})");
 }
@@ -78,10 +84,14 @@ TEST_F(BallGameTest, TheSameSeedGivesTheSameBallsAndAnotherSeedOthers) {
     ASSERT_EQ(first.size(), 4u * Lv3BallGame::kVolleySize) << "four volleys of five";
     EXPECT_EQ(run(11), first);
     EXPECT_NE(run(12), first);
+    int bad = 0;
     for (const auto& shot : first) {
-        EXPECT_GE(shot.duration, 2.0f);
-        EXPECT_LE(shot.duration, 3.0f);
+        EXPECT_GE(shot.exportIndex, 0);
+        EXPECT_EQ(shot.good, shot.kind != "Bad") << shot.kind;
+        bad += shot.good ? 0 : 1;
     }
+    EXPECT_GT(bad, 0);
+    EXPECT_LT(bad, int(first.size()));
 }
 
 TEST_F(BallGameTest, ABadBallAtScoreOneGivesZeroAndAtZeroStaysThere) {
