@@ -9,6 +9,7 @@
 #include "game/chapters/chapter3/ball_game.h"
 #include "game/chapters/chapter3/chapter_manager.h"
 #include "game/chapters/chapter3/rune_circles.h"
+#include "game/interaction/guide.h"
 #include "game/presentation/progress_bar.h"
 #include "game/presentation/scoreboard.h"
 #include "stage/core/scene.h"
@@ -121,6 +122,39 @@ TEST(Chapter3Scenario, AClumsyChildStillReachesTheVictoryPanelWithNothingDoubled
     EXPECT_TRUE(w.victory);
     EXPECT_EQ(stage::testing::PlayedCount("成功通关"), 1);
     EXPECT_EQ(stage::testing::PlayedCount("光魔法"), 3);
+}
+
+// The guide hand's appearances while one stage of the chapter shows.
+struct HandWatch {
+    int appearances = 0;
+    bool was = false;
+    void Frame(bool stage) {
+        Guide* g = Guide::Instance();
+        const bool on = stage && g && g->hand && g->hand->GetGameObject()->ActiveSelf();
+        if (on && !was) ++appearances;
+        was = on;
+    }
+};
+
+TEST(Chapter3Scenario, AHesitatingChildIsShownWhatToDoAgainAtEveryTrial) {
+    stage::testing::Harness h;
+    HandWatch wand, tip, balls, cards, runes;
+    std::string failure;
+    ASSERT_TRUE(h.PlayScript("chapter3-hesitant", failure, [&] {
+        if (h.GetEngine().Scenes().ActiveScene()->Name() != "Level3") return;
+        auto shows = [&](const char* path) { return AlphaOf(h, path) > 0.95f; };
+        auto* game = h.Find("Canvas/BallGame") ? h.Find("Canvas/BallGame")->GetComponent<Lv3BallGame>() : nullptr;
+        wand.Frame(shows("Canvas/WandGame/group_panel_scale"));
+        tip.Frame(shows("Canvas/BallGame/Tip"));
+        balls.Frame(game && game->isPlaying);
+        cards.Frame(shows("Canvas/CardGame/group_panel_scale") && AlphaOf(h, "Canvas/CardGame/PeoplePos/Heroine") < 0.05f);
+        runes.Frame(shows("Canvas/RobeGame/group_panel_scale"));
+    }, 400)) << failure;
+    EXPECT_GE(wand.appearances, 2) << "the star dust's drag, and again";
+    EXPECT_GE(tip.appearances, 2) << "a tap on the instruction panel, and again";
+    EXPECT_GE(balls.appearances, 2) << "a good ball to tap, and again";
+    EXPECT_GE(cards.appearances, 2) << "a card into a hat, and again";
+    EXPECT_GE(runes.appearances, 2) << "the circle to tap, and again";
 }
 
 }  // namespace
