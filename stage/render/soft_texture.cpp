@@ -136,7 +136,7 @@ std::unique_ptr<SoftTexture> Shrunk(const SoftTexture& in, int w, int h,
     auto out = std::make_unique<SoftTexture>();
     out->width = w;
     out->height = h;
-    AssignLarge(out->texels, size_t(w) * h, 0u);
+    TexelPool::Take(out->texels, size_t(w) * h);  // every texel written below
     out->coverage.assign(in.coverage.empty() ? 0 : out->texels.size(), 0);
     const auto cols = Taps(in.width, w), rows = Taps(in.height, h);
     ForRowBands(h, run, [&](int y0, int y1) { ShrinkRows(in, *out, cols, rows, y0, y1); });
@@ -152,7 +152,7 @@ void SoftTexture::Reset(int w, int h) {
     sized_.reset();
     steady_.reset();
     wantCount_ = 0;
-    released_ = keepBase_ = false;
+    released_ = keepBase_ = restored_ = baseDrawn_ = false;
 }
 
 void SoftTexture::Load(const std::vector<uint8_t>& straight, int w, int h, const PartRunner& run) {
@@ -175,34 +175,65 @@ void SoftTexture::Prepare(std::vector<uint8_t>&& straight, int w, int h, double 
 void SoftTexture::Restore(const std::vector<uint8_t>& straight) {
     Fill(straight);
     released_ = false;
-    keepBase_ = true;
+    keepBase_ = restored_ = true;
 }
 
 void SoftTexture::RestoreWith(const Writer& write) {
     FillWith(write);
     released_ = false;
-    keepBase_ = true;
+    keepBase_ = restored_ = true;
+}
+
+void SoftTexture::ReleaseRetired(bool mayLetBaseGo) {
+    for (auto& copy : retired_) TexelPool::Give(copy->texels);
+    retired_.clear();
+    // A restored level 0 no draw of this frame took as it is: the copies it was needed for
+    // are made, and restoring it again gives the same texels.
+    if (mayLetBaseGo && restored_ && !released_ && !baseDrawn_ &&
+        (sized_ || steady_ || !levels_.empty()))
+        LetBaseGo();
+    baseDrawn_ = false;
+}
+
+void SoftTexture::LetBaseGo() {
+    TexelPool::Give(texels);
+    std::vector<uint8_t>().swap(coverage);
+    released_ = true;
+    keepBase_ = restored_ = false;
+}
+
+void SoftTexture::TakeTexels() {
+    TexelPool::Take(texels, size_t(std::max(0, width)) * size_t(std::max(0, height)));
 }
 
 bool SoftTexture::Fill(const std::vector<uint8_t>& straight, const PartRunner& run) {
-    AssignLarge(texels, size_t(std::max(0, width)) * size_t(std::max(0, height)), 0u);
+    TakeTexels();
     const size_t given = std::min(texels.size(), straight.size() / 4);
     std::atomic<bool> grey = given == texels.size();
     ForRowBands(height, run, [&](int y0, int y1) {
         if (!PremultiplyRows(straight.data(), given, y0, y1)) grey = false;
     });
+    std::fill(texels.begin() + ptrdiff_t(given), texels.end(), 0u);  // beyond what was given
     return SetCoverage(grey);
 }
 
 void SoftTexture::FillWith(const Writer& write) {
-    AssignLarge(texels, size_t(std::max(0, width)) * size_t(std::max(0, height)), 0u);
+    TakeTexels();  // its old texels are overwritten, row by row, as the writer hands them over
     auto* bytes = reinterpret_cast<uint8_t*>(texels.data());
     // Per row, as the writer may hand rows over again after a failed attempt.
-    std::vector<char> grey(size_t(std::max(0, height)), 0);
+    std::vector<char> grey(size_t(std::max(0, height)), 0), written(grey.size(), 0);
     write(bytes, [&](int y0, int y1) {
         const bool g = PremultiplyRows(bytes, texels.size(), y0, y1);
         std::fill(grey.begin() + y0, grey.begin() + y1, char(g));
+        std::fill(written.begin() + y0, written.begin() + y1, char(1));
     });
+    // Rows never handed over are clear, never what the memory held before.
+    const size_t w = size_t(std::max(0, width));
+    for (size_t y = 0; y < written.size(); ++y)
+        if (!written[y]) {
+            std::fill_n(texels.begin() + ptrdiff_t(y * w), w, 0u);
+            grey[y] = 1;
+        }
     SetCoverage(std::all_of(grey.begin(), grey.end(), [](char g) { return g != 0; }));
 }
 
@@ -236,7 +267,7 @@ size_t SoftTexture::MemoryBytes() const {
 
 SoftImage SoftTexture::Base() {
     if (released_) return {};
-    keepBase_ = true;
+    keepBase_ = baseDrawn_ = true;
     return View();
 }
 
@@ -248,11 +279,7 @@ bool SoftTexture::AtSizeClass(double classRatio) const {
 void SoftTexture::MakeSized(double classRatio, const PartRunner& run) {
     sized_ = Shrunk(*this, std::max(1, int(std::lround(width / classRatio))),
                     std::max(1, int(std::lround(height / classRatio))), run);
-    if (!keepBase_ && levels_.empty()) {  // most art is only ever drawn at this size
-        std::vector<uint32_t>().swap(texels);
-        std::vector<uint8_t>().swap(coverage);
-        released_ = true;
-    }
+    if (!keepBase_ && levels_.empty()) LetBaseGo();  // most art is only ever drawn at this size
 }
 
 SoftImage SoftTexture::ViewFor(const RenderVertex* v, const int* indices, int indexCount,
