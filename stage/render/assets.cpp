@@ -187,7 +187,7 @@ void ClearCache() {
 }
 
 std::function<bool()> Prefetch(const std::vector<std::string>& paths, bool waitInPoll,
-                               DrawPreparation prepare) {
+                               DrawPreparation prepare, HeldForDrawing held) {
     Cache& c = TheCache();
     std::vector<std::shared_ptr<ArtDecode>> batch;
     std::set<std::string> wanted;
@@ -197,7 +197,12 @@ std::function<bool()> Prefetch(const std::vector<std::string>& paths, bool waitI
     for (auto it = c.pending.begin(); it != c.pending.end();)
         it = it->second->done && !wanted.count(it->first) ? c.pending.erase(it) : std::next(it);
     for (const std::string& p : wanted) {
-        if (p.empty() || c.textures.count(p) || !FreshPng(p)) continue;
+        if (auto it = c.textures.find(p); it != c.textures.end()) {
+            if (held && prepare && it->second && !held(*it->second))
+                if (auto job = it->second->PrepareAhead(prepare)) batch.push_back(std::move(job));
+            continue;
+        }
+        if (p.empty() || !FreshPng(p)) continue;
         if (auto it = c.pending.find(p); it != c.pending.end()) {
             batch.push_back(it->second);
             continue;
@@ -215,7 +220,7 @@ std::function<bool()> Prefetch(const std::vector<std::string>& paths, bool waitI
 }
 
 std::function<bool()> PrefetchArtOf(const nlohmann::json& data, bool waitInPoll,
-                                    DrawPreparation prepare) {
+                                    DrawPreparation prepare, HeldForDrawing held) {
     std::vector<std::string> paths;
     std::vector<const nlohmann::json*> stack = {&data};
     while (!stack.empty()) {
@@ -230,7 +235,7 @@ std::function<bool()> PrefetchArtOf(const nlohmann::json& data, bool waitInPoll,
             for (const auto& child : *j) stack.push_back(&child);
         }
     }
-    return Prefetch(paths, waitInPoll, std::move(prepare));
+    return Prefetch(paths, waitInPoll, std::move(prepare), std::move(held));
 }
 
 }  // namespace stage::Assets

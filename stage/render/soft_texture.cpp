@@ -32,30 +32,34 @@ Shrinking Minification(const RenderVertex& a, const RenderVertex& b, const Rende
             std::hypot(dvdx, dvdy)};
 }
 
-// Each texel of `out` the average of a 2x2 block of `in` (edge texels repeated).
-void Halve(const SoftTexture& in, SoftTexture& out) {
+// Each texel of `out` the average of a 2x2 block of `in` (edge texels repeated), rows in
+// parts of `run`.
+void Halve(const SoftTexture& in, SoftTexture& out, const PartRunner& run) {
     out.width = std::max(1, (in.width + 1) / 2);
     out.height = std::max(1, (in.height + 1) / 2);
-    out.texels.resize(size_t(out.width) * out.height);
+    TexelPool::Take(out.texels, size_t(out.width) * out.height);  // every texel written below
     const bool mask = !in.coverage.empty();
     if (mask) out.coverage.resize(out.texels.size());
-    for (int y = 0; y < out.height; ++y) {
-        const int y0 = std::min(2 * y, in.height - 1), y1 = std::min(2 * y + 1, in.height - 1);
-        for (int x = 0; x < out.width; ++x) {
-            const int x0 = std::min(2 * x, in.width - 1), x1 = std::min(2 * x + 1, in.width - 1);
-            const uint32_t q[4] = {
-                in.texels[size_t(y0) * in.width + x0], in.texels[size_t(y0) * in.width + x1],
-                in.texels[size_t(y1) * in.width + x0], in.texels[size_t(y1) * in.width + x1]};
-            uint32_t p = 0;
-            for (int k = 0; k < 4; ++k) {
-                uint32_t sum = 2;
-                for (uint32_t t : q) sum += (t >> (8 * k)) & 0xff;
-                p |= (sum / 4) << (8 * k);
+    ForRowBands(out.height, run, [&](int from, int to) {
+        for (int y = from; y < to; ++y) {
+            const int y0 = std::min(2 * y, in.height - 1), y1 = std::min(2 * y + 1, in.height - 1);
+            const uint32_t* r0 = &in.texels[size_t(y0) * in.width];
+            const uint32_t* r1 = &in.texels[size_t(y1) * in.width];
+            uint32_t* dst = &out.texels[size_t(y) * out.width];
+            for (int x = 0; x < out.width; ++x) {
+                const int x0 = std::min(2 * x, in.width - 1), x1 = std::min(2 * x + 1, in.width - 1);
+                const uint32_t q[4] = {r0[x0], r0[x1], r1[x0], r1[x1]};
+                uint32_t p = 0;
+                for (int k = 0; k < 4; ++k) {
+                    uint32_t sum = 2;
+                    for (uint32_t t : q) sum += (t >> (8 * k)) & 0xff;
+                    p |= (sum / 4) << (8 * k);
+                }
+                dst[x] = p;
+                if (mask) out.coverage[size_t(y) * out.width + x] = uint8_t(p >> 24);
             }
-            out.texels[size_t(y) * out.width + x] = p;
-            if (mask) out.coverage[size_t(y) * out.width + x] = uint8_t(p >> 24);
         }
-    }
+    });
 }
 
 // Source spans of each output column (or row): first texel, weights summing to 1.
@@ -152,7 +156,7 @@ void SoftTexture::Reset(int w, int h) {
     sized_.reset();
     steady_.reset();
     wantCount_ = 0;
-    released_ = keepBase_ = restored_ = baseDrawn_ = false;
+    released_ = keepBase_ = restored_ = baseNeeded_ = false;
 }
 
 void SoftTexture::Load(const std::vector<uint8_t>& straight, int w, int h, const PartRunner& run) {
@@ -187,12 +191,12 @@ void SoftTexture::RestoreWith(const Writer& write) {
 void SoftTexture::ReleaseRetired(bool mayLetBaseGo) {
     for (auto& copy : retired_) TexelPool::Give(copy->texels);
     retired_.clear();
-    // A restored level 0 no draw of this frame took as it is: the copies it was needed for
-    // are made, and restoring it again gives the same texels.
-    if (mayLetBaseGo && restored_ && !released_ && !baseDrawn_ &&
+    // A restored level 0 no draw of this frame needed: the copies it was needed for are
+    // made, and restoring it again gives the same texels.
+    if (mayLetBaseGo && restored_ && !released_ && !baseNeeded_ &&
         (sized_ || steady_ || !levels_.empty()))
         LetBaseGo();
-    baseDrawn_ = false;
+    baseNeeded_ = false;
 }
 
 void SoftTexture::LetBaseGo() {
@@ -266,8 +270,9 @@ size_t SoftTexture::MemoryBytes() const {
 }
 
 SoftImage SoftTexture::Base() {
+    baseNeeded_ = true;
     if (released_) return {};
-    keepBase_ = baseDrawn_ = true;
+    keepBase_ = true;
     return View();
 }
 
@@ -290,6 +295,7 @@ SoftImage SoftTexture::ViewFor(const RenderVertex* v, const int* indices, int in
     if (classRatio > 1.05 && std::fabs(rho / classRatio - 1) < 0.03) {
         // Drawn at the window's size class: from a copy made at that size, drawn about 1:1.
         if (!AtSizeClass(classRatio)) {
+            baseNeeded_ = true;
             if (released_) return {};
             MakeSized(classRatio, run);
         }
@@ -303,6 +309,7 @@ SoftImage SoftTexture::ViewFor(const RenderVertex* v, const int* indices, int in
         const int h = std::max(1, int(std::lround(height / m.v)));
         if (steady_ && steady_->width == w && steady_->height == h) return steady_->View();
         // The rest needs level 0: ask for it before counting, so a draw is counted once.
+        baseNeeded_ = true;
         if (released_) return {};
         if (w != wantW_ || h != wantH_) {
             wantW_ = w;
@@ -316,13 +323,14 @@ SoftImage SoftTexture::ViewFor(const RenderVertex* v, const int* indices, int in
         }
     }
     if (!(rho >= 2)) return Base();
+    baseNeeded_ = true;
     if (released_) return {};
     const int want = int(std::floor(std::log2(std::min(rho, 65536.0))));
     const SoftTexture* level = this;
     for (int k = 0; k < want && level->width > 1 && level->height > 1; ++k) {
         if (size_t(k) >= levels_.size()) {
             auto next = std::make_unique<SoftTexture>();
-            Halve(*level, *next);
+            Halve(*level, *next, run);
             levels_.push_back(std::move(next));
         }
         level = levels_[size_t(k)].get();

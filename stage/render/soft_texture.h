@@ -53,7 +53,7 @@ struct SoftTexture {
     // Copies replaced by ViewFor stay alive until this is called (views of them may wait
     // in a batch of draws not drawn yet). Call it once the frame's draws are drawn; with
     // `mayLetBaseGo` (restoring gives the same texels again) a restored level 0 that no
-    // draw since the last call took as it is is let go too.
+    // view since the last call needed is let go too.
     void ReleaseRetired(bool mayLetBaseGo = false);
     // Level 0 is held now (not let go).
     bool HoldsBase() const { return !released_; }
@@ -76,7 +76,7 @@ private:
     bool released_ = false;                             // level 0 let go
     bool keepBase_ = false;                             // level 0 was handed out: never let go
     bool restored_ = false;                             // level 0 held again after a restore
-    bool baseDrawn_ = false;                            // level 0 handed out since ReleaseRetired
+    bool baseNeeded_ = false;                           // a view needed level 0 since ReleaseRetired
     std::vector<std::unique_ptr<SoftTexture>> levels_;  // halves, made on first use
     std::unique_ptr<SoftTexture> sized_;                // at the size class, made on first use
     std::unique_ptr<SoftTexture> steady_;               // at a size drawn several times in a row
