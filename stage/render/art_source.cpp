@@ -94,13 +94,6 @@ std::vector<uint8_t> ArtSource::Load(int width, int height) {
     return std::move(img.rgba);
 }
 
-std::shared_ptr<ArtDecode> ArtSource::PrepareAhead(const DrawPreparation& prepare) {
-    if (failed_ || !prepare) return nullptr;
-    // A decode still running or a copy not yet taken serves; else one more decode.
-    if (!ahead_ || (ahead_->done && !ahead_->copy)) ahead_ = StartDecode(png_, prepare);
-    return ahead_;
-}
-
 std::shared_ptr<TextureDrawCopy> ArtSource::TakeDrawCopy() {
     if (!ahead_) return nullptr;
     ahead_->Wait();

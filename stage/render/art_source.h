@@ -39,7 +39,6 @@ public:
     std::vector<uint8_t> Load(int width, int height) override;
     void LoadInto(int width, int height, uint8_t* out, const PixelRowsDone& rowsDone) override;
     std::shared_ptr<TextureDrawCopy> TakeDrawCopy() override;
-    std::shared_ptr<ArtDecode> PrepareAhead(const DrawPreparation& prepare) override;
 
 private:
     // The decoded pixels at `width` x `height`; false (reported once) when they cannot be had.

@@ -188,7 +188,7 @@ void ClearCache() {
 }
 
 std::function<bool()> Prefetch(const std::vector<std::string>& paths, bool waitInPoll,
-                               DrawPreparation prepare, HeldForDrawing held) {
+                               DrawPreparation prepare) {
     Cache& c = TheCache();
     std::vector<std::shared_ptr<ArtDecode>> batch;
     std::set<std::string> wanted;
@@ -198,12 +198,7 @@ std::function<bool()> Prefetch(const std::vector<std::string>& paths, bool waitI
     for (auto it = c.pending.begin(); it != c.pending.end();)
         it = it->second->done && !wanted.count(it->first) ? c.pending.erase(it) : std::next(it);
     for (const std::string& p : wanted) {
-        if (auto it = c.textures.find(p); it != c.textures.end()) {
-            if (held && prepare && it->second && !held(*it->second))
-                if (auto job = it->second->PrepareAhead(prepare)) batch.push_back(std::move(job));
-            continue;
-        }
-        if (p.empty() || !FreshPng(p)) continue;
+        if (p.empty() || c.textures.count(p) || !FreshPng(p)) continue;
         if (auto it = c.pending.find(p); it != c.pending.end()) {
             batch.push_back(it->second);
             continue;
@@ -224,7 +219,7 @@ std::function<bool()> Prefetch(const std::vector<std::string>& paths, bool waitI
 }
 
 std::function<bool()> PrefetchArtOf(const nlohmann::json& data, bool waitInPoll,
-                                    DrawPreparation prepare, HeldForDrawing held) {
+                                    DrawPreparation prepare) {
     std::vector<std::string> paths;
     std::vector<const nlohmann::json*> stack = {&data};
     while (!stack.empty()) {
@@ -239,7 +234,7 @@ std::function<bool()> PrefetchArtOf(const nlohmann::json& data, bool waitInPoll,
             for (const auto& child : *j) stack.push_back(&child);
         }
     }
-    return Prefetch(paths, waitInPoll, std::move(prepare), std::move(held));
+    return Prefetch(paths, waitInPoll, std::move(prepare));
 }
 
 }  // namespace stage::Assets

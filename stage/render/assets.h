@@ -41,13 +41,10 @@ using DrawPreparation = stage::DrawPreparation;
 // Starts decoding the baked art among `paths` on worker threads; a later load of one waits
 // for its decode instead of decoding again. Returns a poll of whether all are decoded; with
 // `waitInPoll` the poll waits for them (runs on the fixed-step clock then stay frame-exact).
-// Art already loaded for which `held` says the back end holds no copy for drawing (it let
-// it go) is prepared ahead again.
-using HeldForDrawing = std::function<bool(const Texture&)>;
 std::function<bool()> Prefetch(const std::vector<std::string>& paths, bool waitInPoll = false,
-                               DrawPreparation prepare = {}, HeldForDrawing held = {});
+                               DrawPreparation prepare = {});
 // Prefetch() of every string in scene data that names baked art ("common/star").
 std::function<bool()> PrefetchArtOf(const nlohmann::json& data, bool waitInPoll = false,
-                                    DrawPreparation prepare = {}, HeldForDrawing held = {});
+                                    DrawPreparation prepare = {});
 
 }  // namespace stage::Assets

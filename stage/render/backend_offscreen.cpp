@@ -130,12 +130,6 @@ public:
         };
     }
 
-    bool HoldsForDrawing(const Texture& texture) const override {
-        const auto it = cache_.find(texture.Id());
-        return it != cache_.end() && it->second.version == texture.AppliedVersion() &&
-               it->second.texture.width == texture.Width();
-    }
-
     void SetThreads(int threads) override {
         Flush();
         if (threads <= 1)

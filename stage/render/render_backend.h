@@ -53,9 +53,6 @@ public:
     virtual void TrimTextures() {}
     // What decode threads do for this back end after decoding art (empty: nothing).
     virtual Assets::DrawPreparation DecodePreparation() const { return {}; }
-    // Whether a copy of the texture's applied pixels is held for drawing (art not held is
-    // prepared ahead again when a scene that shows it loads).
-    virtual bool HoldsForDrawing(const Texture& /*texture*/) const { return true; }
     virtual void Present() {}
     // The frame as straight RGBA, rows top to bottom.
     virtual bool ReadPixels(RasterImage& out) = 0;

@@ -86,9 +86,7 @@ Renderer* Renderer::CreateWithBackend(Engine& engine, std::unique_ptr<RenderBack
     engine.Scenes().onScenePrepare =
         [r, prepare = r->ArtPreparation()](const nlohmann::json& data) -> std::function<bool()> {
         if (Renderer::Get() != r || !r->DrawsFrames()) return {};
-        return Assets::PrefetchArtOf(data, !r->IsWindow(), prepare, [r](const Texture& t) {
-            return r->backend_->HoldsForDrawing(t);
-        });
+        return Assets::PrefetchArtOf(data, !r->IsWindow(), prepare);
     };
     return r;
 }

@@ -195,12 +195,15 @@ void SoftTexture::ReleaseRetired(bool mayLetBaseGo) {
     // made, and restoring it again gives the same texels.
     if (mayLetBaseGo && restored_ && !released_ && !baseNeeded_ &&
         (sized_ || steady_ || !levels_.empty()))
-        LetBaseGo();
+        LetBaseGo(true);
     baseNeeded_ = false;
 }
 
-void SoftTexture::LetBaseGo() {
-    TexelPool::Give(texels);
+void SoftTexture::LetBaseGo(bool keepBuffer) {
+    if (keepBuffer)
+        TexelPool::Give(texels);
+    else
+        std::vector<uint32_t>().swap(texels);
     std::vector<uint8_t>().swap(coverage);
     released_ = true;
     keepBase_ = restored_ = false;
@@ -284,7 +287,8 @@ bool SoftTexture::AtSizeClass(double classRatio) const {
 void SoftTexture::MakeSized(double classRatio, const PartRunner& run) {
     sized_ = Shrunk(*this, std::max(1, int(std::lround(width / classRatio))),
                     std::max(1, int(std::lround(height / classRatio))), run);
-    if (!keepBase_ && levels_.empty()) LetBaseGo();  // most art is only ever drawn at this size
+    // Most art is only ever drawn at this size: its memory goes back to the system.
+    if (!keepBase_ && levels_.empty()) LetBaseGo(false);
 }
 
 SoftImage SoftTexture::ViewFor(const RenderVertex* v, const int* indices, int indexCount,

@@ -64,7 +64,8 @@ private:
     void FillWith(const Writer& write);
     // Level 0's buffer sized for width x height; what it holds is overwritten by the caller.
     void TakeTexels();
-    void LetBaseGo();
+    // Lets level 0 go, its buffer kept for reuse when `keepBuffer` (it may be restored).
+    void LetBaseGo(bool keepBuffer);
     // Texels of rows [y0, y1) below `given` from `straight` (which may be the texels' own
     // memory); true when they are all grey (a, a, a, a).
     bool PremultiplyRows(const uint8_t* straight, size_t given, int y0, int y1);

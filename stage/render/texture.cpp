@@ -127,10 +127,6 @@ void TexturePixelSource::LoadInto(int width, int height, uint8_t* out,
     if (rowsDone) ForRowBands(height, ArtWorkers::ForEach, rowsDone);
 }
 
-std::shared_ptr<ArtDecode> Texture::PrepareAhead(const DrawPreparation& prepare) {
-    return WaitsForPixels() && !drawCopy_ ? source_->PrepareAhead(prepare) : nullptr;
-}
-
 std::shared_ptr<TextureDrawCopy> Texture::TakeDrawCopy() {
     if (drawCopy_) return std::move(drawCopy_);
     return source_ ? source_->TakeDrawCopy() : nullptr;

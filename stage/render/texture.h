@@ -39,8 +39,6 @@ using DrawPreparation = std::function<std::shared_ptr<TextureDrawCopy>(RasterIma
 using PixelRowsDone = std::function<void(int firstRow, int endRow)>;
 
 // Where the pixels of a texture come from until they are first needed (an art file).
-struct ArtDecode;
-
 class TexturePixelSource {
 public:
     virtual ~TexturePixelSource() = default;
@@ -52,11 +50,6 @@ public:
     virtual void LoadInto(int width, int height, uint8_t* out, const PixelRowsDone& rowsDone = {});
     // A draw copy made ahead (on a decode thread), taken once; null when there is none.
     virtual std::shared_ptr<TextureDrawCopy> TakeDrawCopy() { return nullptr; }
-    // Starts making a draw copy ahead with `prepare` when none is made or being made (the
-    // last one was taken); the decode that makes it, null when it cannot be made ahead.
-    virtual std::shared_ptr<ArtDecode> PrepareAhead(const DrawPreparation& /*prepare*/) {
-        return nullptr;
-    }
 };
 
 class Texture {
@@ -115,9 +108,6 @@ public:
     // and Resize() drop it, as it shows the pixels from before.
     void SetDrawCopy(std::shared_ptr<TextureDrawCopy> copy) { drawCopy_ = std::move(copy); }
     std::shared_ptr<TextureDrawCopy> TakeDrawCopy();
-    // A draw copy made again ahead, for art whose pixels wait in its file (see
-    // TexturePixelSource::PrepareAhead).
-    std::shared_ptr<ArtDecode> PrepareAhead(const DrawPreparation& prepare);
     // Hands the pixels (as Bytes()) to `use`; pixels that wait with their source are read
     // for this use alone and stay there (for copies that the back end makes).
     void UsePixels(const std::function<void(const std::vector<uint8_t>&)>& use) const;

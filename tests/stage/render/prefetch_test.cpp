@@ -104,31 +104,6 @@ TEST(Prefetch, ArtPreparedAheadDrawsEveryLaterFrameAsArtLoadedAtFirstDraw) {
     EXPECT_FALSE(ahead.front() == ahead.back()) << "the frames change as the map zooms";
 }
 
-// A scene loaded again has its art prepared ahead again when the back end let its copies
-// go (here by a change of output size), and not when it still holds them; the frame drawn
-// from art prepared again is the frame of the first visit.
-TEST(Prefetch, ArtLetGoByTheBackEndIsPreparedAgainWhenItsSceneLoads) {
-    Assets::ClearCache();
-    testing::Harness h;
-    h.AddOffscreenRenderer(640, 360);
-    Renderer::Get()->SetDrawEveryFrame(true);
-    ASSERT_TRUE(h.LoadScene("Map"));
-    h.Frames(2);
-    const auto first = Renderer::Get()->CaptureFrame()->ToImage().rgba;
-    auto map = Assets::LoadTexture("map/map_vertical");
-    ASSERT_TRUE(h.LoadScene("Map"));
-    EXPECT_EQ(map->TakeDrawCopy(), nullptr) << "still held: not decoded again";
-    ASSERT_TRUE(Renderer::Get()->SetOutputSize(320, 180));
-    ASSERT_TRUE(Renderer::Get()->SetOutputSize(640, 360));
-    ASSERT_TRUE(h.LoadScene("Map"));
-    auto copy = map->TakeDrawCopy();
-    EXPECT_NE(copy, nullptr) << "let go by the back end: prepared again";
-    map->SetDrawCopy(copy);
-    h.Frames(2);
-    EXPECT_EQ(map->TakeDrawCopy(), nullptr) << "taken by the first draw";
-    EXPECT_TRUE(Renderer::Get()->CaptureFrame()->ToImage().rgba == first);
-}
-
 TEST(Prefetch, ApplyDropsADrawCopyMadeFromOlderPixels) {
     auto t = Texture::Create(4, 4, Color(1, 0, 0, 1));
     t->SetDrawCopy(std::make_shared<TextureDrawCopy>());
