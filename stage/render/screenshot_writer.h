@@ -32,7 +32,7 @@ public:
     std::vector<Result> TakeResults();
 
     // Bytes of pixels that may wait; a frame larger than this still queues alone.
-    static constexpr size_t kMaxWaitingBytes = size_t(8) << 20;
+    static constexpr size_t kMaxWaitingBytes = size_t(4) << 20;
 
 private:
     void Work();
