@@ -18,6 +18,8 @@ struct AppOptions {
     float screenshotEvery = 2.0f;
     std::string dataDir;
     unsigned seed = 1;
+    // "zh" or "en": this run's language, whatever the settings store holds.
+    std::string language;
     std::string size = "1280x720";
     // Given on the command line (else a recorded script's own are used).
     bool seedGiven = false, sizeGiven = false;
@@ -26,6 +28,11 @@ struct AppOptions {
     bool authorForce = false;
     bool authorDryRun = false;
     bool authorOutsideContent = false;
+    // Every log line on the terminal, not only warnings, errors and scene changes.
+    bool verbose = false;
+    // Start fullscreen or windowed and remember it; neither: as last time.
+    bool fullscreen = false;
+    bool windowed = false;
 };
 
 int RunApp(const AppOptions& options);

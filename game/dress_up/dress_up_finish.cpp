@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "game/dress_up/dress_up_system_create2.h"
-#include "game/interaction/pointer_input.h"
+#include "game/dress_up/dress_up_screen.h"
 #include "game/presentation/ui_loop_anims.h"
 #include "game/presentation/view_item_display.h"
 #include "stage/core/log.h"
 #include "stage/core/time.h"
+#include "stage/input/event_system.h"
 #include "stage/ui/button.h"
 
 namespace wl {
@@ -34,7 +34,8 @@ void DressUpChangeListener::Listen(DressUpSystemCreate2* screen) {
 void DressUpChangeListener::Update() {
     if (!screen_ || hintDelay <= 0 || screen_->isfinishBtnShow) return;
     const float now = stage::Time::Now();
-    if (PointerInput::Held()) quietSince_ = now;  // a child busy with the lists or the brush
+    // A finger down: a child busy with the lists or the brush.
+    if (stage::EventSystem::IsAnyPointerDown()) quietSince_ = now;
     if (now - quietSince_ < hintDelay) return;
     quietSince_ = now;
     screen_->HintKind(NextNeededKind());

@@ -5,7 +5,6 @@
 #include "game/interaction/ui_interactive_manager.h"
 #include "game/presentation/ui_effects.h"
 #include "stage/core/time.h"
-#include "stage/input/input.h"
 #include "stage/tween/tween_manager.h"
 #include "stage/ui/button.h"
 #include "stage/ui/canvas_group.h"
@@ -69,7 +68,10 @@ void ClickOneTime::SetEnable(bool value) {
 }
 
 void ClickOneTime::OnClick() {
-    if (IsPointerDown) isClicked = true;
+    if (IsPointerDown) {
+        isClicked = true;
+        finger_.TakeNewest();
+    }
     if (oneTimeFinish) NextStep();
     clickEvent.SendMessage();
     lastClickTime = stage::Time::Now();
@@ -89,7 +91,7 @@ void ClickOneTime::Update() {
     }
     if (isClicked) {
         lastClickTime = stage::Time::Now();
-        if (!stage::Input::GetMouseButton(0)) isClicked = false;
+        if (!finger_.Held()) isClicked = false;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game/interaction/ui_interactive_item.h"
 #include "game/presentation/my_message.h"
 #include "stage/core/event_list.h"
+#include "stage/input/press_hold.h"
 
 namespace wl {
 
@@ -39,6 +40,7 @@ private:
     float lastClickTime = 1;
     stage::ListenerId listener_ = 0;
     bool onPointerDown_ = false;  // where `listener_` was added
+    stage::PressHold finger_;     // the press of a tap with `IsPointerDown`
 };
 
 }  // namespace wl

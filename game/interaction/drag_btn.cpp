@@ -37,6 +37,13 @@ void DragBtn::Awake() {
 }
 
 void DragBtn::SetActive() {
+    stage::PressHold newest;
+    newest.TakeNewest();
+    Follow(newest);
+}
+
+void DragBtn::Follow(const stage::PressHold& finger) {
+    finger_ = finger;
     isActive = true;
     cancelled_ = false;
 }
@@ -44,10 +51,9 @@ void DragBtn::SetActive() {
 void DragBtn::Update() {
     if (!isActive || gone_) return;
     if (!cancelled_) {
-        if (PointerInput::Held())
-            PointerInput::MoveUnder(GetTransform());
-        else
-            Cancel();
+        // The finger's last move counts, also in the frame it was lifted in.
+        if (finger_.Active()) PointerInput::MoveUnder(GetTransform(), finger_.Position());
+        if (!finger_.Held()) Cancel();
     }
     const stage::Vec3 p = GetTransform()->Position();
     if (stage::Vec3::Distance(p, lastPos) <= kCheckStep) return;

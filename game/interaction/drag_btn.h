@@ -1,5 +1,5 @@
 #pragma once
-// DragBtn: a copy pulled out of a list that follows the finger. Each time it has moved 0.2
+// DragBtn: a copy pulled out of a list that follows the finger that pulled it. Each time it has moved 0.2
 // world units its check point is tested; on a target it activates the target's
 // TriggerActivation and vanishes. Lifting the finger lets it glide back to where it was
 // made, fade and vanish (it can still land on a target on the way). Every live copy is
@@ -14,6 +14,7 @@
 #include "game/presentation/my_message.h"
 #include "stage/core/component.h"
 #include "stage/core/type_registry.h"
+#include "stage/input/press_hold.h"
 
 namespace wl {
 
@@ -35,8 +36,10 @@ public:
     // The copies started and not yet destroyed (dead ones forgotten at ClearGroup).
     static std::vector<DragBtn*> Active();
 
-    // Starts following the finger.
+    // Starts following the finger whose press is the newest still down.
     void SetActive();
+    // Starts following `finger`.
+    void Follow(const stage::PressHold& finger);
     // Glides back, fades and goes.
     void Cancel();
 
@@ -56,6 +59,7 @@ private:
     bool cancelled_ = false;
     bool gone_ = false;
     stage::Vec3 lastPos{0, 0, 0};
+    stage::PressHold finger_;
     static inline std::vector<stage::Ref<DragBtn>> ActiveDragBtns;
 };
 

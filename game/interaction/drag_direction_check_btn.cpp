@@ -6,7 +6,6 @@
 #include "game/interaction/drag_btn.h"
 #include "game/interaction/pointer_input.h"
 #include "stage/core/log.h"
-#include "stage/input/input.h"
 #include "stage/ui/canvas.h"
 #include "stage/ui/image.h"
 #include "stage/ui/scroll_rect.h"
@@ -66,22 +65,26 @@ void DragDirectionCheckBtn::RemoveVerticalListener(stage::ListenerId id) {
 }
 
 void DragDirectionCheckBtn::OnPointerDown(stage::PointerEventData& e) {
+    // A second finger on the item while the first is down takes nothing from it.
+    if (isPointerDown && finger_.Held()) return;
+    finger_.Take(e);
     mouseMoveCheck = true;
     mouseStartPos = {e.position.x, e.position.y, 0};
     isPointerDown = true;
 }
 
 void DragDirectionCheckBtn::Update() {
-    if (isPointerDown && !PointerInput::Held()) {
+    // The finger's last move counts, also in the frame it was lifted in.
+    if (mouseMoveCheck && isPointerDown) {
+        const stage::Vec2 d = finger_.Position() - mouseStartPos.xy();
+        const bool moved = std::fabs(d.x) >= kMinMove || std::fabs(d.y) >= kMinMove;
+        if (moved && d.Length() <= kMaxMove) Judge(d);
+    }
+    if (isPointerDown && !finger_.Held()) {
         isPointerDown = false;
         if (checkVertical) SetScroll(true, true);
         if (checkHorizontal) SetScroll(false, true);
     }
-    if (!mouseMoveCheck || !isPointerDown) return;
-    const stage::Vec2 d = PointerInput::Screen() - mouseStartPos.xy();
-    if (std::fabs(d.x) < kMinMove && std::fabs(d.y) < kMinMove) return;
-    if (d.Length() > kMaxMove) return;
-    Judge(d);
 }
 
 void DragDirectionCheckBtn::Judge(stage::Vec2 d) {
@@ -134,9 +137,17 @@ void DragBtnCreater::Create() {
     stage::GameObject* parent = canvas ? canvas->GetGameObject() : GetGameObject();
     stage::GameObject* copy = ObjectTools::CreateEntity(prafeb.Get(), parent);
     if (!copy) return;
+    // The copy follows the finger whose drag was judged (the newest press when called
+    // by name).
+    stage::PressHold finger;
+    auto* check = GetGameObject()->GetComponent<DragDirectionCheckBtn>();
+    if (check && check->Finger().Held())
+        finger = check->Finger();
+    else
+        finger.TakeNewest();
     copy->SetActive(true);
-    copy->GetTransform()->SetPosition(PointerInput::World());
-    copy->GetOrAddComponent<DragBtn>()->SetActive();
+    copy->GetTransform()->SetPosition(PointerInput::World(finger.Position()));
+    copy->GetOrAddComponent<DragBtn>()->Follow(finger);
 }
 
 void DragBtnCreater::EditorInit() {

@@ -1,12 +1,13 @@
 #pragma once
 // Pulling an item out of a scrolling list. DragDirectionCheckBtn, on a list item, judges a
-// drag that starts on it as horizontal or vertical once the finger has moved 5 pixels
+// drag that starts on it as horizontal or vertical once the finger has moved 5 pixels (one
+// finger's: a second finger on the item is ignored while the first is down)
 // (never when it has already gone past 100 before being judged), tells that direction's
 // listeners and stops the list scrolling the other way until the press ends. Listeners of
 // one direction only make that direction twice as likely (a 60 degree drag still counts
 // for horizontal listeners).
 // DragBtnCreater listens across the list: the judged drag makes a copy of its template
-// (DragBtn) under the finger, which the player drops on a target or lets glide back.
+// (DragBtn) under that finger, which the player drops on a target or lets glide back.
 //   {"type": "DragBtnCreater", "prafeb": "Canvas/List/Viewport/Content/Hat/Copy"}
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "stage/core/event_list.h"
 #include "stage/core/transform.h"
 #include "stage/input/pointer_events.h"
+#include "stage/input/press_hold.h"
 
 namespace stage {
 class ScrollRect;
@@ -41,6 +43,8 @@ public:
     void RemoveVerticalListener(stage::ListenerId id);
     void OnPointerDown(stage::PointerEventData& e) override;
 
+    // The press on the item, once there was one.
+    const stage::PressHold& Finger() const { return finger_; }
     int HorizontalEventCount() const { return horizontalEventCount; }
     int VerticalEventCount() const { return verticalEventCount; }
 
@@ -60,6 +64,7 @@ private:
     stage::Vec3 mouseStartPos{0, 0, 0};
     stage::Ref<stage::ScrollRect> scrollRect;
     bool isPointerDown = false;
+    stage::PressHold finger_;
 };
 
 class DragBtnCreater : public stage::Component {

@@ -4,7 +4,6 @@
 
 #include "game/common/pointer_relays.h"
 #include "game/interaction/drag_direction_check_btn.h"
-#include "game/interaction/pointer_input.h"
 #include "game/interaction/ui_drag.h"
 #include "game/interaction/ui_interactive_manager.h"
 #include "game/presentation/coordinate_conversion.h"
@@ -97,6 +96,9 @@ void DragBtnSwitch::Unhook() {
 }
 
 void DragBtnSwitch::OnTouch() {
+    // A second finger does not start the game over while the first one holds it.
+    if (isClicked && finger_.Held()) return;
+    finger_.TakeNewest();
     isClicked = true;
     if (manager)
         manager->Play();
@@ -122,7 +124,7 @@ void DragBtnSwitch::Update() {
     }
     if (isClicked) {
         lastClickTime = now;
-        if (!PointerInput::Held()) isClicked = false;
+        if (!finger_.Held()) isClicked = false;
     }
 }
 

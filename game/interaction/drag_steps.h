@@ -3,7 +3,8 @@
 //
 // DragBtnSwitch: touching its target starts `manager`'s sequence (in a scrolling list:
 // pulling the target across the list). The target is hidden while that sequence plays and
-// shown again when it ends; the step never advances by itself. Typical use: the start
+// shown again when it ends; the step never advances by itself. A second finger on the
+// target while the first still holds the game changes nothing. Typical use: the start
 // button of a hand game whose hand sequence ends when the finger is lifted.
 //   {"type": "DragBtnSwitch", "InteractiveItem": "Canvas/StartBtn", "manager": "Canvas/HandGame"}
 // DragOneTime: the target is dragged (UIDragFSM) until it is within `targetDistance` (world
@@ -11,6 +12,7 @@
 #include "game/interaction/guide_info.h"
 #include "game/interaction/ui_interactive_item.h"
 #include "stage/core/event_list.h"
+#include "stage/input/press_hold.h"
 #include "stage/tween/tween.h"
 
 namespace wl {
@@ -28,7 +30,8 @@ public:
 
     void Init() override;
     void SetEnable(bool value) override;
-    // The touch (hooked while the step is enabled).
+    // The touch (hooked while the step is enabled): plays `manager`, unless the finger
+    // that played it last is still down.
     void OnTouch();
 
 protected:
@@ -45,6 +48,7 @@ private:
     bool isHorizontalCheck = false;
     Hook hook_ = Hook::None;
     stage::ListenerId listener_ = 0;
+    stage::PressHold finger_;
 };
 
 class DragOneTime : public UIInteractiveItem {

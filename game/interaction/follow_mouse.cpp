@@ -111,6 +111,7 @@ void FollowMouse::SetEnable(bool value) {
         GiveTargetsColliders();  // targets may have been set since Init
         lastClickTime = stage::Time::Now();
         if (followStartType == FollowStartType::AutoStart) {
+            finger_.TakeNewest();  // the press that led here, when it is still down
             DragStart();
             Invoke("ShowGuide", 0.1f);
         } else if (!pressListener_) {
@@ -168,6 +169,9 @@ void FollowMouse::DragEnd() {
 }
 
 void FollowMouse::OnPointerDown() {
+    // A second finger on a thing already under a finger takes nothing and starts nothing.
+    if (isDraging && finger_.Held()) return;
+    finger_.TakeNewest();
     DragStart();
     MyPlaySound::Play("doudou");
     if (targetPosGO) Invoke("ShowGuide", 0.1f);
@@ -206,18 +210,22 @@ void FollowMouse::Update() {
         MyUGUI::PunchRotation(target->GetTransform());
     }
     if (!isDraging || inAction) return;
-    if (!PointerInput::Held()) {
-        OnRelease();
-        return;
+    // A drag that outlives its release (AutoStart, NotCancel) goes on under a new press.
+    if (!finger_.Held() && NotCancel && followStartType == FollowStartType::AutoStart)
+        if (stage::PressHold next; next.TakeNewest()) finger_ = next;
+    const bool held = finger_.Held();
+    // The finger's last move counts, also in the frame it was lifted in.
+    if (finger_.Active()) {
+        MyDelayInvoke::Kill({kSortingTag});
+        if (auto* canvas = target->GetComponent<stage::Canvas>()) {
+            canvas->overrideSorting = true;
+            canvas->sortingOrder = kDragSortingOrder;
+        }
+        lastClickTime = now;
+        FollowPointer();
+        CheckArrival();
     }
-    MyDelayInvoke::Kill({kSortingTag});
-    if (auto* canvas = target->GetComponent<stage::Canvas>()) {
-        canvas->overrideSorting = true;
-        canvas->sortingOrder = kDragSortingOrder;
-    }
-    lastClickTime = now;
-    FollowPointer();
-    CheckArrival();
+    if (!held && isDraging && !inAction) OnRelease();
 }
 
 void FollowMouse::OnRelease() {
@@ -239,7 +247,7 @@ void FollowMouse::OnRelease() {
 void FollowMouse::FollowPointer() {
     stage::GameObject* target = This();
     if (!target) return;
-    PointerInput::MoveUnder(target->GetTransform());
+    PointerInput::MoveUnder(target->GetTransform(), finger_.Position());
 }
 
 void FollowMouse::CheckArrival() {

@@ -14,8 +14,10 @@
 // drop target without a collider gets a box collider that fits its rectangle when the step
 // starts and is enabled (a retired one-time target gets none).
 //
-// The drag begins when the step is enabled (AutoStart: the thing jumps under the finger)
-// or on a press on the thing (ClickStart). Releasing cancels the step (`cancelMessage`,
+// The drag begins when the step is enabled (AutoStart: the thing jumps under the finger
+// whose press is the newest still down) or on a press on the thing (ClickStart); it
+// follows that one finger, and a second finger neither moves nor ends it. Releasing
+// cancels the step (`cancelMessage`,
 // disabled until played again) unless `NotCancel`. While held, a target with its own canvas
 // draws on top (sorting order 80) until 0.2 s after release; the pending reset is one
 // tagged delayed call, "ChangeOverrideSorting", shared by every FollowMouse.
@@ -34,6 +36,7 @@
 #include "stage/core/event_list.h"
 #include "stage/core/resources.h"
 #include "stage/core/transform.h"
+#include "stage/input/press_hold.h"
 #include "stage/physics2d/layer_mask.h"
 #include "stage/tween/tween.h"
 
@@ -102,7 +105,7 @@ public:
     // Trigger-mode evaluation at the check point, or at `position`.
     void TriggerCheck();
     void TriggerCheck(stage::Vec3 position);
-    // The press that starts a ClickStart drag.
+    // The press that starts a ClickStart drag (the newest press still down).
     void OnPointerDown();
     void ShowGuide();
     void ActionEnd();
@@ -144,6 +147,7 @@ private:
     stage::Vec3 lastPos{0, 0, 0};
     float lastClickTime = 1;
     stage::ListenerId pressListener_ = 0;
+    stage::PressHold finger_;
 };
 
 // Kept for scene data that still carries them; neither does anything at run time.

@@ -4,10 +4,10 @@
 
 #include "game/common/my_delay_invoke.h"
 #include "game/presentation/coordinate_conversion.h"
+#include "stage/core/engine.h"
 #include "stage/core/game_object.h"
 #include "stage/core/log.h"
 #include "stage/core/run_state.h"
-#include "stage/input/input.h"
 #include "stage/platform/screen.h"
 #include "stage/render/particle_system.h"
 #include "stage/tween/shortcuts.h"
@@ -62,6 +62,8 @@ void Guide::Awake() {
     static const bool resets = stage::RunState::Register([] { instance_ = nullptr; });
     (void)resets;
     instance_ = this;
+    stage::Engine::Current().Bus().Subscribe<stage::PointerPressed>(
+        [this](stage::PointerPressed& press) { OnPress(press); }, this);
     SetActive(hand.Get(), false);
     SetActive(circle.Get(), false);
     SetActive(arrow.Get(), false);
@@ -214,9 +216,8 @@ bool Guide::PressInsideClickPosition(stage::Vec2 screen) const {
     return spot->GetRect().Contains(local.xy());
 }
 
-void Guide::Update() {
-    if (!stage::Input::GetMouseButtonDown(0)) return;
-    if (!PressInsideClickPosition(stage::Input::MousePosition())) return;
+void Guide::OnPress(const stage::PointerPressed& press) {
+    if (!IsActiveAndEnabled() || !PressInsideClickPosition(press.position)) return;
     stage::Log::Info("点上了");
     End();
 }

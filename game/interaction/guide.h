@@ -6,7 +6,7 @@
 //
 // Each call shows one picture and restarts its animation; nothing is queued. The hint hides
 // by itself (six taps, the end of a glide, the arrow fading out) or on End(), which a press
-// inside ClickPosition also runs.
+// (of any pointer) inside ClickPosition also runs while the guide is enabled.
 #include "stage/core/math.h"
 #include "stage/core/object.h"
 #include "stage/core/transform.h"
@@ -62,9 +62,9 @@ public:
 
 protected:
     void Awake() override;
-    void Update() override;
 
 private:
+    void OnPress(const stage::PointerPressed& press);
     void TapCycle(unsigned generation);
     void StopTaps();
     bool PressInsideClickPosition(stage::Vec2 screen) const;

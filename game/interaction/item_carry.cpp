@@ -51,6 +51,7 @@ void ItemHandStep::SetEnable(bool value) {
         goods = nullptr;
         isAction = false;
         isActive = true;
+        finger_.TakeNewest();  // the press that led here, when it is still down
         return;
     }
     isActive = false;
@@ -76,17 +77,19 @@ void ItemHandStep::Update() {
     if (!isActive || isAction) return;
     stage::GameObject* hand = This();
     if (!hand) return;
-    if (!PointerInput::Held()) {
-        if (followStartType == FollowStartType::ClickStart) {
-            isActive = false;
-            hand->GetTransform()->SetLocalPosition({0, 0, 0});
-        }
-        Cancel();
-        SetEnable(false);
-        return;
+    const bool held = finger_.Held();
+    // The finger's last move counts, also in the frame it was lifted in.
+    if (finger_.Active()) {
+        PointerInput::MoveUnder(hand->GetTransform(), finger_.Position());
+        CheckPhase();
     }
-    PointerInput::MoveUnder(hand->GetTransform());
-    CheckPhase();
+    if (held || !isActive || isAction) return;
+    if (followStartType == FollowStartType::ClickStart) {
+        isActive = false;
+        hand->GetTransform()->SetLocalPosition({0, 0, 0});
+    }
+    Cancel();
+    SetEnable(false);
 }
 
 void ItemHandStep::SendToHand(const std::string& message) {

@@ -10,8 +10,10 @@
 // target's, retires the target (collider and TriggerActivation go) and sends
 // finishCheckMsg. A dab left unfinished (the step left during the animation) sends nothing
 // and retires nothing.
-// Lifting the finger cancels the step (carried goods glide back) and advances the sequence.
-// A step that has been left shows no guide and looks for nothing.
+// The hand follows the finger whose press is the newest still down when the step starts; a
+// second finger neither moves it nor ends it. Lifting that finger cancels the step (carried
+// goods glide back) and advances the sequence. A step that has been left shows no guide and
+// looks for nothing.
 //
 //   {"type": "ItemCarry", "InteractiveItem": "Canvas/Hand", "Hand": "Canvas/Hand",
 //    "InventoryGO": "Canvas/Bag",
@@ -40,6 +42,7 @@
 #include "game/interaction/my_trigger_check.h"
 #include "game/interaction/ui_interactive_item.h"
 #include "game/presentation/my_message.h"
+#include "stage/input/press_hold.h"
 
 namespace wl {
 
@@ -77,6 +80,7 @@ protected:
     bool isAction = false;
     int currentStep = 0;
     std::vector<stage::Ref<stage::GameObject>> goodsList;
+    stage::PressHold finger_;
 };
 
 class ItemCarry : public ItemHandStep {

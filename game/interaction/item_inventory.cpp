@@ -121,6 +121,9 @@ void ItemCarry2::Init() {
 }
 
 void ItemCarry2::OnHandDown() {
+    // A second finger on the hand takes nothing from the first.
+    if (isActive && finger_.Held()) return;
+    finger_.TakeNewest();
     isActive = true;
     isAction = false;
     GuideTo(StartingPoint, true);
@@ -130,19 +133,24 @@ void ItemCarry2::OnHandDown() {
 
 void ItemCarry2::Update() {
     if (!isActive || isAction || !Hand) return;
-    if (!PointerInput::Held()) {
-        if (followStartType == FollowStartType::ClickStart) {
-            isActive = false;
-            Hand->GetTransform()->SetLocalPosition({0, 0, 0});
-        }
-        Cancel();
-        return;
+    // Left active after a release (AutoStart), the hand goes on under a new press.
+    if (!finger_.Held() && followStartType == FollowStartType::AutoStart)
+        if (stage::PressHold next; next.TakeNewest()) finger_ = next;
+    const bool held = finger_.Held();
+    // The finger's last move counts, also in the frame it was lifted in.
+    if (finger_.Active()) {
+        PointerInput::MoveUnder(Hand->GetTransform(), finger_.Position());
+        if (currentStep < 2)
+            StartingPoint.Check();
+        else if (currentStep == 2)
+            EndPoint.Check();
     }
-    PointerInput::MoveUnder(Hand->GetTransform());
-    if (currentStep < 2)
-        StartingPoint.Check();
-    else if (currentStep == 2)
-        EndPoint.Check();
+    if (held || !isActive || isAction) return;
+    if (followStartType == FollowStartType::ClickStart) {
+        isActive = false;
+        Hand->GetTransform()->SetLocalPosition({0, 0, 0});
+    }
+    Cancel();
 }
 
 void ItemCarry2::FromSource(stage::GameObject* source) {

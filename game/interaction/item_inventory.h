@@ -6,8 +6,8 @@
 // count at or above capacity.
 //   {"type": "ItemInventory", "itemCount": 3, "itemCountMax": 3,
 //    "displayArray": ["Canvas/JarA/Bean1", "Canvas/JarA/Bean2", "Canvas/JarA/Bean3"]}
-// ItemCarry2 (not a step): a press on `Hand` starts it; while the finger stays down the hand
-// follows it, takes a unit from a source it touches (StartingPoint's targets) and gives it
+// ItemCarry2 (not a step): a press on `Hand` starts it; while that finger stays down the
+// hand follows it (a second finger changes nothing), takes a unit from a source it touches (StartingPoint's targets) and gives it
 // to a destination with space (EndPoint's targets). Lifting the finger returns a carried
 // unit to its source. The hand receives "AnimPlay", "AnimStop", "ShowItem", "HideItem".
 // ItemDrag2InventoryType2 watches the destinations and sends finishMessage once all are
@@ -19,6 +19,7 @@
 #include "game/interaction/my_trigger_check.h"
 #include "game/presentation/my_message.h"
 #include "stage/core/event_list.h"
+#include "stage/input/press_hold.h"
 
 namespace wl {
 
@@ -81,6 +82,7 @@ private:
     int currentStep = 0;
     bool isHaveGoods = false;
     stage::Ref<ItemInventory> fromInv;
+    stage::PressHold finger_;
 };
 
 class ItemDrag2InventoryType2 : public stage::Component {

@@ -1,8 +1,9 @@
 #pragma once
-// The pointer as the hand steps and drag components read it: a touch when there is one,
-// else the mouse; positions on the main camera's plane. A pointer beyond the screen's edge
-// (a mouse dragged out of the window) reads as the nearest point on the screen, so what
-// follows it stays within reach.
+// Where the hand steps and drag components put what follows a finger: the world point under
+// a screen point, on the main camera's plane. A point beyond the screen's edge (a mouse
+// dragged out of the window) counts as the nearest point on the screen, so what follows it
+// stays within reach. The finger itself is a stage::PressHold (one press of one pointer,
+// read through the event system).
 #include "stage/core/math.h"
 
 namespace stage {
@@ -13,14 +14,12 @@ namespace wl {
 
 class PointerInput {
 public:
-    // The primary mouse button is held or a finger touches.
-    static bool Held();
-    // Screen pixels of touch 0 when touching, else of the mouse, kept on the screen.
-    static stage::Vec2 Screen();
-    // The world point under Screen(), z = 0.
-    static stage::Vec3 World();
-    // Puts `t` under the pointer (world z 0), then its local z to 0.
-    static void MoveUnder(stage::Transform* t);
+    // `screen` (pixels) kept on the screen.
+    static stage::Vec2 OnScreen(stage::Vec2 screen);
+    // The world point under OnScreen(screen), z = 0.
+    static stage::Vec3 World(stage::Vec2 screen);
+    // Puts `t` under `screen` (world z 0), then its local z to 0.
+    static void MoveUnder(stage::Transform* t, stage::Vec2 screen);
 };
 
 }  // namespace wl

@@ -7,6 +7,7 @@
 #include "game/presentation/coordinate_conversion.h"
 #include "stage/core/log.h"
 #include "stage/core/time.h"
+#include "stage/input/event_system.h"
 #include "stage/ui/canvas.h"
 
 namespace wl {
@@ -50,18 +51,20 @@ void RotateBtn::Start() {
     distance = stage::Vec3::Distance(GetTransform()->Position(), Center->Position());
 }
 
-void RotateBtn::OnPointerDown(stage::PointerEventData&) {
+void RotateBtn::OnPointerDown(stage::PointerEventData& e) {
+    if (startMove && finger_.Held()) return;  // turned by one finger at a time
+    finger_.Take(e);
     startMove = true;
 }
 
-void RotateBtn::OnPointerUp(stage::PointerEventData&) {
-    startMove = false;
+void RotateBtn::OnPointerUp(stage::PointerEventData& e) {
+    if (e.pointerId == finger_.PointerId()) startMove = false;
 }
 
 void RotateBtn::Update() {
     if (!startMove || !Center) return;
     const stage::Vec3 c = Center->Position();
-    const stage::Vec3 d = PointerInput::World() - c;
+    const stage::Vec3 d = PointerInput::World(finger_.Position()) - c;
     if (d.x == 0 && d.y == 0) return;  // on the centre: no direction
     const float theta = std::atan2(d.y, d.x);
     stage::Transform* t = GetTransform();
@@ -93,17 +96,19 @@ void TouchAreaBase::Start() {
 }
 
 void TouchAreaBase::OnPointerDown(stage::PointerEventData& e) {
+    if (isStartTouch && finger_.Held()) return;  // read from one finger at a time
+    finger_.Take(e);
     lastTouchPosition = {e.position.x, e.position.y, 0};
     isStartTouch = true;
 }
 
-void TouchAreaBase::OnPointerUp(stage::PointerEventData&) {
-    isStartTouch = false;
+void TouchAreaBase::OnPointerUp(stage::PointerEventData& e) {
+    if (e.pointerId == finger_.PointerId()) isStartTouch = false;
 }
 
 void TouchAreaBase::Update() {
     if (!isStartTouch) return;
-    const stage::Vec2 p = PointerInput::Screen();
+    const stage::Vec2 p = finger_.Position();
     const stage::Vec3 now{p.x, p.y, 0};
     if (now.x == lastTouchPosition.x && now.y == lastTouchPosition.y) return;
     OnTouch.Invoke(now - lastTouchPosition);
@@ -112,18 +117,24 @@ void TouchAreaBase::Update() {
 
 // ---- MyTouchPad ----
 
-void MyTouchPad::OnPointerEnter(stage::PointerEventData&) {
+void MyTouchPad::OnPointerEnter(stage::PointerEventData& e) {
+    std::erase(inside_, e.pointerId);
+    inside_.push_back(e.pointerId);
     startCheck = true;
 }
 
-void MyTouchPad::OnPointerExit(stage::PointerEventData&) {
-    startCheck = false;
+void MyTouchPad::OnPointerExit(stage::PointerEventData& e) {
+    std::erase(inside_, e.pointerId);
+    startCheck = !inside_.empty();
 }
 
 void MyTouchPad::Update() {
     if (!startCheck) return;
     const float now = stage::Time::Now();
-    const stage::Vec2 p = PointerInput::Screen();
+    stage::EventSystem* events = stage::EventSystem::TryGet();
+    const stage::PointerEventData* pointer = events ? events->FindPointer(inside_.back()) : nullptr;
+    if (!pointer) return;
+    const stage::Vec2 p = pointer->position;
     const stage::Vec3 pos{p.x, p.y, 0};
     if (now - lastCheckTime <= kInterval) return;
     if (stage::Vec3::Distance(pos, lastTouchPos) <= kMinMove) return;
@@ -142,11 +153,13 @@ void EyeFollowMouse::Start() {
 void EyeFollowMouse::Update() {
     stage::RectTransform* rect = GetRectTransform();
     if (!canvas || !rect) return;
-    if (!PointerInput::Held()) {
+    stage::EventSystem* events = stage::EventSystem::TryGet();
+    const stage::PointerEventData* press = events ? events->NewestPress() : nullptr;
+    if (!press) {
         rect->SetAnchoredPosition(defsultPos);
         return;
     }
-    const stage::Vec2 p = PointerInput::Screen();
+    const stage::Vec2 p = press->position;
     auto finger = CoordinateConversion::Screen2UI({p.x, p.y, 0}, canvas.Get());
     if (!finger) return;
     const stage::Vec3 pupil =

@@ -1,5 +1,6 @@
 #pragma once
-// Readers of the finger.
+// Readers of the finger. Each follows one finger (its press's pointer): a second finger
+// neither moves nor ends what the first one does.
 //
 // RotateBtn: a knob turned around `Center` while pressed; it stays at its start distance
 // from the centre, faces away from it and reports its angle: 0 straight below the centre,
@@ -7,13 +8,17 @@
 //   {"type": "RotateBtn", "Center": "Canvas/Dial", "onValueChanged": [...]}
 // TouchAreaBase: while pressed, OnTouch gets each movement of the finger in pixels.
 // Listeners are added in code; authored ones are dropped (and logged) at start.
-// MyTouchPad: touchEvent at most every 0.1 s while the finger moves over the area.
-// EyeFollowMouse: a pupil that looks towards the finger, within xMax by yMax UI units of its
+// MyTouchPad: touchEvent at most every 0.1 s while a pointer moves over the area (the one
+// that came in last).
+// EyeFollowMouse: a pupil that looks towards the finger whose press is the newest, within xMax by yMax UI units of its
 // rest position, and back at rest when the finger is lifted.
+#include <vector>
+
 #include "game/interaction/value_events.h"
 #include "stage/core/event_list.h"
 #include "stage/core/transform.h"
 #include "stage/input/pointer_events.h"
+#include "stage/input/press_hold.h"
 
 namespace stage {
 class Canvas;
@@ -45,6 +50,7 @@ private:
     bool startMove = false;
     float distance = 0;
     float angle = 0;
+    stage::PressHold finger_;
 };
 
 class TouchAreaBase : public stage::Component,
@@ -63,6 +69,7 @@ protected:
 
 private:
     bool isStartTouch = false;
+    stage::PressHold finger_;
     stage::Vec3 lastTouchPosition{0, 0, 0};
     // Not read.
     float value = 1;
@@ -86,6 +93,7 @@ protected:
 
 private:
     bool startCheck = false;
+    std::vector<int> inside_;  // pointers over the pad, the last one read
     float lastCheckTime = 0;
     stage::Vec3 lastTouchPos{0, 0, 0};
 };

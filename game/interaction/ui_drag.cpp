@@ -54,12 +54,26 @@ void UIDragFSM::Start() {
 void UIDragFSM::Update() {
     if (isTriggerWithHover && isDraging) TriggerCheck();
     if (!followMouse) return;
-    if (!PointerInput::Held()) {
-        followMouse = false;
-        return;
+    if (!finger_.Active()) finger_.TakeNewest();  // switched on in scene data
+    const bool held = finger_.Held();
+    // The finger's last move counts, also in the frame it was lifted in.
+    if (finger_.Active()) {
+        PointerInput::MoveUnder(GetTransform(), finger_.Position());
+        TriggerCheck();
     }
-    PointerInput::MoveUnder(GetTransform());
-    TriggerCheck();
+    if (held) return;
+    followMouse = false;
+    finger_.Drop();
+}
+
+void UIDragFSM::FollowMouseStart() {
+    followMouse = true;
+    finger_.TakeNewest();
+}
+
+void UIDragFSM::FollowMouseEnd() {
+    followMouse = false;
+    finger_.Drop();
 }
 
 void UIDragFSM::OnBeginDrag(stage::PointerEventData&) {
@@ -110,6 +124,9 @@ void UIDragAbility::Start() {
 
 void UIDragAbility::Touch() {
     if (!isEnable) return;
+    // A second finger on a thing already under a finger takes nothing.
+    if (m_isDraging && finger_.Held()) return;
+    finger_.TakeNewest();
     m_isDraging = true;
     if (canvas) {
         canvas->overrideSorting = true;
@@ -119,11 +136,9 @@ void UIDragAbility::Touch() {
 
 void UIDragAbility::Update() {
     if (!m_isDraging) return;
-    if (!PointerInput::Held()) {
-        StopDrag();
-        return;
-    }
-    PointerInput::MoveUnder(GetTransform());
+    // The finger's last move counts, also in the frame it was lifted in.
+    if (finger_.Active()) PointerInput::MoveUnder(GetTransform(), finger_.Position());
+    if (!finger_.Held()) StopDrag();
 }
 
 void UIDragAbility::SetEnable(bool value) {

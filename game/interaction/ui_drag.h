@@ -8,10 +8,11 @@
 // `ResetPosWhenDragEnd` it goes back to its rest position afterwards.
 //   {"type": "UIDragFSM", "isTriggerWithDragEnd": true, "ResetPosWhenDragEnd": true,
 //    "UseStartPos": true, "TopLayerWhenDrag": true}
-// UIDragAbility: a press starts the drag, which lasts while the finger is down; the object
+// UIDragAbility: a press starts the drag, which lasts while that finger is down; the object
 // draws above its canvas's siblings (sorting order 2) meanwhile.
 #include "stage/core/transform.h"
 #include "stage/input/pointer_events.h"
+#include "stage/input/press_hold.h"
 #include "stage/physics2d/layer_mask.h"
 
 namespace stage {
@@ -38,8 +39,9 @@ public:
     bool followMouse = false;
     stage::LayerMask castLayerMask;
 
-    void FollowMouseStart() { followMouse = true; }
-    void FollowMouseEnd() { followMouse = false; }
+    // Following the finger whose press is the newest still down, until it is lifted.
+    void FollowMouseStart();
+    void FollowMouseEnd();
     void TriggerCheck();
     void TriggerCheck(stage::Vec3 position);
 
@@ -56,6 +58,7 @@ private:
     stage::Ref<stage::Canvas> parentCanvas;
     int siblingIndex_ = 0;
     stage::Vec3 defaultPos{0, 0, 0};
+    stage::PressHold finger_;
 };
 
 class UIDragAbility : public stage::Component {
@@ -78,6 +81,7 @@ private:
 
     bool m_isDraging = false;
     stage::Ref<stage::Canvas> canvas;
+    stage::PressHold finger_;
 };
 
 }  // namespace wl

@@ -30,7 +30,9 @@ void LoadingProgress::Update() {
     shown_ = std::min(target, shown_ + step);
     if (target < shown_) shown_ = target;
     if (fill) fill->SetFillAmount(shown_);
-    if (label) label->text = baseLabel_ + "  " + std::to_string(int(shown_ * 100 + 0.5f)) + "%";
+    if (!label) return;
+    const std::string percent = std::to_string(int(shown_ * 100 + 0.5f)) + "%";
+    label->text = baseLabel_.empty() ? percent : baseLabel_ + "  " + percent;
 }
 
 }  // namespace wl

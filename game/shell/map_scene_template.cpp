@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "game/common/my_play_sound.h"
+#include "game/shell/map_progress.h"
 #include "game/shell/my_scene_loader.h"
 #include "game/shell/player_save_data.h"
 #include "stage/core/log.h"
@@ -20,6 +21,8 @@ STAGE_REGISTER(MapSceneTemplate) {
         .Field("EffectGO", &MapSceneTemplate::EffectGO)
         .Field("scaleValue", &MapSceneTemplate::scaleValue)
         .Field("scrollRect", &MapSceneTemplate::scrollRect);
+    t.Field("viewDisplays", &MapSceneTemplate::viewDisplays)
+        .Field("viewItemDisplays", &MapSceneTemplate::viewItemDisplays);
     t.Method("LoadData", &MapSceneTemplate::LoadData)
         .Method("LevelBtnClick", &MapSceneTemplate::LevelBtnClick)
         .Method("ToLevel", &MapSceneTemplate::ToLevel);
@@ -58,12 +61,16 @@ void MapSceneTemplate::Start() {
         m->GetGameObject()->SetName(std::to_string(i));
         AddLevelHandler(b);
     }
-    // The map's panels are shown here once they are built.
+    for (const auto& display : viewDisplays)
+        if (display) display->Show();
+    for (const auto& display : viewItemDisplays)
+        if (display) display->Show();
     LevelBtnIsClicked = false;
     LoadData();
 }
 
 void MapSceneTemplate::LoadData() {
+    ShowChapterProgress(buttons);
     if (marks.empty()) return;
     int i = std::clamp(PlayerSaveData::GetLastLevel(), 0, int(marks.size()) - 1);
     stage::Transform* mark = marks[size_t(i)].Get();

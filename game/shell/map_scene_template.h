@@ -1,9 +1,12 @@
 #pragma once
 // The chapter map: one button and one mark on the path per chapter, the player's marker and
-// the zoom towards a chosen chapter before its scene loads.
+// the zoom towards a chosen chapter before its scene loads. Its panels (viewDisplays, then
+// viewItemDisplays) come in on start.
 #include <string>
 #include <vector>
 
+#include "game/presentation/view_display.h"
+#include "game/presentation/view_item_display.h"
 #include "game/shell/scale_controller.h"
 #include "stage/core/resources.h"
 #include "stage/ui/button.h"
@@ -24,6 +27,8 @@ public:
     stage::Ref<stage::ScrollRect> scrollRect;
     bool LevelBtnIsClicked = false;
     std::string levelName;
+    std::vector<stage::Ref<ViewDisplay>> viewDisplays;
+    std::vector<stage::Ref<ViewItemDisplay>> viewItemDisplays;
 
     void LoadData();
     void LevelBtnClick(int levelIndex);

@@ -1,11 +1,12 @@
 #include "game/shell/start_scene_template.h"
 
 #include "game/common/my_play_sound.h"
+#include "game/presentation/music_btn_script.h"
+#include "game/presentation/ui_loop_anims.h"
 #include "game/shell/my_scene_loader.h"
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
 #include "stage/core/settings_store.h"
-#include "stage/tween/shortcuts.h"
 #include "stage/ui/button.h"
 
 namespace wl {
@@ -13,22 +14,36 @@ namespace wl {
 STAGE_REGISTER(StartSceneTemplate) {
     t.Field("startBtn", &StartSceneTemplate::startBtn)
         .Field("EffectTemplate", &StartSceneTemplate::EffectTemplate)
-        .Field("title", &StartSceneTemplate::title);
+        .Field("title", &StartSceneTemplate::title)
+        .Field("detailView", &StartSceneTemplate::detailView)
+        .Field("musicBtn", &StartSceneTemplate::musicBtn)
+        .Field("moreBtn", &StartSceneTemplate::moreBtn)
+        .Field("BGMusic", &StartSceneTemplate::BGMusic);
     t.Method("StartBtnClick", &StartSceneTemplate::StartBtnClick)
         .Method("ToMap", &StartSceneTemplate::ToMap)
-        .Method("TitleDisplay", &StartSceneTemplate::TitleDisplay);
+        .Method("TitleDisplay", &StartSceneTemplate::TitleDisplay)
+        .Method("DetailDisplay", &StartSceneTemplate::DetailDisplay);
 }
 
 void StartSceneTemplate::Start() {
+    if (startBtn) {
+        stage::GameObject* button = startBtn->GetGameObject();
+        button->GetOrAddComponent<stage::Button>()->onClick.AddListener([this] { StartBtnClick(); }, this);
+        auto* pulse = button->GetOrAddComponent<UIScaleAnim>();
+        pulse->scaleMin = {0.9f, 0.9f, 1};
+        pulse->scaleMax = {1.2f, 1.2f, 1};
+        pulse->durationMin = pulse->durationMax = 1;
+        pulse->autoStart = true;
+    } else {
+        stage::Log::Warning("StartSceneTemplate: startBtn is null");
+    }
+    PlayBackgroundMusic(BGMusic, "StartSceneTemplate");
     TitleDisplay();
-    if (!startBtn) return;
-    auto* button = startBtn->GetGameObject()->GetOrAddComponent<stage::Button>();
-    button->onClick.AddListener([this] { StartBtnClick(); }, this);
-    // The start button pulses between 0.9 and 1.2.
-    startBtn->SetLocalScale({0.9f, 0.9f, 1});
-    stage::Tweens::Scale(startBtn.Get(), stage::Vec3{1.2f, 1.2f, 1}, 1.0f)
-        .SetEase(stage::Ease::InOutSine)
-        .SetLoops(-1, stage::LoopType::Yoyo);
+    Invoke("DetailDisplay", 1.5f);
+}
+
+void StartSceneTemplate::DetailDisplay() {
+    if (detailView) detailView->Show();
 }
 
 void StartSceneTemplate::StartBtnClick() {

@@ -2,6 +2,9 @@
 // The victory panel that ends a chapter: the chapter manager calls
 // VictoryView::Instance()->Victory(); the panel's button calls ToMap. The panel is shown and
 // hidden by the ViewDisplay on its object (hidden from creation); its particles start off.
+// Victory also records the chapter of the scene ("Level<N>": chapter N - 1) as finished with
+// `stars` in the progress store and as the last chapter played.
+#include <string>
 #include <vector>
 
 #include "stage/core/component.h"
@@ -15,6 +18,8 @@ class VictoryView : public stage::Component {
 public:
     // The celebration, each usually carrying a particle system.
     std::vector<stage::Ref<stage::GameObject>> particles;
+    // The stars the chapter is finished with (the panel shows three).
+    int stars = 3;
 
     // The scene's victory view, set on creation (null when there is none).
     static VictoryView* Instance() { return instance_.Get(); }
@@ -24,6 +29,8 @@ public:
     void Stop();
     void ToMap();
     void PlaySound();
+    // The chapter index of a scene named "Level<N>" (N from 1), else -1.
+    static int ChapterOfScene(const std::string& sceneName);
 
 protected:
     void Awake() override;

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "stage/core/engine.h"
+#include "stage/core/log.h"
+#include "stage/core/settings_store.h"
 #include "stage/input/input.h"
 #include "stage/platform/application.h"
 #include "stage/platform/screen.h"
@@ -23,7 +25,49 @@ Vec2 ToScreen(Uint32 windowId, int x, int y) {
 Vec2 FingerToScreen(float nx, float ny) {
     return {nx * float(Screen::Width()), (1.0f - ny) * float(Screen::Height())};
 }
+
+// Fullscreen on the desktop's own mode, or back to the window; remembered for the next start.
+void ToggleFullscreen(Uint32 windowId) {
+    SDL_Window* window = SDL_GetWindowFromID(windowId);
+    if (!window) return;
+    bool on = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) == 0;
+    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(std::string("Window: cannot switch fullscreen: ") + SDL_GetError());
+        return;
+    }
+    Log::Debug(on ? "Window: fullscreen" : "Window: windowed");
+    Engine::Current().Store().SetInt(DesktopEvents::kFullscreenKey, on ? 1 : 0);
+}
+
+bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
+    return key.keysym.sym == SDLK_F11 ||
+           ((key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) &&
+            (key.keysym.mod & KMOD_ALT));
+}
 }  // namespace
+
+int DesktopEvents::FingerPointer(long long finger) const {
+    for (size_t i = 0; i < fingers_.size(); ++i)
+        if (fingers_[i] == finger) return int(i) + 1;
+    return -1;
+}
+
+int DesktopEvents::FingerDown(long long finger) {
+    if (int id = FingerPointer(finger); id > 0) return id;
+    for (size_t i = 0; i < fingers_.size(); ++i)
+        if (!fingers_[i]) {
+            fingers_[i] = finger;
+            return int(i) + 1;
+        }
+    fingers_.push_back(finger);
+    return int(fingers_.size());
+}
+
+int DesktopEvents::FingerUp(long long finger) {
+    int id = FingerPointer(finger);
+    if (id > 0) fingers_[size_t(id - 1)].reset();
+    return id;
+}
 
 void DesktopEvents::BeginFrame() {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
@@ -47,16 +91,29 @@ void DesktopEvents::BeginFrame() {
                     input.PointerMove(ToScreen(ev.motion.windowID, ev.motion.x, ev.motion.y));
                 break;
             case SDL_FINGERDOWN:
-                input.PointerDown(FingerToScreen(ev.tfinger.x, ev.tfinger.y));
+                input.PointerDown(FingerToScreen(ev.tfinger.x, ev.tfinger.y),
+                                  FingerDown(ev.tfinger.fingerId));
                 break;
             case SDL_FINGERUP:
-                input.PointerUp(FingerToScreen(ev.tfinger.x, ev.tfinger.y));
+                if (int id = FingerUp(ev.tfinger.fingerId); id > 0)
+                    input.PointerUp(FingerToScreen(ev.tfinger.x, ev.tfinger.y), id);
                 break;
             case SDL_FINGERMOTION:
-                input.PointerMove(FingerToScreen(ev.tfinger.x, ev.tfinger.y));
+                if (int id = FingerPointer(ev.tfinger.fingerId); id > 0)
+                    input.PointerMove(FingerToScreen(ev.tfinger.x, ev.tfinger.y), id);
+                break;
+            case SDL_MOUSEWHEEL:
+                if (ev.wheel.which != SDL_TOUCH_MOUSEID) {
+                    float flip = ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                    input.Scroll({ev.wheel.preciseX * flip, ev.wheel.preciseY * flip});
+                }
                 break;
             case SDL_KEYDOWN:
                 if (ev.key.repeat) break;
+                if (IsFullscreenKey(ev.key)) {
+                    ToggleFullscreen(ev.key.windowID);
+                    break;
+                }
                 if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK)
                     input.KeyDown(Key::Back);
                 if (ev.key.keysym.sym == SDLK_F12) input.KeyDown(Key::F12);

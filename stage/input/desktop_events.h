@@ -1,16 +1,33 @@
 #pragma once
 // Desktop back end of input: pumps SDL's events at the start of each frame and turns
-// them into pointer and key input, pause and resume notifications and quit requests.
-// Does nothing while SDL's video subsystem is not running (headless runs).
+// them into pointer, wheel and key input, pause and resume notifications and quit requests.
+// F11 and Alt+Enter switch the window between fullscreen and windowed, and the choice is
+// kept in the settings store (kFullscreenKey: 1 fullscreen, 0 windowed) for the next start.
+// Does nothing while SDL's video subsystem is not running (headless runs). The mouse is
+// pointer 0; each finger gets the lowest free pointer id from 1 while it touches.
+#include <optional>
+#include <vector>
+
 #include "stage/core/engine_module.h"
 
 namespace stage {
 
 class DesktopEvents : public EngineModule {
 public:
+    static constexpr const char* kFullscreenKey = "Fullscreen";
+
     // Installed before Input, so the events of a frame apply in that same frame.
     ModulePhase Phase() const override { return ModulePhase::Input; }
     void BeginFrame() override;
+
+    // The pointer id of a finger (SDL's id) that went down, touches or was lifted.
+    int FingerDown(long long finger);
+    int FingerPointer(long long finger) const;
+    int FingerUp(long long finger);
+
+private:
+    // fingers_[i] is the finger that is pointer i + 1, empty when that id is free.
+    std::vector<std::optional<long long>> fingers_;
 };
 
 }  // namespace stage

@@ -1,7 +1,6 @@
 #include "stage/input/input.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "stage/core/engine.h"
 
@@ -18,38 +17,29 @@ Input* Current() {
 }
 }  // namespace
 
+const std::vector<PointerChange>& Input::PointerChanges() {
+    static const std::vector<PointerChange> none;
+    Input* in = Current();
+    return in ? in->changes_ : none;
+}
+
 bool Input::GetMouseButton(int button) {
-    return button == 0 && Current() && Current()->held_;
+    return button == 0 && Current() && Current()->mouse_.held;
 }
 bool Input::GetMouseButtonDown(int button) {
-    return button == 0 && Current() && Current()->down_;
+    return button == 0 && Current() && Current()->mouse_.down;
 }
 bool Input::GetMouseButtonUp(int button) {
-    return button == 0 && Current() && Current()->up_;
+    return button == 0 && Current() && Current()->mouse_.up;
 }
 Vec2 Input::MousePosition() {
-    return Current() ? Current()->position_ : Vec2{};
+    return Current() ? Current()->mouse_.position : Vec2{};
 }
 Vec2 Input::MouseDelta() {
-    return Current() ? Current()->delta_ : Vec2{};
+    return Current() ? Current()->mouse_.delta : Vec2{};
 }
-
-int Input::TouchCount() {
-    Input* in = Current();
-    return in && (in->held_ || in->up_) ? 1 : 0;
-}
-
-Touch Input::GetTouch(int index) {
-    Input* in = Current();
-    Touch t;
-    if (!in || index != 0) return t;
-    t.position = in->position_;
-    t.deltaPosition = in->delta_;
-    t.phase = in->down_    ? TouchPhase::Began
-              : in->up_    ? TouchPhase::Ended
-              : in->moved_ ? TouchPhase::Moved
-                           : TouchPhase::Stationary;
-    return t;
+Vec2 Input::MouseScrollDelta() {
+    return Current() ? Current()->mouse_.scroll : Vec2{};
 }
 
 bool Input::GetKeyDown(Key key) {
@@ -62,69 +52,92 @@ bool Input::GetKey(Key key) {
     return in && std::find(in->keysHeld_.begin(), in->keysHeld_.end(), key) != in->keysHeld_.end();
 }
 
-void Input::PointerDown(Vec2 screen) {
-    queue_.push_back({Kind::Down, screen});
+void Input::PointerDown(Vec2 screen, int pointerId) {
+    queue_.push_back({Kind::Down, screen, pointerId});
 }
-void Input::PointerMove(Vec2 screen) {
-    queue_.push_back({Kind::Move, screen});
+void Input::PointerMove(Vec2 screen, int pointerId) {
+    queue_.push_back({Kind::Move, screen, pointerId});
 }
-void Input::PointerUp(Vec2 screen) {
-    queue_.push_back({Kind::Up, screen});
+void Input::PointerUp(Vec2 screen, int pointerId) {
+    queue_.push_back({Kind::Up, screen, pointerId});
 }
 void Input::KeyDown(Key key) {
-    queue_.push_back({Kind::KeyDown, {}, key});
+    queue_.push_back({Kind::KeyDown, {}, kMouse, key});
 }
 void Input::KeyUp(Key key) {
-    queue_.push_back({Kind::KeyUp, {}, key});
+    queue_.push_back({Kind::KeyUp, {}, kMouse, key});
+}
+void Input::Scroll(Vec2 steps) {
+    queue_.push_back({Kind::Scroll, steps});
+}
+void Input::NextFrame() {
+    queue_.push_back({Kind::FrameBreak, {}});
 }
 
-bool Input::Apply(const Event& e, bool& pressChanged) {
+bool Input::Held(int id) const {
+    if (id == kMouse) return mouse_.held;
+    return std::find(fingersHeld_.begin(), fingersHeld_.end(), id) != fingersHeld_.end();
+}
+
+void Input::SetHeld(int id, bool held) {
+    if (id == kMouse) {
+        mouse_.held = held;
+        (held ? mouse_.down : mouse_.up) = true;
+    } else if (held) {
+        fingersHeld_.push_back(id);
+    } else {
+        std::erase(fingersHeld_, id);
+    }
+}
+
+void Input::Apply(const Event& e) {
+    using C = PointerChange::Kind;
     switch (e.kind) {
         case Kind::Down:
-            if (pressChanged) return false;  // one press change per frame
-            position_ = e.position;
-            if (!held_) {
-                held_ = true;
-                down_ = true;
-                pressChanged = true;
-            }
-            return true;
         case Kind::Up:
-            if (pressChanged) return false;
-            position_ = e.position;
-            if (held_) {
-                held_ = false;
-                up_ = true;
-                pressChanged = true;
+        case Kind::Move: {
+            if (e.pointerId == kMouse) mouse_.position = e.position;
+            C kind = C::Move;
+            // A down of a pointer already down, or an up of one that is not, only moves it.
+            if (e.kind != Kind::Move && Held(e.pointerId) != (e.kind == Kind::Down)) {
+                kind = e.kind == Kind::Down ? C::Down : C::Up;
+                SetHeld(e.pointerId, kind == C::Down);
             }
-            return true;
-        case Kind::Move:
-            position_ = e.position;
-            moved_ = true;
-            return true;
+            // A finger that does not touch has no place to move.
+            if (kind == C::Move && e.pointerId != kMouse && !Held(e.pointerId)) return;
+            changes_.push_back({kind, e.pointerId, e.position});
+            return;
+        }
         case Kind::KeyDown:
             if (std::find(keysHeld_.begin(), keysHeld_.end(), e.key) == keysHeld_.end()) {
                 keysHeld_.push_back(e.key);
                 keysDown_.push_back(e.key);
             }
-            return true;
+            return;
         case Kind::KeyUp:
             std::erase(keysHeld_, e.key);
-            return true;
+            return;
+        case Kind::Scroll:
+            mouse_.scroll += e.position;
+            return;
+        case Kind::FrameBreak:
+            return;
     }
-    return true;
 }
 
 void Input::BeginFrame() {
-    down_ = up_ = moved_ = false;
+    mouse_.down = mouse_.up = false;
+    mouse_.scroll = {};
     keysDown_.clear();
-    lastPosition_ = position_;
-    bool pressChanged = false;
+    changes_.clear();
+    mouse_.lastPosition = mouse_.position;
     while (!queue_.empty()) {
-        if (!Apply(queue_.front(), pressChanged)) break;
+        Event e = queue_.front();
         queue_.pop_front();
+        if (e.kind == Kind::FrameBreak) break;
+        Apply(e);
     }
-    delta_ = position_ - lastPosition_;
+    mouse_.delta = mouse_.position - mouse_.lastPosition;
 }
 
 }  // namespace stage

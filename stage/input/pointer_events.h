@@ -1,7 +1,8 @@
 #pragma once
 // What the UI event system hands to the components that handle the pointer. A component
 // takes part by also deriving from one or more of the handler interfaces below; the event
-// system finds them with dynamic_cast on the objects under the pointer.
+// system finds them with dynamic_cast on the objects under the pointer. Each pointer (the
+// mouse, each finger) has its own data and its own press, drag and hover.
 #include "stage/core/math.h"
 #include "stage/core/object.h"
 
@@ -10,7 +11,9 @@ namespace stage {
 class GameObject;
 
 struct PointerEventData {
-    int pointerId = 0;
+    int pointerId = 0;                // 0 the mouse, 1 and up the fingers (input.h)
+    bool held = false;                // between its press and its release
+    unsigned pressId = 0;             // the press's number, unique across pointers; 0 none yet
     Vec2 position;                    // screen pixels, origin bottom left
     Vec2 delta;                       // movement since the last frame
     Vec2 pressPosition;               // where the press began
@@ -22,8 +25,20 @@ struct PointerEventData {
     bool eligibleForClick = false;
     float clickTime = 0;
     int clickCount = 0;
+    // Wheel steps this frame: y > 0 away from the user (up), x > 0 to the right.
+    Vec2 scrollDelta;
     // Set by a handler to stop the event going to parents (bubbling) where that applies.
     bool used = false;
+};
+
+// Broadcast on the engine's bus once a press or a release has been sent to the objects.
+struct PointerPressed {
+    int pointerId = 0;
+    Vec2 position;
+};
+struct PointerReleased {
+    int pointerId = 0;
+    Vec2 position;
 };
 
 class PointerDownHandler {
@@ -50,6 +65,13 @@ class PointerExitHandler {
 public:
     virtual ~PointerExitHandler() = default;
     virtual void OnPointerExit(PointerEventData& e) = 0;
+};
+// The mouse wheel over an object; sent to the first handler from the object under the
+// pointer upwards.
+class ScrollHandler {
+public:
+    virtual ~ScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& e) = 0;
 };
 class InitializePotentialDragHandler {
 public:

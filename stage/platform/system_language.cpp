@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include <SDL.h>
+
 #include "stage/core/log.h"
 #include "stage/core/run_state.h"
 
@@ -34,8 +36,7 @@ void OverrideSystemLanguage(const std::string& code) {
     g_override = code;
 }
 
-std::string SystemLanguage() {
-    if (!g_override.empty()) return g_override;
+std::string EnvironmentLanguage() {
     for (const char* variable : kVariables) {
         const char* value = std::getenv(variable);
         if (!value || !*value) continue;
@@ -48,6 +49,30 @@ std::string SystemLanguage() {
         return "en";
     }
     return "en";
+}
+
+std::vector<std::string> PreferredLocales() {
+    std::vector<std::string> out;
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (!locales) return out;
+    for (const SDL_Locale* l = locales; l->language; ++l)
+        out.push_back(l->country ? std::string(l->language) + "_" + l->country : l->language);
+    SDL_free(locales);
+    return out;
+}
+
+std::string ChooseLanguage(const std::vector<std::string>& preferred) {
+    for (const std::string& locale : preferred) {
+        if (locale == "C" || locale == "POSIX" || locale.starts_with("C.")) continue;
+        std::string code = LanguagePart(locale);
+        if (code.size() == 2 || code.size() == 3) return code;
+    }
+    return EnvironmentLanguage();
+}
+
+std::string SystemLanguage() {
+    if (!g_override.empty()) return g_override;
+    return ChooseLanguage(PreferredLocales());
 }
 
 }  // namespace stage

@@ -35,7 +35,20 @@ void InputRecording::Add(const RecordedFrame& frame) {
     ScriptStep pointer;
     pointer.target.point = frame.position;
     bool placed = true;
-    if (frame.down) {
+    if (frame.down && frame.up) {
+        // Both within one frame: a press that ended up is a tap, a release followed by a new
+        // press that is still down a release and a press; the second replays a frame late.
+        ScriptStep first = pointer, second = pointer;
+        first.kind = frame.held ? K::Release : K::Press;
+        second.kind = frame.held ? K::Press : K::Release;
+        ScriptStep& press = frame.held ? second : first;
+        press.target.path = frame.pressed;
+        press.target.pinned = !frame.pressed.empty();
+        PlacePointer(f, first);
+        PlacePointer(f, second);
+        replayPointer_ = frame.position;
+        placed = false;
+    } else if (frame.down) {
         pointer.kind = K::Press;
         pointer.target.path = frame.pressed;
         pointer.target.pinned = !frame.pressed.empty();
@@ -63,7 +76,7 @@ void InputRecording::Add(const RecordedFrame& frame) {
         floating_.emplace_back(f, shot);
     }
     PlaceFloating(f);
-    if (frame.up) MakeTap();
+    if (frame.up && !frame.held) MakeTap();
 }
 
 void InputRecording::PlacePointer(int frame, ScriptStep step) {

@@ -8,7 +8,8 @@
 // pointer is kept and nothing else: every frame's position while the button is held (a
 // drag keeps its path), and, while it is up, only moves that change what lies under the
 // pointer (idle moves go). A press and a release with nothing between are a tap (with
-// "hold" when the release came later than the next frame). The back key and a screenshot
+// "hold" when the release came later than the next frame); both within one frame are a tap
+// too, its release replayed a frame late (input applies a frame's events all at once). The back key and a screenshot
 // take the first frame no pointer step needs (a frame late when one does). A scene that
 // loaded becomes a waitScene in a free frame, so a replay that went elsewhere stops there.
 #include <string>

@@ -4,6 +4,7 @@
 // write.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,7 +42,8 @@ Outcome Execute(const std::string& args, const std::string& env = {}) {
 }
 
 fs::path Fresh(const std::string& name) {
-    fs::path dir = fs::path(::testing::TempDir()) / name;
+    // Per process: suites of other checkouts may run at the same time on the same machine.
+    fs::path dir = fs::path(::testing::TempDir()) / (name + "_" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
@@ -55,9 +57,18 @@ std::vector<std::string> Steps(const fs::path& file) {
     return steps;
 }
 
-// Starts the game in a (dummy) window recording `args`; kills it `afterSeconds` after the
-// line `line` was logged. True when it was killed by that signal.
-bool RecordAndKill(const std::string& args, const std::string& line, double afterSeconds) {
+// Steps of a recording as it stands on disk; 0 while there is none yet.
+size_t StepsSoFar(const fs::path& file) {
+    stage::InputScript script;
+    if (!fs::exists(file) || !stage::InputScript::Load(file.string(), script)) return 0;
+    return script.steps.size();
+}
+
+// Starts the game in a (dummy) window recording `args` into `file`; once the line `line`
+// was logged and the file holds at least `steps` steps (however slow the machine), kills
+// it. True when it was killed by that signal.
+bool RecordAndKill(const std::string& args, const std::string& line, const fs::path& file,
+                   size_t steps) {
     int out[2];
     if (pipe(out) != 0) return false;
     pid_t pid = fork();
@@ -75,7 +86,15 @@ bool RecordAndKill(const std::string& args, const std::string& line, double afte
     ssize_t n;
     while (seen.find(line) == std::string::npos && (n = read(out[0], buffer, sizeof buffer)) > 0)
         seen.append(buffer, size_t(n));
-    std::this_thread::sleep_for(std::chrono::duration<double>(afterSeconds));
+    // Keep draining the log so the game never blocks on a full pipe while it is watched.
+    fcntl(out[0], F_SETFL, fcntl(out[0], F_GETFL) | O_NONBLOCK);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (StepsSoFar(file) < steps && std::chrono::steady_clock::now() < deadline &&
+           waitpid(pid, nullptr, WNOHANG) == 0) {
+        while (read(out[0], buffer, sizeof buffer) > 0) {
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     kill(pid, SIGKILL);
     close(out[0]);
     int status = 0;
@@ -88,7 +107,7 @@ TEST(RecordCommand, AKilledWindowRecordingReplaysHeadlessUpToWhereItStopped) {
     const fs::path killed = dir / "killed.json", whole = dir / "whole.json";
     ASSERT_TRUE(RecordAndKill("--autoplay chapter2 --size 320x180 --data-dir '" +
                                   (dir / "a").string() + "' --record '" + killed.string() + "'",
-                              "Scene loaded: Level2", 2.0))
+                              "Scene loaded: Level2", killed, 14))
         << "the run ended before it was killed";
     ASSERT_TRUE(fs::exists(killed));
 

@@ -67,7 +67,7 @@ class DialogueTest(unittest.TestCase):
         d = scene_kit.dialogue([("一", "one"), ("二", "two")], "Plot1", shade=False)
         o = d["overrides"]
         self.assertEqual(d["name"], "Plot1")
-        self.assertEqual(o["Panel/Txt1/En"]["components"][0]["text"], "two")
+        self.assertEqual(o["Panel/Txt1/Line"]["components"][0]["englishValue"], "two")
         self.assertEqual(o["Panel"]["components"], [{"type": "PlotDialogueDisplayCreater", "bgDisplay": False}])
         plain = scene_kit.dialogue([("一", "one")])
         self.assertNotIn("name", plain)

@@ -14,6 +14,7 @@
 #include "stage/ui/canvas_group.h"
 #include "stage/platform/screen.h"
 #include "stage/ui/text.h"
+#include "stage/core/settings_store.h"
 #include "tests/support/harness.h"
 #include "tests/support/sound_log.h"
 
@@ -82,25 +83,27 @@ TEST(Chapter2Screen, AnOpenStitchingPanelTakesEveryPressMeantForTheKitBeneathIt)
                                                  ViewDisplay::kBlockerName}));
 }
 
-TEST(Chapter2Screen, EveryBubbleKeepsItsLinesApartAndInsideIt) {
-    Harness h;
-    ASSERT_TRUE(h.LoadScene("Level2"));
-    h.Frames(3);
-    for (const char* dialogue : {"Dialogue", "Plot1", "Plot2", "Plot3"})
-        for (int k = 0; k < 3; ++k) {
-            const std::string bubble = std::string(dialogue) + "/Panel/Txt" + std::to_string(k);
-            auto* zh = h.Find(bubble + "/Zh")->GetComponent<Text>();
-            auto* en = h.Find(bubble + "/En")->GetComponent<Text>();
-            auto* box = h.Find(bubble)->GetRectTransform();
-            ASSERT_TRUE(zh && en && box);
-            const float zhBottom = zh->GetRectTransform()->AnchoredPosition().y - zh->PreferredHeight() / 2;
-            const float enTop = en->GetRectTransform()->AnchoredPosition().y + en->PreferredHeight() / 2;
-            const float enBottom = en->GetRectTransform()->AnchoredPosition().y - en->PreferredHeight() / 2;
-            const float zhTop = zh->GetRectTransform()->AnchoredPosition().y + zh->PreferredHeight() / 2;
-            EXPECT_GE(zhBottom, enTop) << bubble << ": the Chinese line runs into the English one";
-            EXPECT_LE(zhTop, box->sizeDelta.y / 2) << bubble;
-            EXPECT_GE(enBottom, -box->sizeDelta.y / 2) << bubble;
-        }
+TEST(Chapter2Screen, EveryBubbleKeepsItsLineInsideItInBothLanguages) {
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language ? "Chinese" : "English");
+        Harness h;
+        h.GetEngine().Store().SetInt("MyAppLanguage", language);
+        ASSERT_TRUE(h.LoadScene("Level2"));
+        h.Frames(3);
+        for (const char* dialogue : {"Dialogue", "Plot1", "Plot2", "Plot3"})
+            for (int k = 0; k < 3; ++k) {
+                const std::string bubble = std::string(dialogue) + "/Panel/Txt" + std::to_string(k);
+                GameObject* line = h.Find(bubble + "/Line");
+                GameObject* box = h.Find(bubble);
+                ASSERT_TRUE(line && box) << bubble;
+                auto* text = line->GetComponent<Text>();
+                ASSERT_NE(text, nullptr) << bubble;
+                const float y = line->GetRectTransform()->AnchoredPosition().y;
+                const float half = box->GetRectTransform()->sizeDelta.y / 2;
+                EXPECT_LE(y + text->PreferredHeight() / 2, half) << bubble << ": '" << text->GetText() << "'";
+                EXPECT_GE(y - text->PreferredHeight() / 2, -half) << bubble << ": '" << text->GetText() << "'";
+            }
+    }
 }
 
 // What the bubbles and the heroine covered while the story was told.

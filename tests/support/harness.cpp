@@ -55,21 +55,20 @@ bool Harness::ScreenPointOf(const std::string& path, Vec2& out) const {
     return ScriptRunner::ScreenPointOf(path, out);
 }
 
-void Harness::PointerDown(Vec2 screen) {
-    Input::Get().PointerDown(screen);
+void Harness::PointerDown(Vec2 screen, int pointer) {
+    Input::Get().PointerDown(screen, pointer);
 }
-void Harness::PointerMove(Vec2 screen) {
-    Input::Get().PointerMove(screen);
+void Harness::PointerMove(Vec2 screen, int pointer) {
+    Input::Get().PointerMove(screen, pointer);
 }
-void Harness::PointerUp(Vec2 screen) {
-    Input::Get().PointerUp(screen);
+void Harness::PointerUp(Vec2 screen, int pointer) {
+    Input::Get().PointerUp(screen, pointer);
 }
 
 bool Harness::Tap(const std::string& path) {
     Vec2 p;
     if (!ScreenPointOf(path, p)) return false;
-    PointerDown(p);
-    PointerUp(p);
+    Input::Get().Tap(p);
     Frames(2);
     return true;
 }

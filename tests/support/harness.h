@@ -32,9 +32,10 @@ public:
     // ---- Input, as a player gives it (applied at the start of the next frame) ----
     // Screen point of an active object's centre; false when there is none.
     bool ScreenPointOf(const std::string& path, Vec2& out) const;
-    void PointerDown(Vec2 screen);
-    void PointerMove(Vec2 screen);
-    void PointerUp(Vec2 screen);
+    // Pointer 0 is the mouse; fingers are 1, 2, ... (several can be down at once).
+    void PointerDown(Vec2 screen, int pointer = 0);
+    void PointerMove(Vec2 screen, int pointer = 0);
+    void PointerUp(Vec2 screen, int pointer = 0);
     // Down and up on the centre of an object over two frames; false when it is not there.
     bool Tap(const std::string& path);
     // Presses and releases the back key, running one frame.

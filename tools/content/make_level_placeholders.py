@@ -4,8 +4,8 @@ background, the chapter title and the way back to the map) until the chapter
 itself is built. Each placeholder plays its chapter's opening dialogue at start and then
 shows the victory panel, whose button leads back to the map; it carries the chapter
 progress bar like every chapter scene. The words come from tools/content/text/chapterN.tsv."""
-from scene_kit import (ROOT, back_button, canvas, dialogue, img, lines, msg, run, scene_logic, scene_text,
-                       text_table, write)
+from scene_kit import (ROOT, back_button, canvas, dialogue, img, lines, localized_text, msg, run, scene_logic,
+                       scene_text, text_table, write)
 
 CHAPTERS = 7
 
@@ -25,8 +25,9 @@ def image(name, rect, sprite, raycast=False):
 def scene(i, words):
     zh, en = words["title"]
     plate = image("TitlePlate", {"pos": [-160, 330], "size": [1100, 294]}, "start/title_plate")
-    plate["children"] = [text("Title", [0, 52], [900, 100], zh, 76, "#ffffffff", bold=True),
-                         text("Subtitle", [0, -22], [900, 50], en, 36, "#fff3faff")]
+    title = text("Title", [0, 16], [980, 150], zh, 76, "#ffffffff", bold=True)
+    title["components"].append(localized_text(zh, en, 76, 56))
+    plate["children"] = [title]
     # The two stay on stage for the victory panel.
     opening = dialogue(lines(words, "Dialogue"), fin=msg("Victory", "Victory", "VictoryView"), people_stay=True)
     return {"objects": [

@@ -3,12 +3,14 @@
 
 The stops are read from the first comment of content/art/map/map_vertical.svg
 ("N (x,y)" in SVG pixels, y down), so moving a stop in the art moves its button. Each
-button's name is the `map` text of its chapter's table (tools/content/text/chapterN.tsv).
+button's name is the `map` text of its chapter's table (tools/content/text/chapterN.tsv), the
+other words are in text/map.tsv, all in the app language; a tap on the name is a tap on the button. Above each button its stars
+(shown for a finished chapter) and a "next" arrow (on the chapter after the furthest finished).
 """
 import re
 import sys
 
-from scene_kit import ROOT, back_button, canvas, run, text_table, write_scene
+from scene_kit import ROOT, back_button, canvas, localized_text, run, text_table, write_scene
 
 MAP_W, MAP_H = 1920, 3240
 CHAPTERS = 7
@@ -28,9 +30,31 @@ def ui(x, y):
     return [round(x - MAP_W / 2), round(MAP_H / 2 - y)]
 
 
+def opening_panel(words):
+    """The opening text, typed once after the start screen; only its close button takes taps,
+    so the map stays in reach beneath it."""
+    zh, en = words["opening"]
+    text = {"type": "Text", "text": zh, "fontSize": 42, "fontStyle": "Bold", "alignment": "MiddleCenter",
+             "color": "#7a2b63ff", "raycastTarget": False}
+    return {"name": "Opening", "rect": {"stretch": True}, "components": [{"type": "ViewDisplay"}],
+            "children": [{"name": "group_card_move", "rect": {"stretch": True}, "children": [
+                {"name": "Card", "rect": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pos": [0, 170],
+                                          "size": [1160, 250]},
+                 "components": [{"type": "Image", "sprite": "common/panel", "raycastTarget": False}],
+                 "children": [
+                     {"name": "Text", "rect": {"pos": [-30, 0], "size": [960, 170]},
+                      "components": [text, localized_text(zh, en, 42, 38), {"type": "Typewriter"}]},
+                     {"name": "Close", "rect": {"pos": [545, 95], "size": [110, 110]},
+                      "components": [{"type": "Image", "sprite": "ui/close"},
+                                     {"type": "Button", "onClick": [
+                                         {"target": "SceneLogic", "component": "MapStart", "method": "Close"}]},
+                                     {"type": "MyButtonSound"}]}]}]}]}
+
+
 def main():
     stops = read_stops()
-    titles = [text_table(f"chapter{i + 1}")["map"][0] for i in range(CHAPTERS)]
+    words = text_table("map")
+    titles = [text_table(f"chapter{i + 1}")["map"] for i in range(CHAPTERS)]
     content = "Canvas/ScrollView/Viewport/Content"
     children = [{"name": "MapImage", "rect": {"stretch": True},
                  "components": [{"type": "Image", "sprite": "map/map_vertical", "raycastTarget": False}]}]
@@ -48,9 +72,20 @@ def main():
                 {"name": "Number", "rect": {"pos": [0, 8], "size": [200, 120]},
                  "components": [{"type": "Text", "text": str(i + 1), "fontSize": 96, "fontStyle": "Bold",
                                  "alignment": "MiddleCenter", "color": "#ffffffff", "raycastTarget": False}]},
-                {"name": "Name", "rect": {"pos": [0, -210], "size": [320, 60]},
-                 "components": [{"type": "Text", "text": titles[i], "fontSize": 40, "fontStyle": "Bold",
-                                 "alignment": "MiddleCenter", "color": "#6a2c5cff", "raycastTarget": False}]}]})
+                # The name takes taps for its button (a child taps the word).
+                {"name": "Name", "rect": {"pos": [0, -210], "size": [380, 70]},
+                 "components": [{"type": "Text", "text": titles[i][0], "fontSize": 40, "fontStyle": "Bold",
+                                 "alignment": "MiddleCenter", "color": "#6a2c5cff", "raycastTarget": True},
+                                localized_text(*titles[i], 42, 38)]},
+                {"name": "Stars", "active": False, "rect": {"pos": [0, 128], "size": [200, 60]},
+                 "children": [{"name": f"Star{k}", "rect": {"pos": [(k - 1) * 62, 10 if k == 1 else 0],
+                                                            "size": [60, 60]},
+                               "components": [{"type": "Image", "sprite": "common/star", "raycastTarget": False}]}
+                              for k in range(3)]},
+                {"name": "Next", "active": False, "rect": {"pos": [0, 175], "size": [90, 90]},
+                 "components": [{"type": "Image", "sprite": "ui/arrow_down", "raycastTarget": False},
+                                {"type": "UIScaleAnim", "scaleMin": [0.85, 0.85, 1], "scaleMax": [1.1, 1.1, 1],
+                                 "durationMin": 0.6, "durationMax": 0.6}]}]})
     children.append({"name": "Marks", "rect": {"stretch": True}, "children": marks})
     children.append({"name": "Buttons", "rect": {"stretch": True}, "children": buttons})
     children.append({"name": "PlayerMark", "rect": {"pos": [0, 0], "size": [120, 170], "pivot": [0.5, 0.1]},
@@ -79,22 +114,25 @@ def main():
                                                       "size": [760, 130]},
                        "components": [{"type": "Image", "sprite": "start/title_plate", "raycastTarget": False}],
                        "children": [{"name": "Title", "rect": {"stretch": True},
-                                     "components": [{"type": "Text", "text": "选择章节 · Choose a Chapter",
-                                                     "fontSize": 48, "fontStyle": "Bold",
+                                     "components": [{"type": "Text", "text": words["title"][0],
+                                                     "fontSize": 52, "fontStyle": "Bold",
                                                      "alignment": "MiddleCenter", "color": "#ffffffff",
-                                                     "raycastTarget": False}]}]}]},
+                                                     "raycastTarget": False},
+                                                    localized_text(*words["title"], 52, 48)]}]}]},
                   {"name": "group_back_fade", "rect": {"stretch": True}, "children": [
-                      back_button("ToStart")]}]}]),
+                      back_button("ToStart")]}]},
+             opening_panel(words)]),
         {"name": "SceneLogic", "components": [
             {"type": "MapSceneTemplate", "targetTran": "Canvas/ZoomTarget",
              "buttons": [f"{content}/Buttons/Level{i}" for i in range(CHAPTERS)],
              "marks": [f"{content}/Marks/Mark{i}" for i in range(CHAPTERS)],
              "playerMark": f"{content}/PlayerMark", "scaleController": content,
-             "EffectGO": "Effects/ClickStars", "scrollRect": "Canvas/ScrollView"},
+             "EffectGO": "Effects/ClickStars", "scrollRect": "Canvas/ScrollView",
+             "viewDisplays": ["Canvas/TopBar"]},
             {"type": "MapLoad", "mapScene": "SceneLogic", "scrollRect": "Canvas/ScrollView"},
             {"type": "SceneChangeCtrl"},
             {"type": "BackBtnAction", "backActionType": "BackToStart"},
-            {"type": "MyGameStart", "myMessage": {"TargetGO": "Canvas/TopBar", "MessageName": "Show"}},
+            {"type": "MapStart", "view": "Canvas/Opening", "text": "Canvas/Opening/group_card_move/Card/Text"},
             {"type": "PlayBGMusic", "BGMusic": "map"}]}]}
     write_scene("content/scenes/Map.scene.json",
                 "Generated by tools/content/make_map_scene.py from the stops of the map art.", scene)

@@ -4,13 +4,13 @@
 
 #include "game/chapters/chapter2/chapter_manager.h"
 #include "game/interaction/guide.h"
-#include "game/interaction/pointer_input.h"
 #include "game/interaction/trigger_effects.h"
 #include "game/presentation/particle_manager.h"
 #include "game/presentation/ui_effects.h"
 #include "game/story/plot_dialogue_display_creater.h"
 #include "stage/core/log.h"
 #include "stage/core/time.h"
+#include "stage/input/event_system.h"
 #include "stage/physics2d/collider2d.h"
 #include "stage/tween/shortcuts.h"
 
@@ -117,8 +117,8 @@ void Lv2PlotDisplay::ShowFeedHint() {
 }
 
 void Lv2PlotDisplay::Update() {
-    if (!feeding_ || dragEnded_) return;
-    idle_ = PointerInput::Held() ? 0 : idle_ + stage::Time::DeltaTime();
+    if (!feeding_ || dragEnded_.Done()) return;
+    idle_ = stage::EventSystem::IsAnyPointerDown() ? 0 : idle_ + stage::Time::DeltaTime();
     if (idle_ < kFeedHintInterval) return;
     idle_ = 0;
     ShowFeedHint();
@@ -126,8 +126,7 @@ void Lv2PlotDisplay::Update() {
 
 // The pictures come once, however often the game reports its end.
 void Lv2PlotDisplay::DragEnd() {
-    if (dragEnded_) return;
-    dragEnded_ = true;
+    if (!dragEnded_.First()) return;
     if (Guide* guide = Guide::Instance()) guide->End();
     float delay = 1;
     for (const auto* md : {&md0, &md1, &md2}) {

@@ -50,10 +50,10 @@ protected:
         h.PointerMove(ScreenOf(world));
         h.Frames(1);
     }
-    // The touch lasts through the frame of its end, so a release is seen one frame later.
+    // A release is seen in the frame it comes in.
     void Release() {
         h.PointerUp(Input::MousePosition());
-        h.Frames(2);
+        h.Frames(1);
     }
     // Moves from where the pointer is to `world` in `frames` frames.
     void Glide(Vec3 world, int frames) {

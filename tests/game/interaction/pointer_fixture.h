@@ -25,10 +25,10 @@ protected:
         h.PointerMove(stage::Input::MousePosition() + d);
         h.Frames(1);
     }
-    // The touch lasts through the frame of its end, so a release is seen one frame later.
+    // A release is seen in the frame it comes in.
     void Release() {
         h.PointerUp(stage::Input::MousePosition());
-        h.Frames(2);
+        h.Frames(1);
     }
     // From where the pointer is to `world` in `frames` frames.
     void Glide(stage::Vec3 world, int frames) {

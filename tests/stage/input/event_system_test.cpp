@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "stage/input/press_hold.h"
 #include "stage/ui/canvas_group.h"
 #include "tests/stage/ui/ui_test_scene.h"
 
@@ -13,6 +14,12 @@ namespace stage::testing {
 std::vector<std::string>& Events() {
     static std::vector<std::string> events;
     return events;
+}
+
+// "label:kind", with "#id" for a finger.
+void Note(const std::string& label, const char* kind, const PointerEventData& e) {
+    Events().push_back(label + ":" + kind +
+                       (e.pointerId ? "#" + std::to_string(e.pointerId) : std::string()));
 }
 
 // Records every pointer event it gets as "label:kind".
@@ -25,11 +32,11 @@ class PointerRecorder : public Component,
     STAGE_COMPONENT(PointerRecorder, Component)
 public:
     std::string label;
-    void OnPointerDown(PointerEventData&) override { Events().push_back(label + ":down"); }
-    void OnPointerUp(PointerEventData&) override { Events().push_back(label + ":up"); }
-    void OnPointerClick(PointerEventData&) override { Events().push_back(label + ":click"); }
-    void OnPointerEnter(PointerEventData&) override { Events().push_back(label + ":enter"); }
-    void OnPointerExit(PointerEventData&) override { Events().push_back(label + ":exit"); }
+    void OnPointerDown(PointerEventData& e) override { Note(label, "down", e); }
+    void OnPointerUp(PointerEventData& e) override { Note(label, "up", e); }
+    void OnPointerClick(PointerEventData& e) override { Note(label, "click", e); }
+    void OnPointerEnter(PointerEventData& e) override { Note(label, "enter", e); }
+    void OnPointerExit(PointerEventData& e) override { Note(label, "exit", e); }
 };
 STAGE_REGISTER(PointerRecorder) {}
 
@@ -43,19 +50,17 @@ public:
     std::string label;
     bool destroySelfOnDrag = false;
     Vec2 lastPosition;
-    void OnInitializePotentialDrag(PointerEventData&) override {
-        Events().push_back(label + ":potential");
-    }
+    void OnInitializePotentialDrag(PointerEventData& e) override { Note(label, "potential", e); }
     void OnBeginDrag(PointerEventData& e) override {
-        Events().push_back(label + ":begin");
+        Note(label, "begin", e);
         lastPosition = e.position;
     }
     void OnDrag(PointerEventData& e) override {
-        Events().push_back(label + ":drag");
+        Note(label, "drag", e);
         lastPosition = e.position;
         if (destroySelfOnDrag) DestroyImmediate(GetGameObject());
     }
-    void OnEndDrag(PointerEventData&) override { Events().push_back(label + ":end"); }
+    void OnEndDrag(PointerEventData& e) override { Note(label, "end", e); }
 };
 STAGE_REGISTER(DragRecorder) {}
 
@@ -76,6 +81,19 @@ protected:
     GameObject* TopHit(Vec2 p) {
         auto hits = EventSystem::Get().RaycastAll(p);
         return hits.empty() ? nullptr : hits.front().gameObject.Get();
+    }
+    // Pointer `id` (0 the mouse, else a finger), one frame per call.
+    void Down(Vec2 p, int id) {
+        Input::Get().PointerDown(p, id);
+        h.Frames(1);
+    }
+    void MoveTo(Vec2 p, int id) {
+        Input::Get().PointerMove(p, id);
+        h.Frames(1);
+    }
+    void Up(Vec2 p, int id) {
+        Input::Get().PointerUp(p, id);
+        h.Frames(1);
     }
     // Events of one label only.
     static Strings Of(const std::string& label) {
@@ -240,6 +258,109 @@ TEST_F(EventSystemTest, DisabledSystemSendsNothing) {
     EventSystem::Get().SetEnabled(true);
     Tap(ScreenOf(a));
     EXPECT_EQ(Of("a").back(), "a:click");
+}
+
+TEST_F(EventSystemTest, TwoFingersDragTwoObjectsEachWithItsOwnEvents) {
+    GameObject* a = Box("A", nullptr, {-400, 0}, {200, 200});
+    GameObject* b = Box("B", nullptr, {400, 0}, {200, 200});
+    DragRecorder* dragA = Record<DragRecorder>(a, "a");
+    DragRecorder* dragB = Record<DragRecorder>(b, "b");
+    const Vec2 pa = ScreenOf(a), pb = ScreenOf(b);
+    Down(pa, 1);
+    Down(pb, 2);
+    MoveTo(pa + Vec2{0, 40}, 1);
+    MoveTo(pb + Vec2{0, -40}, 2);
+    EXPECT_EQ(Of("a"), (Strings{"a:potential#1", "a:begin#1", "a:drag#1"}));
+    EXPECT_EQ(Of("b"), (Strings{"b:potential#2", "b:begin#2", "b:drag#2"}));
+    Up(pb + Vec2{0, -40}, 2);
+    EXPECT_EQ(Of("b").back(), "b:end#2");
+    EXPECT_EQ(Of("a").back(), "a:drag#1") << "the other finger's release ends only its drag";
+    EXPECT_TRUE(EventSystem::Get().IsDragging());
+    MoveTo(pa + Vec2{0, 80}, 1);
+    Up(pa + Vec2{0, 80}, 1);
+    EXPECT_EQ(dragA->lastPosition, pa + Vec2(0, 80));
+    EXPECT_EQ(dragB->lastPosition, pb + Vec2(0, -40));
+    EXPECT_EQ(Of("a").back(), "a:end#1");
+    EXPECT_FALSE(EventSystem::Get().IsDragging());
+}
+
+TEST_F(EventSystemTest, ASecondFingerOnAnObjectBeingDraggedNeitherTakesNorDoublesTheDrag) {
+    GameObject* a = Box("A", nullptr, {0, 0}, {300, 300});
+    DragRecorder* drag = Record<DragRecorder>(a, "a");
+    Record<PointerRecorder>(a, "a");
+    const Vec2 p = ScreenOf(a);
+    Down(p, 1);
+    MoveTo(p + Vec2{0, 40}, 1);
+    Events().clear();
+    Down(p + Vec2{20, 0}, 2);
+    MoveTo(p + Vec2{300, 0}, 2);
+    Up(p + Vec2{300, 0}, 2);
+    EXPECT_EQ(Of("a"), (Strings{"a:enter#2", "a:down#2", "a:exit#2", "a:up#2"}))
+        << "the second finger's press is sent, but no drag of its own";
+    EXPECT_EQ(drag->lastPosition, p + Vec2(0, 40)) << "nor is the first finger's moved";
+    Events().clear();
+    MoveTo(p + Vec2{0, 60}, 1);
+    Up(p + Vec2{0, 60}, 1);
+    EXPECT_EQ(Of("a"), (Strings{"a:drag#1", "a:up#1", "a:click#1", "a:end#1", "a:exit#1"}))
+        << "the first finger's drag goes on and ends as it would alone";
+}
+
+TEST_F(EventSystemTest, APressAndItsReleaseWithinOneFrameAreBothSentInThatFrame) {
+    GameObject* a = Box("A", nullptr, {0, 0}, {200, 200});
+    Record<PointerRecorder>(a, "a");
+    Input::Get().PointerDown(ScreenOf(a));
+    Input::Get().PointerUp(ScreenOf(a));
+    h.Frames(1);
+    EXPECT_EQ(Of("a"), (Strings{"a:enter", "a:down", "a:up", "a:click"}));
+    EXPECT_FALSE(Input::GetMouseButton()) << "nothing is left held";
+    EXPECT_TRUE(Input::GetMouseButtonDown() && Input::GetMouseButtonUp());
+
+    Events().clear();
+    Input::Get().Tap(ScreenOf(a));  // a tap in one call spans two frames
+    h.Frames(1);
+    EXPECT_EQ(Of("a"), (Strings{"a:down"}));
+    h.Frames(1);
+    EXPECT_EQ(Of("a"), (Strings{"a:down", "a:up", "a:click"}));
+}
+
+TEST_F(EventSystemTest, ALiftedFingerLeavesWhatItTouchedWhileTheMouseStaysOver) {
+    GameObject* a = Box("A", nullptr, {-300, 0}, {200, 200});
+    GameObject* b = Box("B", nullptr, {300, 0}, {200, 200});
+    Record<PointerRecorder>(a, "a");
+    Record<PointerRecorder>(b, "b");
+    Move(ScreenOf(a));
+    Down(ScreenOf(b), 1);
+    Up(ScreenOf(b), 1);
+    EXPECT_EQ(Of("b"), (Strings{"b:enter#1", "b:down#1", "b:up#1", "b:click#1", "b:exit#1"}));
+    EXPECT_EQ(Of("a"), (Strings{"a:enter"})) << "the mouse is still over A";
+    EXPECT_EQ(EventSystem::Get().CurrentHover(), a);
+    MoveTo(ScreenOf(a), 1);  // a lifted finger is nowhere
+    EXPECT_EQ(Of("a"), (Strings{"a:enter"}));
+}
+
+TEST_F(EventSystemTest, AHoldFollowsItsOwnPressOnly) {
+    const Vec2 p1{100, 100}, p2{900, 500};
+    Down(p1, 1);
+    PressHold hold;
+    ASSERT_TRUE(hold.TakeNewest());
+    Down(p2, 2);
+    EXPECT_EQ(EventSystem::Get().NewestPress()->pointerId, 2);
+    EXPECT_EQ(hold.PointerId(), 1) << "taken presses stay taken";
+    MoveTo(p2 + Vec2{50, 0}, 2);
+    MoveTo(p1 + Vec2{10, 20}, 1);
+    EXPECT_TRUE(hold.Held());
+    EXPECT_EQ(hold.Position(), p1 + Vec2(10, 20));
+    Up(p2, 2);
+    EXPECT_TRUE(hold.Held()) << "the other finger's release";
+    // Lifted and down again within one frame: a new press, not the one held.
+    Input::Get().PointerUp(p1, 1);
+    Input::Get().PointerDown(p1, 1);
+    h.Frames(1);
+    EXPECT_FALSE(hold.Held());
+    EXPECT_TRUE(EventSystem::Get().FindPointer(1)->held);
+    Up(p1, 1);
+    EXPECT_FALSE(hold.TakeNewest()) << "nothing down";
+    EXPECT_FALSE(hold.Held());
 }
 
 }  // namespace

@@ -48,9 +48,39 @@ TEST(SystemLanguageTest, ReadsTheFirstSetLocaleVariable) {
         env.Set("LANG", c.lang);
         env.Set("LANGUAGE", c.language);
         Log::Clear();
-        EXPECT_EQ(SystemLanguage(), c.expected);
+        EXPECT_EQ(EnvironmentLanguage(), c.expected);
         EXPECT_EQ(Log::Contains("language: cannot read"), c.warns);
     }
+}
+
+TEST(SystemLanguageTest, ThePreferredListComesFirstAndTheVariablesAfterIt) {
+    testing::EnvGuard env;
+    env.Set("LC_ALL", "fr_FR.UTF-8");
+    struct Case {
+        std::vector<std::string> preferred;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{"zh_CN", "en"}, "zh"},
+        {{"en_GB", "zh"}, "en"},
+        {{"C", "zh_TW"}, "zh"},
+        {{"POSIX"}, "fr"},
+        {{"", "12"}, "fr"},
+        {{}, "fr"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.preferred.empty() ? std::string("(none)") : c.preferred[0]);
+        EXPECT_EQ(ChooseLanguage(c.preferred), c.expected);
+    }
+}
+
+TEST(SystemLanguageTest, TheSystemsListFollowsTheUsersLocale) {
+    testing::EnvGuard env;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"}) env.Set(name, nullptr);
+    env.Set("LANG", "zh_CN.UTF-8");
+    EXPECT_EQ(SystemLanguage(), "zh");
+    env.Set("LANG", "de_DE.UTF-8");
+    EXPECT_EQ(SystemLanguage(), "de");
 }
 
 }  // namespace

@@ -23,9 +23,9 @@ namespace {
 // Input given before a frame: frame number (1: the first) -> what to queue.
 using Gesture = std::multimap<int, std::function<void(Input&)>>;
 
-const Vec2 kAway{100, 100};         // over nothing
-const Vec2 kAwayToo{300, 900};      // over nothing either
-const Vec2 kOnButton{960, 540};     // over the button
+const Vec2 kAway{100, 100};          // over nothing
+const Vec2 kAwayToo{300, 900};       // over nothing either
+const Vec2 kOnButton{960, 540};      // over the button
 const Vec2 kOnButtonToo{1000, 520};  // elsewhere on it
 
 // An engine with a 1920 x 1080 canvas and a 200 x 100 "Button" image at its centre.
@@ -86,8 +86,7 @@ Runs RecordAndReplay(int frames, const Gesture& gesture) {
     const std::string file = ::testing::TempDir() + "recording_" + name + ".json";
     {
         World world;
-        InputRecorder* recorder =
-            InputRecorder::Start(file, "Test", InputRecorder::CaptureStart());
+        InputRecorder* recorder = InputRecorder::Start(file, "Test", InputRecorder::CaptureStart());
         EXPECT_NE(recorder, nullptr);
         if (!recorder) return runs;
         runs.recorded = world.Run(frames, gesture);
@@ -148,21 +147,34 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"ATap", 20, [] { return Gesture{{5, TapAt(kOnButton)}}; }},
-    {"TwoTapsInARow", 20, [] { return Gesture{{5, TapAt(kOnButton)}, {7, TapAt(kAway)}}; }},
+    {"ATap", 20,
+     [] {
+         return Gesture{{5, TapAt(kOnButton)}};
+     }},
+    {"TwoTapsInARow", 20,
+     [] {
+         return Gesture{{5, TapAt(kOnButton)}, {7, TapAt(kAway)}};
+     }},
     {"APressHeldStill", 30,
-     [] { return Gesture{{4, Down(kOnButton)}, {15, Up(kOnButton)}}; }},
+     [] {
+         return Gesture{{4, Down(kOnButton)}, {15, Up(kOnButton)}};
+     }},
     {"ADragKeepsItsPath", 50, [] { return Drag(6, kOnButton); }},
     {"ADragFromNothing", 50, [] { return Drag(3, kAway); }},
     {"IdleMovesOnAndOffTheButton", 40,
      [] {
-         return Gesture{{3, MoveTo(kAway)},       {5, MoveTo(kAwayToo)}, {8, MoveTo(kOnButton)},
+         return Gesture{{3, MoveTo(kAway)},        {5, MoveTo(kAwayToo)}, {8, MoveTo(kOnButton)},
                         {9, MoveTo(kOnButtonToo)}, {12, MoveTo(kAway)},   {20, TapAt(kAwayToo)},
                         {25, MoveTo(kOnButton)}};
      }},
-    {"TheBackKeyAlone", 20, [] { return Gesture{{6, BackKey()}, {9, BackKey()}}; }},
+    {"TheBackKeyAlone", 20,
+     [] {
+         return Gesture{{6, BackKey()}, {9, BackKey()}};
+     }},
     {"TheBackKeyWhileHeld", 30,
-     [] { return Gesture{{4, Down(kAway)}, {8, BackKey()}, {12, Up(kAway)}}; }},
+     [] {
+         return Gesture{{4, Down(kAway)}, {8, BackKey()}, {12, Up(kAway)}};
+     }},
 };
 
 class RecordedInputTest : public ::testing::TestWithParam<Case> {};
@@ -187,20 +199,23 @@ TEST(InputRecordingTest, ADragIsItsPressOneMoveForEachFrameThePointerMovedAndIts
 }
 
 TEST(InputRecordingTest, IdleMovesAreKeptOnlyWhereTheyChangeWhatIsUnderThePointer) {
-    Runs runs = RecordAndReplay(
-        30, Gesture{{3, MoveTo(kAway)}, {5, MoveTo(kAwayToo)}, {8, MoveTo(kOnButton)},
-                    {9, MoveTo(kOnButtonToo)}, {12, MoveTo(kAway)}, {15, MoveTo(kAwayToo)}});
+    Runs runs = RecordAndReplay(30, Gesture{{3, MoveTo(kAway)},
+                                            {5, MoveTo(kAwayToo)},
+                                            {8, MoveTo(kOnButton)},
+                                            {9, MoveTo(kOnButtonToo)},
+                                            {12, MoveTo(kAway)},
+                                            {15, MoveTo(kAwayToo)}});
     // Onto the button and off it again; the moves over nothing and on the button go.
     ASSERT_EQ(Count(runs.script, ScriptStep::Kind::Move), 2) << runs.text;
     EXPECT_EQ(runs.replayed, runs.recorded);
 }
 
 TEST(InputRecordingTest, PressesOnAnObjectNameItAndTheirPointAndTapsAreTaps) {
-    Runs runs = RecordAndReplay(
-        40, Gesture{{5, TapAt(kOnButtonToo)}, {10, TapAt(kAway)}, {20, Down(kOnButton)},
-                    {26, Up(kOnButton)}});
-    EXPECT_NE(runs.text.find(R"({"tap": "Canvas/Button", "at": [1000, 520]})"),
-              std::string::npos)
+    Runs runs = RecordAndReplay(40, Gesture{{5, TapAt(kOnButtonToo)},
+                                            {10, TapAt(kAway)},
+                                            {20, Down(kOnButton)},
+                                            {26, Up(kOnButton)}});
+    EXPECT_NE(runs.text.find(R"({"tap": "Canvas/Button", "at": [1000, 520]})"), std::string::npos)
         << runs.text;
     EXPECT_NE(runs.text.find(R"({"tap": [100, 100]})"), std::string::npos) << runs.text;
     // Held for six frames: down in frame 20, up in frame 26.
@@ -222,6 +237,21 @@ TEST(InputRecordingTest, TwoInputsThatNeedAStepEachInOneFrameReplayTheSecondAFra
         if (f == 6) expected += " back";
         EXPECT_EQ(runs.replayed[f], expected) << "frame " << f + 1;
     }
+}
+
+TEST(InputRecordingTest, APressAndItsReleaseInOneFrameAreATapWhoseReleaseReplaysAFrameLate) {
+    auto quick = [](Input& in) {
+        in.PointerDown(kOnButton);
+        in.PointerUp(kOnButton);
+    };
+    Runs runs = RecordAndReplay(20, Gesture{{5, quick}, {10, Down(kAway)}});
+    EXPECT_EQ(runs.late, 1);
+    EXPECT_EQ(Count(runs.script, ScriptStep::Kind::Tap), 1) << runs.text;
+    EXPECT_EQ(runs.recorded[4], "down up at 960,540 over Button");
+    EXPECT_EQ(runs.replayed[4], "down at 960,540 over Button");
+    EXPECT_EQ(runs.replayed[5], "up at 960,540 over Button");
+    EXPECT_EQ(runs.replayed.back(), runs.recorded.back())
+        << "nothing left held; the later press too";
 }
 
 // The runner ends a wait when elapsed >= seconds - 1e-6 on game time summed frame by frame.
