@@ -1,5 +1,6 @@
 #include "game/interaction/trigger_effects.h"
 
+#include "game/interaction/guide.h"
 #include "game/interaction/trigger_activation.h"
 #include "game/presentation/ui_effects.h"
 #include "game/presentation/ui_loop_anims.h"
@@ -72,6 +73,27 @@ void RepeatedlyDragItemToChange::Play() {
         if (auto* group = collider->GetComponent<stage::CanvasGroup>())
             group->blocksRaycasts = true;
     }
+}
+
+void RepeatedlyDragItemToChange::ShowGuide(stage::Transform* fallback) const {
+    Guide* guide = Guide::Instance();
+    if (!guide) return;
+    stage::Transform* item = nullptr;
+    stage::Transform* target = fallback;
+    if (DragItemParent && DragItemParent->GetGameObject()->ChildCount() > 0)
+        item = DragItemParent->GetGameObject()->Child(0)->GetTransform();
+    if (TargetParent)
+        for (stage::GameObject* spot : TargetParent->GetGameObject()->Children()) {
+            const auto* box = spot->GetComponent<stage::BoxCollider2D>();
+            if (box && box->Enabled()) {
+                target = spot->GetTransform();
+                break;
+            }
+        }
+    if (item && target)
+        guide->CreateAt(item, target);
+    else if (target)
+        guide->CreateAt(target);
 }
 
 void RepeatedlyDragItemToChange::StartPulse() {

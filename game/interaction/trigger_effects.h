@@ -40,6 +40,9 @@ public:
     void Play();
     void AnimStop();
     bool IsAnimPlaying() const { return isAnimPlaying; }
+    // The guide hand shows the drag to make: from the first item to the first target still
+    // open (to `fallback` when there is neither; a tap on `fallback` as a last resort).
+    void ShowGuide(stage::Transform* fallback) const;
 
 private:
     void StartPulse();
