@@ -24,13 +24,15 @@ void BM_Chapter4Frame(benchmark::State& state) {
     stage::Engine engine;
     stage::Renderer* renderer = bench::FrameRenderer(engine, int(state.range(0)));
     if (!bench::OpenChapter(state, engine, "Level4")) return;
-    engine.StepSeconds(4);  // the bear has come forward, the circle's panel is open
+    engine.StepSeconds(6);  // the bear has come forward, the circle's panel is open
     wl::Lv4GameManager* manager = wl::Lv4GameManager::Instance();
     wl::Lv4FaZhenGame* game = manager ? manager->faZhenGame.Get() : nullptr;
     if (!game) {
         state.SkipWithError("no magic-circle game");
         return;
     }
+    game->Play();  // shown already, or now
+    engine.StepSeconds(1.5f);
     // Every star lit, then the circle charged and held at its fastest speed for as long as
     // the benchmark runs.
     for (auto* star : game->GetGameObject()->GetComponentsInChildren<wl::DisplayChangeWithTrigger>()) star->OnTrigger();

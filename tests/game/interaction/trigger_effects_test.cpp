@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "game/interaction/guide.h"
 #include "game/interaction/trigger_activation.h"
 #include "stage/physics2d/collider2d.h"
 #include "stage/ui/canvas_group.h"
@@ -82,6 +83,46 @@ TEST(RepeatedlyDragItemToChange, PlayOpensTheTargetsAndPulsesTheItemsUntilStoppe
     EXPECT_NEAR(cookie->LocalScale().x, 1, 1e-3f);
     EXPECT_NEAR(h.Find("Canvas/Items/Cake")->GetTransform()->LocalScale().x, 1, 1e-3f);
     EXPECT_FALSE(game->IsAnimPlaying());
+}
+
+// Where the guide hand comes closest to over a second after ShowGuide.
+float NearestApproach(stage::testing::Harness& h, const Vec3& to) {
+    float nearest = 1e9f;
+    for (int i = 0; i < 60; ++i) {
+        h.Frames(1);
+        Guide* g = Guide::Instance();
+        if (g && g->hand && g->hand->GetGameObject()->ActiveInHierarchy())
+            nearest = std::min(nearest, (g->hand->Position() - to).Length());
+    }
+    return nearest;
+}
+
+TEST(RepeatedlyDragItemToChange, TheGuideShowsTheDragToTheFirstTargetStillOpenThenToTheFallback) {
+    stage::testing::Harness h;
+    ASSERT_TRUE(h.LoadSceneJson(R"({"objects": [{"name": "Canvas", "rect": {"size": [1920, 1080]},
+      "components": [{"type": "Canvas"}], "children": [
+        {"name": "Items", "rect": {"size": [10, 10]}, "children": [
+          {"name": "Cookie", "rect": {"pos": [600, -300], "size": [50, 50]}}]},
+        {"name": "Plates", "rect": {"size": [10, 10]}, "children": [
+          {"name": "Done", "rect": {"pos": [-600, 0], "size": [80, 80]},
+           "components": [{"type": "BoxCollider2D", "enabled": false}]},
+          {"name": "Open", "rect": {"pos": [-200, 300], "size": [80, 80]}, "components": [{"type": "BoxCollider2D"}]}]},
+        {"name": "Fallback", "rect": {"pos": [300, 300], "size": [10, 10]}},
+        {"name": "Game", "components": [{"type": "RepeatedlyDragItemToChange",
+          "DragItemParent": "Canvas/Items", "TargetParent": "Canvas/Plates"}]}]},
+      {"template": "Templates/Guide"}]})"));
+    h.Frames(2);
+    auto* game = h.Find("Canvas/Game")->GetComponent<RepeatedlyDragItemToChange>();
+    Transform* fallback = h.Find("Canvas/Fallback")->GetTransform();
+    const Vec3 open = h.Find("Canvas/Plates/Open")->GetTransform()->Position();
+    const Vec3 done = h.Find("Canvas/Plates/Done")->GetTransform()->Position();
+    game->ShowGuide(fallback);
+    EXPECT_LT(NearestApproach(h, open), 0.5f) << "to the open plate";
+    game->ShowGuide(fallback);
+    EXPECT_GT(NearestApproach(h, done), 1.0f) << "never to the plate already done";
+    h.Find("Canvas/Plates/Open")->GetComponent<BoxCollider2D>()->SetEnabled(false);
+    game->ShowGuide(fallback);
+    EXPECT_LT(NearestApproach(h, fallback->Position()), 0.5f) << "every plate done: to the fallback";
 }
 
 }  // namespace
