@@ -92,8 +92,12 @@ void Lv2PlotDisplay::DragStart() {
     ShowFeedHint();
 }
 
+// The drag to make: from the game's item to the first bowl still open (to the guide position
+// when the game has neither).
 void Lv2PlotDisplay::ShowFeedHint() {
-    if (dragGame) dragGame->ShowGuide(dragGameGuidePos.Get());
+    if (!dragGame) return;
+    if (!dragGame->guidePos) dragGame->guidePos = dragGameGuidePos;
+    dragGame->ShowHint();
 }
 
 void Lv2PlotDisplay::Update() {

@@ -10,8 +10,6 @@
 #include "game/presentation/view_item_display.h"
 #include "stage/core/game_object.h"
 #include "stage/core/log.h"
-#include "stage/core/time.h"
-#include "stage/input/event_system.h"
 #include "stage/tween/shortcuts.h"
 
 namespace wl {
@@ -51,23 +49,13 @@ void Lv4FaZhenGame::PlayInvoke() {
         stage::Log::Warning("Lv4FaZhenGame: no drag game");
         return;
     }
+    // With guideWhenIdle (scene data) the drag game shows the next star itself, at once and
+    // whenever the child waits.
     repeatedlyDragItemToChange->Play();
-    dragging_ = true;
-    idle_ = 0;
-    repeatedlyDragItemToChange->ShowGuide(faZhen.Get());
-}
-
-void Lv4FaZhenGame::Update() {
-    if (!dragging_) return;
-    idle_ = stage::EventSystem::IsAnyPointerDown() ? 0 : idle_ + stage::Time::DeltaTime();
-    if (idle_ < kHintInterval) return;
-    idle_ = 0;
-    if (repeatedlyDragItemToChange) repeatedlyDragItemToChange->ShowGuide(faZhen.Get());
 }
 
 void Lv4FaZhenGame::DragFinish() {
     if (!dragFinished_.First()) return;
-    dragging_ = false;
     if (Guide* guide = Guide::Instance()) guide->End();
     // The wand has done its work: it fades and takes no more drags.
     if (repeatedlyDragItemToChange) {

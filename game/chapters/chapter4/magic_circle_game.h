@@ -4,7 +4,7 @@
 //
 // Play shows the panel and a second later (PlayInvoke) opens its drag game: the wand is
 // dragged onto the circle's stars one after the other, each lighting up, while the guide
-// hand shows the next drag whenever the child waits kHintInterval seconds. The drag game's
+// hand shows the next drag whenever the child waits (the drag game's own hint). Its
 // end calls DragFinish (once): the glow fades in, and every `duration` seconds the circle
 // turns faster (Step1 to Step3: speed1, speed2, speed3); Step4 clears the dark background
 // and sends the shrinking circle onto the bear (faZhenMoveTarget), where it fades out in a
@@ -30,7 +30,6 @@ public:
     float duration = 1.5f;
 
     static constexpr float kShowDelay = 1;
-    static constexpr float kHintInterval = 5;
     static constexpr float kFlight = 1;
     static constexpr float kFade = 0.5f;
     static constexpr float kFlightScale = 0.1f;
@@ -51,17 +50,12 @@ public:
     // The drag game is complete (DragFinish has run).
     bool Charged() const { return dragFinished_.Done(); }
 
-protected:
-    void Update() override;
-
 private:
     void SetSpeed(float speed, int stage);
 
     Once played_, opened_, dragFinished_, finished_;
-    bool dragging_ = false;
     bool arrived_ = false;
     int stage_ = 0;
-    float idle_ = 0;  // seconds without a press while the drag game runs
 };
 
 }  // namespace wl

@@ -85,44 +85,39 @@ TEST(RepeatedlyDragItemToChange, PlayOpensTheTargetsAndPulsesTheItemsUntilStoppe
     EXPECT_FALSE(game->IsAnimPlaying());
 }
 
-// Where the guide hand comes closest to over a second after ShowGuide.
-float NearestApproach(stage::testing::Harness& h, const Vec3& to) {
-    float nearest = 1e9f;
-    for (int i = 0; i < 60; ++i) {
-        h.Frames(1);
-        Guide* g = Guide::Instance();
-        if (g && g->hand && g->hand->GetGameObject()->ActiveInHierarchy())
-            nearest = std::min(nearest, (g->hand->Position() - to).Length());
-    }
-    return nearest;
-}
-
-TEST(RepeatedlyDragItemToChange, TheGuideShowsTheDragToTheFirstTargetStillOpenThenToTheFallback) {
+// The guide hand glides from the first item to the first target still open: at Play, again
+// after every idle spell, to the next target once one is closed, and no more after AnimStop.
+TEST(RepeatedlyDragItemToChange, GuideWhenIdleShowsTheDragToTheFirstOpenTargetUntilStopped) {
     stage::testing::Harness h;
     ASSERT_TRUE(h.LoadSceneJson(R"({"objects": [{"name": "Canvas", "rect": {"size": [1920, 1080]},
       "components": [{"type": "Canvas"}], "children": [
-        {"name": "Items", "rect": {"size": [10, 10]}, "children": [
-          {"name": "Cookie", "rect": {"pos": [600, -300], "size": [50, 50]}}]},
-        {"name": "Plates", "rect": {"size": [10, 10]}, "children": [
-          {"name": "Done", "rect": {"pos": [-600, 0], "size": [80, 80]},
-           "components": [{"type": "BoxCollider2D", "enabled": false}]},
-          {"name": "Open", "rect": {"pos": [-200, 300], "size": [80, 80]}, "components": [{"type": "BoxCollider2D"}]}]},
-        {"name": "Fallback", "rect": {"pos": [300, 300], "size": [10, 10]}},
-        {"name": "Game", "components": [{"type": "RepeatedlyDragItemToChange",
-          "DragItemParent": "Canvas/Items", "TargetParent": "Canvas/Plates"}]}]},
+        {"name": "Items", "rect": {"size": [10, 10]}, "children": [{"name": "Jar", "rect": {"pos": [500, -300], "size": [50, 50]}}]},
+        {"name": "Stars", "rect": {"size": [10, 10]}, "children": [
+          {"name": "S1", "rect": {"pos": [-300, 200], "size": [80, 80]}, "components": [{"type": "BoxCollider2D", "enabled": false}]},
+          {"name": "S2", "rect": {"pos": [0, 300], "size": [80, 80]}, "components": [{"type": "BoxCollider2D", "enabled": false}]}]},
+        {"name": "Game", "components": [{"type": "RepeatedlyDragItemToChange", "guideWhenIdle": true,
+          "DragItemParent": "Canvas/Items", "TargetParent": "Canvas/Stars"}]}]},
       {"template": "Templates/Guide"}]})"));
     h.Frames(2);
+    Guide* guide = Guide::Instance();
+    ASSERT_NE(guide, nullptr);
     auto* game = h.Find("Canvas/Game")->GetComponent<RepeatedlyDragItemToChange>();
-    Transform* fallback = h.Find("Canvas/Fallback")->GetTransform();
-    const Vec3 open = h.Find("Canvas/Plates/Open")->GetTransform()->Position();
-    const Vec3 done = h.Find("Canvas/Plates/Done")->GetTransform()->Position();
-    game->ShowGuide(fallback);
-    EXPECT_LT(NearestApproach(h, open), 0.5f) << "to the open plate";
-    game->ShowGuide(fallback);
-    EXPECT_GT(NearestApproach(h, done), 1.0f) << "never to the plate already done";
-    h.Find("Canvas/Plates/Open")->GetComponent<BoxCollider2D>()->SetEnabled(false);
-    game->ShowGuide(fallback);
-    EXPECT_LT(NearestApproach(h, fallback->Position()), 0.5f) << "every plate done: to the fallback";
+    auto shown = [&] { return guide->hand->GetGameObject()->ActiveSelf(); };
+    EXPECT_FALSE(shown());
+    game->Play();
+    EXPECT_TRUE(shown()) << "the first hint at once";
+    EXPECT_EQ(game->FirstOpenTarget(), h.Find("Canvas/Stars/S1")->GetTransform());
+    h.Seconds(3);
+    EXPECT_FALSE(shown()) << "a glide ends by itself";
+    h.Seconds(RepeatedlyDragItemToChange::kHintIdle - 2.9f);
+    EXPECT_TRUE(shown()) << "and comes again while the child waits";
+    h.Find("Canvas/Stars/S1")->GetComponent<BoxCollider2D>()->SetEnabled(false);
+    EXPECT_EQ(game->FirstOpenTarget(), h.Find("Canvas/Stars/S2")->GetTransform());
+    game->AnimStop();
+    h.Seconds(3);
+    EXPECT_FALSE(shown());
+    h.Seconds(2 * RepeatedlyDragItemToChange::kHintIdle);
+    EXPECT_FALSE(shown()) << "no hint once the game is stopped";
 }
 
 }  // namespace
