@@ -34,7 +34,8 @@ THINGS = {
 def thing(kind, pos):
     """A thing in the room: tapped once, it flies to its slot (or shakes)."""
     return obj(kind.capitalize(), list(pos), [ITEM_SIZE, ITEM_SIZE],
-               [img(f"{ART}/item_{kind}", True), {"type": "ObjectInfo", "name": kind}, {"type": "Lv7ClickItem"}])
+               [img(f"{ART}/item_{kind}", True), {"type": "ObjectInfo", "name": kind.capitalize()},
+                {"type": "Lv7ClickItem"}])
 
 
 def picture():
@@ -60,7 +61,7 @@ def bar():
 def templates():
     """The pictures of every kind, copied into the slots; never shown themselves."""
     return dict(obj("Templates", [0, 0], [10, 10], None, [
-        obj(k.capitalize(), [0, 0], [SLOT_SIZE - 20, SLOT_SIZE - 20], [img(f"{ART}/item_{k}"), {"type": "ObjectInfo", "name": k}])
+        obj(k.capitalize(), [0, 0], [SLOT_SIZE - 20, SLOT_SIZE - 20], [img(f"{ART}/item_{k}"), {"type": "ObjectInfo", "name": k.capitalize()}])
         for k in THINGS]), active=False)
 
 
