@@ -11,12 +11,12 @@
 
 namespace wl {
 
-STAGE_REGISTER(BlackTransitionBase) {}
+STAGE_REGISTER(BlackTransitionBase) {
+    t.Field("canvasOld", &BlackTransitionBase::canvasOld).Field("canvasNew", &BlackTransitionBase::canvasNew);
+}
 
 STAGE_REGISTER(BlackViewTransition) {
-    t.Field("canvasOld", &BlackViewTransition::canvasOld)
-        .Field("canvasNew", &BlackViewTransition::canvasNew)
-        .Field("beforeOpenMsg", &BlackViewTransition::beforeOpenMsg)
+    t.Field("beforeOpenMsg", &BlackViewTransition::beforeOpenMsg)
         .Field("afterOpenMsg", &BlackViewTransition::afterOpenMsg);
     t.Method("Play", static_cast<void (BlackViewTransition::*)()>(&BlackViewTransition::Play))
         .Method("Step2", &BlackViewTransition::Step2)
@@ -25,9 +25,7 @@ STAGE_REGISTER(BlackViewTransition) {
 }
 
 STAGE_REGISTER(BlackScreenTransition) {
-    t.Field("canvasOld", &BlackScreenTransition::canvasOld)
-        .Field("canvasNew", &BlackScreenTransition::canvasNew)
-        .Field("finishMessage", &BlackScreenTransition::finishMessage);
+    t.Field("finishMessage", &BlackScreenTransition::finishMessage);
     t.Method("Play", &BlackScreenTransition::Play)
         .Method("Step2", &BlackScreenTransition::Step2)
         .Method("Step3", &BlackScreenTransition::Step3);
@@ -57,25 +55,23 @@ stage::GameObject* BlackTransitionBase::MakeCover(stage::Transform* parent, floa
     return cover;
 }
 
-void BlackTransitionBase::SwitchOff(stage::Transform* screen) {
+namespace {
+void Switch(stage::Transform* screen, bool on) {
     if (!screen) return;
     stage::GameObject* go = screen->GetGameObject();
-    go->SetActive(false);
+    go->SetActive(on);
     auto* group = go->GetComponent<stage::CanvasGroup>();
     if (!group) group = go->AddComponent<stage::CanvasGroup>();
-    group->alpha = 0;
-    group->blocksRaycasts = false;
-    for (auto* p : go->GetComponentsInChildren<stage::ParticleSystem>(true)) p->Stop();
+    group->alpha = on ? 1.0f : 0.0f;
+    group->blocksRaycasts = on;
+    if (!on)
+        for (auto* p : go->GetComponentsInChildren<stage::ParticleSystem>(true)) p->Stop();
 }
+}  // namespace
 
-void BlackTransitionBase::SwitchOn(stage::Transform* screen) {
-    if (!screen) return;
-    stage::GameObject* go = screen->GetGameObject();
-    go->SetActive(true);
-    auto* group = go->GetComponent<stage::CanvasGroup>();
-    if (!group) group = go->AddComponent<stage::CanvasGroup>();
-    group->alpha = 1;
-    group->blocksRaycasts = true;
+void BlackTransitionBase::SwitchScreens() {
+    Switch(canvasOld.Get(), false);
+    Switch(canvasNew.Get(), true);
 }
 
 void BlackTransitionBase::OnDestroy() {
@@ -111,8 +107,7 @@ void BlackViewTransition::Play(std::function<void()> centerAction, std::function
 
 void BlackViewTransition::Step2() {
     beforeOpenMsg.SendMessage();
-    SwitchOff(canvasOld.Get());
-    SwitchOn(canvasNew.Get());
+    SwitchScreens();
 }
 
 void BlackViewTransition::AfterMsg() { afterOpenMsg.SendMessage(); }
@@ -148,8 +143,7 @@ void BlackScreenTransition::Play() {
 void BlackScreenTransition::Step2() {
     stage::GameObject* cover = CreateBlack(canvasNew.Get());
     if (cover) cover->GetComponent<stage::CanvasGroup>()->alpha = 1;
-    SwitchOff(canvasOld.Get());
-    SwitchOn(canvasNew.Get());
+    SwitchScreens();
     if (cover) MyUGUI::Fade(cover, 0.0f, kHalf);
     MyDelayInvoke::Run(kHalf, [this, cover = stage::Ref<stage::GameObject>(cover)] {
         // Clear now: it takes no more presses in the half second before it goes.

@@ -27,6 +27,13 @@ namespace wl {
 class BlackTransitionBase : public stage::Component {
     STAGE_COMPONENT(BlackTransitionBase, stage::Component)
 public:
+    // The screen switched off in the middle, and the one switched on (either may be unset).
+    stage::Ref<stage::Transform> canvasOld;
+    stage::Ref<stage::Transform> canvasNew;
+
+    // Seconds of the darkening, and of the clearing.
+    static constexpr float kHalf = 0.5f;
+
     // Covers of this transition still in the scene.
     int LiveCovers() const;
 
@@ -34,9 +41,9 @@ protected:
     // A full-screen opaque black cover as the last child of `parent`, at `alpha`, removed
     // after `life` seconds.
     stage::GameObject* MakeCover(stage::Transform* parent, float alpha, float life);
-    // Off: inactive, alpha 0, no pointer blocking, its particles stopped. On: the reverse.
-    static void SwitchOff(stage::Transform* screen);
-    static void SwitchOn(stage::Transform* screen);
+    // canvasOld off (inactive, alpha 0, no pointer blocking, its particles stopped), then
+    // canvasNew on (active, alpha 1, pointer blocking).
+    void SwitchScreens();
     void OnDestroy() override;
 
 private:
@@ -46,12 +53,8 @@ private:
 class BlackViewTransition : public BlackTransitionBase {
     STAGE_COMPONENT(BlackViewTransition, BlackTransitionBase)
 public:
-    stage::Ref<stage::Transform> canvasOld;
-    stage::Ref<stage::Transform> canvasNew;
     MyMessage beforeOpenMsg;
     MyMessage afterOpenMsg;
-
-    static constexpr float kHalf = 0.5f;
 
     void Play();
     // Play(), then `centerAction` at the switch and `finAction` at the end.
@@ -73,11 +76,7 @@ public:
 class BlackScreenTransition : public BlackTransitionBase {
     STAGE_COMPONENT(BlackScreenTransition, BlackTransitionBase)
 public:
-    stage::Ref<stage::Transform> canvasOld;
-    stage::Ref<stage::Transform> canvasNew;
     MyMessage finishMessage;
-
-    static constexpr float kHalf = 0.5f;
 
     void Play();
     // The switch under a second cover that clears; Step3 at the end.
