@@ -125,6 +125,8 @@ stage::GameObject* BlackViewTransition::CreateBlack(stage::Transform* parent) {
                                  ? parent->Parent()
                                  : parent;
     auto* canvas = from->GetGameObject()->GetComponentInParent<stage::Canvas>(true);
+    // A transition outside any canvas darkens the scene's first canvas.
+    if (!canvas) canvas = stage::FindObjectOfType<stage::Canvas>();
     return MakeCover(canvas ? canvas->GetTransform() : parent, 0.0f, 2 * kHalf);
 }
 

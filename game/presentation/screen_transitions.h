@@ -65,7 +65,8 @@ public:
     // Forgets both screens and empties both messages, for reuse.
     void Clear();
     // The cover under the canvas above `parent` (the canvas holding it when `parent` is a
-    // canvas itself, so the cover outlives the switch of that screen).
+    // canvas itself, so the cover outlives the switch of that screen; the scene's first canvas
+    // when `parent` is in none).
     stage::GameObject* CreateBlack(stage::Transform* parent);
 
     // The first one in the loaded scenes, else a new object "BlackView" with one.

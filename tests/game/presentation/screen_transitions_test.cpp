@@ -127,6 +127,20 @@ TEST_F(ScreenTransitionTest, WithNeitherScreenSetItStillDarkensClearsAndCallsBot
     EXPECT_EQ(banner.size(), 2u);
 }
 
+TEST_F(ScreenTransitionTest, ATransitionOutsideAnyCanvasStillDarkensTheScreen) {
+    auto* t = GameObject::Create("Transitions")->AddComponent<BlackViewTransition>();
+    t->Play();
+    h.Seconds(0.45f);
+    ASSERT_EQ(CoversAnywhere(), 1);
+    for (auto* img : FindObjectsOfType<Image>(true))
+        if (img->GetGameObject()->Name() == "blackGO")
+            EXPECT_EQ(img->GetTransform()->Parent(), Canvas()->GetTransform());
+    EXPECT_GT(CoverAlpha(), 0.8f);
+    h.Seconds(0.6f);
+    h.Frames(2);
+    EXPECT_EQ(CoversAnywhere(), 0);
+}
+
 TEST_F(ScreenTransitionTest, ASecondPlayDuringTheFirstRunsToItsEndAndLeavesNoBlack) {
     auto* t = Box("Transition")->AddComponent<BlackViewTransition>();
     t->afterOpenMsg = To("After");
