@@ -106,4 +106,17 @@ TEST_F(ExitGamesScenario, OfflineWithNothingKeptNoEntryShows) {
     EXPECT_EQ(server.TotalHits(), 0);
 }
 
+// The start screen's more-games button leads to the store only past the gate.
+TEST_F(ExitGamesScenario, TheStartScreensMoreGamesButtonAsksAGrownUpFirst) {
+    ASSERT_TRUE(h.LoadScene("Start"));
+    h.Seconds(1.5f);
+    ASSERT_TRUE(h.Tap("Canvas/Panel/group_music_fade/MoreButton"));
+    h.Seconds(0.5f);
+    EXPECT_NE(wl::ParentalGate::Current(), nullptr) << "the store opened without the gate";
+    h.Back();
+    h.Seconds(0.5f);
+    EXPECT_EQ(wl::ParentalGate::Current(), nullptr);
+    EXPECT_FALSE(h.GetEngine().QuitRequested());
+}
+
 }  // namespace
