@@ -1,9 +1,12 @@
 #include "fuzz/readers.h"
 
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "demo/register_types.h"
 #include "fuzz/png_input.h"
+#include "game/puzzle/puzzle_record.h"
 #include "game/register_types.h"
 #include "stage/audio/recipe_check.h"
 #include "stage/audio/synth.h"
@@ -94,6 +97,16 @@ void SoundRecipe(const Json& j) {
     }
 }
 
+// A stored composition (the settings store's text, not JSON as a whole): the pieces read
+// must write back to records that read as the same pieces.
+void PuzzleComposition(const std::string& text) {
+    std::vector<wl::PuzzleItemData> pieces, again;
+    wl::ReadPuzzleComposition(text, pieces, "input");
+    if (pieces.size() > wl::puzzle_limits::kPieces) std::abort();
+    int skipped = wl::ReadPuzzleComposition(wl::WritePuzzleComposition(pieces), again, "input");
+    if (skipped != 0 || again != pieces) std::abort();
+}
+
 }  // namespace
 
 const char* ReaderName(Reader reader) {
@@ -108,6 +121,8 @@ const char* ReaderName(Reader reader) {
             return "sound_recipe";
         case Reader::PngImage:
             return "png_image";
+        case Reader::PuzzleRecord:
+            return "puzzle_record";
     }
     return "?";
 }
@@ -117,6 +132,10 @@ int ReadInput(Reader reader, const uint8_t* data, size_t size) {
     int before = stage::Log::ErrorCount();
     if (reader == Reader::PngImage) {
         ReadPngInput(data, size);
+        return stage::Log::ErrorCount() - before;
+    }
+    if (reader == Reader::PuzzleRecord) {
+        PuzzleComposition(std::string(reinterpret_cast<const char*>(data), size));
         return stage::Log::ErrorCount() - before;
     }
     Json j;
@@ -138,6 +157,7 @@ int ReadInput(Reader reader, const uint8_t* data, size_t size) {
                 SoundRecipe(j);
                 break;
             case Reader::PngImage:
+            case Reader::PuzzleRecord:
                 break;
         }
     }
