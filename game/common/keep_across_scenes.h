@@ -1,4 +1,6 @@
 #pragma once
+// DontDestoryGO (sic): "don't destroy the game object" when the scene changes.
+//
 // Keeps its object alive across scene changes; at most one object per key lives in a run.
 #include <string>
 #include <vector>

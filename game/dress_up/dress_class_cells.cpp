@@ -140,8 +140,8 @@ void Class2GridAdapterItem::SetData(const DressDataItem& item, bool isSelected,
     SetData(item);
     if (selectedLightGO) selectedLightGO->SetActive(isSelected);
     auto* button = GetGameObject()->GetOrAddComponent<stage::Button>();
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(callback));
+    if (clickListener_) button->onClick.RemoveListener(clickListener_);
+    clickListener_ = button->onClick.AddListener(std::move(callback), this);
 }
 
 void Class2GridAdapterItem::BtnClick() {

@@ -77,8 +77,13 @@ public:
     stage::TemplateRef effectTemplate;
 
     void SetData(const DressDataItem& item);
+    // A recycled cell's click calls only the latest callback; other listeners of the
+    // button (its click feedback) stay.
     void SetData(const DressDataItem& item, bool isSelected, std::function<void()> callback);
     void BtnClick();
+
+private:
+    unsigned long long clickListener_ = 0;
 };
 
 // Fills the category cells of the grid view on the same object.

@@ -5,7 +5,7 @@
 
 #include "game/common/my_play_sound.h"
 #include "game/dress_up/dress_up_data_item.h"
-#include "game/dress_up/dress_up_system_create2.h"
+#include "game/dress_up/dress_up_screen.h"
 #include "game/interaction/image_change.h"
 #include "stage/core/game_object.h"
 

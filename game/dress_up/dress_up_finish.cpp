@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/dress_up/dress_up_system_create2.h"
+#include "game/dress_up/dress_up_screen.h"
 #include "game/presentation/ui_loop_anims.h"
 #include "game/presentation/view_item_display.h"
 #include "stage/core/log.h"

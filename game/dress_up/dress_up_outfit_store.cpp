@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "game/dress_up/dress_names.h"
-#include "game/dress_up/dress_up_system_create2.h"
+#include "game/dress_up/dress_up_screen.h"
 #include "game/presentation/ui_effects.h"
 #include "stage/core/engine.h"
 #include "stage/core/log.h"

@@ -4,7 +4,7 @@
 
 #include "game/dress_up/dress_names.h"
 #include "game/dress_up/dress_up_finish.h"
-#include "game/dress_up/dress_up_system_create2.h"
+#include "game/dress_up/dress_up_screen.h"
 #include "game/interaction/image_change.h"
 #include "game/interaction/item_select_effect_bg.h"
 #include "game/presentation/limit_exec.h"

@@ -1,4 +1,6 @@
 #pragma once
+// DaoYeTi ("dao ye ti": pour a liquid), DaoLiZi (pour grains), DaoGuTi (pour solids).
+//
 // What the fly-in tools pour when they receive the named message "Play": a liquid that
 // streams out of its container (DaoYeTi), a powder that falls as particles (DaoLiZi) and
 // solid pieces that fly from the container's mouth to a spot (DaoGuTi).

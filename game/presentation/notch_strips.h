@@ -1,4 +1,6 @@
 #pragma once
+// BangScreenView ("bang screen": a notch screen, the notch seen as a fringe of hair).
+//
 // Strips that only show on notch screens.
 //   BangScreenView  a strip under the notch (behind a banner, say): its root survives scene
 //                   changes and it recomputes on the banner event "UpdateHeight".

@@ -45,8 +45,7 @@ void ProgressBar::Start() {
 }
 
 void ProgressBar::CollectParticles() {
-    if (collected_) return;
-    collected_ = true;
+    if (!collected_.First()) return;
     if (!particleSystems.empty()) return;
     for (stage::ParticleSystem* p :
          GetGameObject()->GetComponentsInChildren<stage::ParticleSystem>(true))

@@ -7,6 +7,7 @@
 // switches every particle system below it with the display.
 #include <vector>
 
+#include "game/common/once.h"
 #include "stage/core/component.h"
 #include "stage/core/event_list.h"
 #include "stage/core/transform.h"
@@ -57,7 +58,7 @@ protected:
 
 private:
     void CollectParticles();
-    bool collected_ = false;
+    Once collected_;
     // Counts timed shows and hides; a timed show's hide runs only while it is the latest.
     int timedShow_ = 0;
     static inline stage::Ref<ProgressBar> instance_;

@@ -1,4 +1,6 @@
 #pragma once
+// MyUGUI ("my UI helpers"): one-call UI effects.
+//
 // One-call UI effects: fades of canvas groups with or without pointer blocking, moves by an
 // offset, punch and spring, scale-and-fade, incremental rotations, pointing at a target,
 // full-screen stretching, sorting on top and aspect-correct sizing from a sprite.

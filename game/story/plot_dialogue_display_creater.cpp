@@ -71,8 +71,7 @@ void PlotDialogueDisplayCreater::Start() {
 
 // Runs after the children woke, so their displays do not hide the backgrounds again.
 void PlotDialogueDisplayCreater::Prepare() {
-    if (prepared_) return;
-    prepared_ = true;
+    if (!prepared_.First()) return;
     for (const auto& bg : bgs) {
         if (!bg) continue;
         if (bgDisplay)

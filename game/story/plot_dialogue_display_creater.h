@@ -12,6 +12,7 @@
 #include <limits>
 #include <vector>
 
+#include "game/common/once.h"
 #include "game/presentation/my_message.h"
 #include "stage/core/component.h"
 #include "stage/core/game_object.h"
@@ -66,7 +67,7 @@ private:
     void BindNextBtn();
     static ViewItemDisplay* DisplayOf(stage::GameObject* go);
     ViewItemDisplay* NextBtnDisplay() const;
-    bool prepared_ = false;
+    Once prepared_;
     bool ending_ = false;  // Stop ran since the last Play
 };
 

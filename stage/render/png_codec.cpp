@@ -122,7 +122,9 @@ bool EncodePng(const RasterImage& image, std::vector<uint8_t>& out, int level) {
     if (!ok) return false;
     const size_t packed = idat.size();
 
+    // Signature, then four chunks of 12 bytes each around their data.
     out.clear();
+    out.reserve(8 + 4 * 12 + 13 + strips.size() + packed);
     const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     out.insert(out.end(), signature, signature + 8);
     uint8_t ihdr[13];

@@ -42,7 +42,8 @@ Outcome Execute(const std::string& args, const std::string& env = {}) {
 }
 
 fs::path Fresh(const std::string& name) {
-    fs::path dir = fs::path(::testing::TempDir()) / name;
+    // Per process: suites of other checkouts may run at the same time on the same machine.
+    fs::path dir = fs::path(::testing::TempDir()) / (name + "_" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;

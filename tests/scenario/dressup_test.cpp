@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "game/dress_up/dress_up_system_create2.h"
+#include "game/dress_up/dress_up_screen.h"
 #include "game/interaction/image_change.h"
 #include "game/presentation/view_item_display.h"
 #include "stage/core/engine.h"

@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "stage/core/memory_settings_store.h"
 #include "stage/core/scene.h"
@@ -32,6 +35,12 @@ uint64_t Hash(const std::vector<uint8_t>& bytes) {
     uint64_t h = 1469598103934665603ull;
     for (uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
     return h;
+}
+
+// A file of this test program's own in the temporary folder: suites of other checkouts may
+// run at the same time on the same machine.
+std::string TempFile(const std::string& name) {
+    return ::testing::TempDir() + std::to_string(getpid()) + "_" + name;
 }
 
 std::string ReadAll(const std::string& path) {
@@ -86,7 +95,7 @@ class RecordedRunTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RecordedRunTest, TheReplayOfARecordingShowsAndStoresWhatTheRunDid) {
     const std::string name = GetParam();
-    const std::string file = ::testing::TempDir() + "recorded_" + name + ".json";
+    const std::string file = TempFile("recorded_" + name + ".json");
     RunLog played = Play(Loaded(name), file);
     ASSERT_TRUE(played.passed) << played.failure;
 
@@ -106,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, RecordedRunTest, ::testing::Values("chapter2",
                          [](const auto& info) { return std::string(info.param); });
 
 TEST(RecordedRunCutShort, ARecordingLeftByAKillReplaysTheRunUpToThere) {
-    const std::string file = ::testing::TempDir() + "recorded_cut.json";
+    const std::string file = TempFile("recorded_cut.json");
     const std::string left = file + ".left.json";
     constexpr int kKilledAt = 1500;  // frames: in the chapter, in the middle of treatments
     RunLog played = Play(Loaded("chapter2"), file, [&](int frame) {

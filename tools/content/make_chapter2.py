@@ -8,7 +8,7 @@ pictures, the gem, the kitten walking off), the progress bar, the guide hand and
 panel. Every treatment is assembled from sequences, drag and trigger steps in scene data;
 the chapter components (game/chapters/chapter2) receive their ends by name.
 """
-from scene_kit import (PULSE, back_button, canvas, dialogue, drag_tool, held, hidden, hint, img, lines, msg,
+from scene_kit import (PULSE, back_button, canvas, click_feedback, dialogue, drag_tool, held, hidden, hint, img, lines, msg,
                        obj, particles, run, scene_logic, sequence, step, text_table, write_scene)
 
 OUT = "content/scenes/Level2.scene.json"
@@ -318,7 +318,7 @@ def shoe_screen():
 def finish_button():
     return obj("FinishBtn", [470, -400], [190, 190],
                [img("common/button_round", True), {"type": "ViewItemDisplay", "displayAnimType": "Scale"},
-                {"type": "UILongTimeReminder"}],
+                {"type": "UILongTimeReminder"}, click_feedback("", particle="")],
                [obj("Check", [0, 0], [120, 120], [img("common/check")])])
 
 

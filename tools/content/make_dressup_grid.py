@@ -8,7 +8,7 @@ from pathlib import Path
 
 import dressup_art as art
 from make_dressup_scene import image, rect
-from scene_kit import canvas, delayed_start, msg, run, scene_text, write
+from scene_kit import canvas, click_feedback, delayed_start, msg, run, scene_text, write
 
 ART = Path("content/art/dressup")
 RES = Path("content/resources")
@@ -87,14 +87,15 @@ def write_templates():
                  [image("round_button", preserveAspect=True),
                   {"type": "Button", "onClick": [{"target": "List1Grid/Viewport/Content/Cell",
                                                   "component": "Class1GridAdapterItem", "method": "BtnClick"}]},
-                  {"type": "Class1GridAdapterItem"}],
+                  {"type": "Class1GridAdapterItem"}, click_feedback("", particle="")],
                  [{"name": "slot", "rect": rect((0, 4), (80, 80))}])
     list2 = grid("List2Grid", (380, 940), "panel_grid", "Cell", CELL2, 2,
                  [{"type": "BasicGridAdapter"},
                   {"type": "DressClass2Manager", "btnTemplate": "Template/Button/Class2Btn",
                    "gridAdapter": {"object": "List2Grid", "component": "BasicGridAdapter"}}],
                  [image("grid_cell"), {"type": "Button"},
-                  {"type": "Class2GridAdapterItem", "selectedLightGO": "List2Grid/Viewport/Content/Cell/Light"}],
+                  {"type": "Class2GridAdapterItem", "selectedLightGO": "List2Grid/Viewport/Content/Cell/Light"},
+                  click_feedback("", particle="")],
                  [{"name": "slot", "rect": rect((0, 4), (130, 104))},
                   {"name": "Light", "active": False, "rect": {"stretch": True},
                    "components": [image("grid_cell_light", raycastTarget=False)]}])
@@ -105,14 +106,16 @@ def write_templates():
     write(RES / "Template/Button/Class1Btn.json", template("Class1Btn", {
         "rect": rect((0, 0), (110, 110)),
         "components": [image("round_button"), {"type": "Button"},
-                       {"type": "Class1Btn", "iconImg": {"object": "Class1Btn/Icon", "component": "Image"}}],
+                       {"type": "Class1Btn", "iconImg": {"object": "Class1Btn/Icon", "component": "Image"}},
+                       click_feedback("", particle="")],
         "children": [{"name": "Icon", "rect": rect((0, 4), (76, 76)),
                       "components": [image("cat_hair", raycastTarget=False, preserveAspect=True)]}]},
         "A category button"))
     write(RES / "Template/Button/Class2Btn.json", template("Class2Btn", {
         "rect": rect((0, 0), CELL2),
         "components": [image("grid_cell"), {"type": "Button"},
-                       {"type": "Class2Btn", "iconImg": {"object": "Class2Btn/Icon", "component": "Image"}}],
+                       {"type": "Class2Btn", "iconImg": {"object": "Class2Btn/Icon", "component": "Image"}},
+                       click_feedback("", particle="")],
         "children": [{"name": "Icon", "rect": rect((0, 4), (130, 104)),
                       "components": [image("icon_clear", raycastTarget=False, preserveAspect=True)]}]},
         "An item button"))
@@ -184,7 +187,7 @@ def scene():
                             {"target": SCREEN + "/Categories", "component": "ViewItemDisplay", "method": "Hide"},
                             {"target": SCREEN + "/Items", "component": "DressClass2Manager", "method": "Hide"},
                             {"target": MODEL, "component": "ModelScaleController", "method": "ToNormal"}]},
-                        {"type": "ViewItemDisplay"}],
+                        {"type": "ViewItemDisplay"}, click_feedback()],
          "children": [{"name": "Check", "rect": rect((0, 6), (110, 110)),
                        "components": [{"type": "Image", "sprite": "common/check", "raycastTarget": False}]}]},
     ]

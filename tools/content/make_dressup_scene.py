@@ -11,7 +11,7 @@ import json
 from pathlib import Path
 
 import dressup_art as art
-from scene_kit import canvas, delayed_start, msg, particles, run, scene_text, write
+from scene_kit import canvas, click_feedback, delayed_start, msg, particles, run, scene_text, write
 
 ART = Path("content/art/dressup")
 SCREEN = "Canvas/DressUp"
@@ -162,13 +162,14 @@ def model(root, screen, display_only):
     return children, entities, groups
 
 
-def category_panel():
+def category_panel(screen=SCREEN):
     buttons = []
     for i, (kind, short, _) in enumerate(KINDS):
         buttons.append({"name": f"Cat_{kind}", "rect": rect((0, 413 - i * 118), (106, 106)),
                         "components": [image("round_button"), {"type": "Button"},
                                        {"type": "DressUpDataItem", "dressUpLayer": "Class1", "typeName": kind},
-                                       {"type": "DressUpClass1BtnClick", "modelManager": SCREEN}],
+                                       {"type": "DressUpClass1BtnClick", "modelManager": screen},
+                                       click_feedback("click_btn")],
                         "children": [{"name": "Icon", "rect": rect((0, 4), (76, 76)),
                                       "components": [image(f"cat_{short}", raycastTarget=False,
                                                            preserveAspect=True)]}]})
@@ -177,25 +178,26 @@ def category_panel():
             "children": buttons}
 
 
-def item_list():
+def item_list(screen=SCREEN):
     buttons, paths = [], []
     for kind, short, count in KINDS:
         names = ["Clear"] + [f"{kind}_{i}" for i in range(count)]
         for item in names:
             icon = "icon_clear" if item == "Clear" else f"icon_{short}_{item.rsplit('_', 1)[1]}"
             name = f"Item_{kind}_{item.rsplit('_', 1)[-1]}"
-            paths.append(f"{SCREEN}/ItemList/Viewport/Content/{name}")
+            paths.append(f"{screen}/ItemList/Viewport/Content/{name}")
             buttons.append({"name": name, "active": False, "rect": rect((0, 0), (300, 190)),
                             "components": [image("card"), {"type": "Button"},
                                            {"type": "DressUpDataItem", "dressUpLayer": "Class2",
                                             "typeName": kind, "itemName": item},
-                                           {"type": "DressUpClass2BtnClick", "modelManager": SCREEN}],
+                                           {"type": "DressUpClass2BtnClick", "modelManager": screen},
+                                           click_feedback("", particle="")],
                             "children": [{"name": "Icon", "rect": rect((0, 4), (230, 150)),
                                           "components": [image(icon, raycastTarget=False, preserveAspect=True)]}]})
     view = {"name": "ItemList", "rect": rect((575, 0), (360, 940)),
             "components": [image("panel_list"),
-                           {"type": "ScrollRect", "content": f"{SCREEN}/ItemList/Viewport/Content",
-                            "viewport": f"{SCREEN}/ItemList/Viewport", "horizontal": False},
+                           {"type": "ScrollRect", "content": f"{screen}/ItemList/Viewport/Content",
+                            "viewport": f"{screen}/ItemList/Viewport", "horizontal": False},
                            {"type": "SampleScrollView2", "stackSpacing": 6},
                            {"type": "ViewItemDisplay", "displayAnimType": "Fade"}],
             "children": [{"name": "Viewport", "rect": rect((0, 0), (340, 900)),
@@ -207,10 +209,15 @@ def item_list():
     return view, paths
 
 
-def scene():
+def dress_up_screen(screen=SCREEN, fin_event=None, fin_msg=None):
+    """The dress-up screen's object (named after the last part of `screen`, a scene path): the
+    model, the wall mirror, the brush, the item list, the categories and the finish button.
+    `fin_event` and `fin_msg` are what its finish calls."""
+    MODEL = screen + "/Stage/Model"
+    SCREEN = screen
     stage_children, entities, groups = model(MODEL, SCREEN, False)
     mirror_children, mirror_entities, mirror_groups = model(SCREEN + "/Mirror/Frame/Model", SCREEN + "/Mirror", True)
-    items, item_paths = item_list()
+    items, item_paths = item_list(screen)
     screen_components = [
         {"type": "DressUpSystemCreate2",
          "Class1View": {"object": SCREEN + "/Class1Panel", "component": "ViewItemDisplay"},
@@ -225,7 +232,7 @@ def scene():
                          for k, i in DEFAULT.items()],
          "DefTypeList": [f"{MODEL}/Entity_裙子"],
          "finishBtn": SCREEN + "/FinishBtn",
-         "finEvent": [{"target": "Canvas/Done", "component": "ViewItemDisplay", "method": "Show"}],
+         "finEvent": fin_event or [],
          "autoLoad": True,
          "dragItemParent": SCREEN + "/Tools",
          "dragImageChangeTypes": [SCREEN + "/Tools/Marker_" + DRAG_KIND],
@@ -259,10 +266,10 @@ def scene():
              # Drawn in the colour of the chosen shadow (the first one to begin with).
              {"name": "Tip", "rect": rect((tip_x + tip_w / 2 - 50, 130 - (tip_y + tip_h / 2)), (tip_w, tip_h)),
               "components": [image("brush_tip", raycastTarget=False, color=art.EYESHADOWS[0])]}]}]}
-    canvas_children = [
-        {"name": "Background", "rect": {"stretch": True},
-         "components": [image("room_bg", raycastTarget=False)]},
-        {"name": "DressUp", "rect": {"stretch": True}, "components": screen_components, "children": [
+    if fin_msg:
+        screen_components[0]["finMsg"] = fin_msg
+    return {"name": screen.rsplit("/", 1)[-1], "rect": {"stretch": True}, "components": screen_components,
+            "children": [
             {"name": "TapArea", "rect": {"stretch": True},
              "components": [{"type": "Image", "color": "#ffffff00"}, {"type": "ViewItemDisplay", "displayAnimType": "FadeFast"}]},
             mirror,
@@ -274,17 +281,25 @@ def scene():
                  "children": stage_children}]},
             tools,
             items,
-            category_panel(),
+            category_panel(screen),
             {"name": "ShowCategories", "rect": rect((860, 380), (120, 120)),
-             "components": [image("round_button"), {"type": "Button"}, {"type": "ViewItemDisplay"}],
+             "components": [image("round_button"), {"type": "Button"}, {"type": "ViewItemDisplay"},
+                            click_feedback("click_btn")],
              "children": [{"name": "Icon", "rect": rect((0, 4), (84, 84)),
                            "components": [image("hanger", raycastTarget=False)]}]},
             {"name": "FinishBtn", "rect": rect((-780, -400), (200, 200)),
              "components": [{"type": "Image", "sprite": "ui/button_mint"}, {"type": "Button"},
-                            {"type": "ViewItemDisplay"}],
+                            {"type": "ViewItemDisplay"}, click_feedback("")],
              "children": [{"name": "Check", "rect": rect((0, 6), (110, 110)),
                            "components": [{"type": "Image", "sprite": "common/check", "raycastTarget": False}]}]},
-        ]},
+            ]}
+
+
+def scene():
+    canvas_children = [
+        {"name": "Background", "rect": {"stretch": True},
+         "components": [image("room_bg", raycastTarget=False)]},
+        dress_up_screen(SCREEN, [{"target": "Canvas/Done", "component": "ViewItemDisplay", "method": "Show"}]),
         {"name": "Done", "rect": rect((-290, 420), (360, 140)),
          "components": [{"type": "ViewItemDisplay"}],
          "children": [{"name": "Heart", "rect": rect((0, 0), (120, 120)),

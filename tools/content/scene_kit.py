@@ -3,8 +3,9 @@
 Objects and their parts (`obj`, `img`, `hidden`, `step`, `sequence`), messages (`msg`),
 the drag and hand-game steps of the interaction layer (`drag_tool`, `hint`, `held`,
 `PULSE`), dialogues (`dialogue`, with lines from a chapter's text table: `text_table`,
-`lines`), texts in the app language (`localized_text`) and the parts every chapter scene repeats (`canvas`, `back_button`, `particles`,
-`scene_logic`, `delayed_start`).
+`lines`), texts in the app language (`localized_text`), click feedback for buttons
+(`click_feedback`) and the parts every chapter scene repeats (`canvas`, `back_button`,
+`particles`, `scene_logic`, `delayed_start`).
 
 Output: a generator's `main` runs through `run(main)`, which reads `--out DIR` from the
 command line (default: the repository), and writes only with `write` or `write_scene`,
@@ -143,6 +144,26 @@ def held(o):
     return o
 
 
+# ---- Buttons --------------------------------------------------------------------------
+
+def click_feedback(sound="ok", particle="SmallSuccess", scale=True, lock=0):
+    """The feedback of a button a child presses (MyButtonClickAnim): a scale punch, `sound` and
+    `particle` at the button, at most once every half second; `lock` seconds without presses
+    after each. Pass sound="" where the button's own handler already sounds, particle="" where
+    it already bursts or the scene has no particle manager, scale=False where something else
+    scales the button."""
+    c = {"type": "MyButtonClickAnim"}
+    if sound != "ok":
+        c["clickSoundName"] = sound
+    if particle != "SmallSuccess":
+        c["particleName"] = particle
+    if not scale:
+        c["useScale"] = False
+    if lock:
+        c["disableTime"] = lock
+    return c
+
+
 # ---- Words ----------------------------------------------------------------------------
 
 def text_table(chapter, folder=None):
@@ -193,13 +214,14 @@ def localized_text(zh, en, zh_size=None, en_size=None):
 
 
 def dialogue(lines, name=None, fin=None, shade=None, people_stay=False, bubble=None, keep_stage=False,
-             stage_of=None):
+             stage_of=None, heroine=True):
     """An instance of Templates/Dialogue with these lines. `fin` is sent when it ends; `shade`
     (when given) says whether its shade shows from the start; `people_stay` keeps the two on
     stage after it. `bubble` = (pos, size) places every bubble beside what the lines talk
     about (the texts keep the template's share of the width). `keep_stage` leaves the two and
     the shade on for the next dialogue, which names that one in `stage_of` and so takes them
-    over without bringing them in again."""
+    over without bringing them in again. `heroine=False` leaves the heroine out (the cat comes in
+    alone), for a dialogue over a scene that already shows her."""
     overrides = {}
     for k, (zh, en) in enumerate(lines):
         overrides[f"Panel/Txt{k}/Line"] = {"components": [localized_text(zh, en)]}
@@ -212,6 +234,9 @@ def dialogue(lines, name=None, fin=None, shade=None, people_stay=False, bubble=N
         panel["peopleStay"] = True
     if keep_stage:
         panel["keepStage"] = True
+    if not heroine:
+        overrides["Panel/Char_Heroine"] = {"active": False}
+        panel["characters"] = [f"{name or 'Dialogue'}/Panel/Char_Cat"]
     if stage_of:
         panel["characters"] = [f"{stage_of}/Panel/Char_Heroine", f"{stage_of}/Panel/Char_Cat"]
         panel["bgs"] = [f"{stage_of}/Panel/BG"]
@@ -241,7 +266,7 @@ def back_button(method="ToMap"):
                [img("common/back", True),
                 {"type": "Button", "onClick": [{"target": "SceneLogic", "component": "SceneChangeCtrl",
                                                 "method": method}]},
-                {"type": "MyButtonSound"}], anchorMin=[0, 1], anchorMax=[0, 1])
+                click_feedback("click_btn", particle="")], anchorMin=[0, 1], anchorMax=[0, 1])
 
 
 def particles():

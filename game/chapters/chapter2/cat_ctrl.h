@@ -1,4 +1,6 @@
 #pragma once
+// CatCtrl: the cat (its pinyin fields are in the glossary of chapter_manager.h).
+//
 // The injured cat of the cat doctor chapter: its wounds, dirty eye, sad and smiling faces,
 // the stitches, the shoes it can wear, the shoe drop zone and the shoe screen's finish
 // button.

@@ -94,8 +94,7 @@ void Lv2GameManager::CheckStep1() {
 
 // A treatment that reports twice must not bring the shoe screen twice.
 void Lv2GameManager::Step1Finish() {
-    if (step1Count_ > 0) return;
-    ++step1Count_;
+    if (!step1_.First()) return;
     stage::Log::Info("Lv2: treatments done");
     if (catCtrl) catCtrl->ShowSmile();
     if (uiView) uiView->Hide();
@@ -108,8 +107,7 @@ void Lv2GameManager::ShowShoes() {
 
 // The finish button pressed twice plays the closing story once.
 void Lv2GameManager::Step2Finish() {
-    if (step2Count_ > 0) return;
-    ++step2Count_;
+    if (!step2_.First()) return;
     stage::Log::Info("Lv2: shoes done");
     if (plotEndScale) plotEndScale->ToZoom();
     if (xieZiView) xieZiView->Hide();

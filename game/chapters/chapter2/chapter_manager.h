@@ -1,4 +1,6 @@
 #pragma once
+// Lv2GameManager: the manager of chapter 2 (scene "Level2"), the cat doctor chapter.
+//
 // The cat doctor chapter. Four treatments on one screen, in any order: the scissors
 // (JianDaoFinish), the plasters (ChuangKeTieGameOver), needle and thread
 // (ZhenXianGameOver) and the eye drops (YanYaoShuiGameOver). The tweezers and the medicine
@@ -8,6 +10,18 @@
 //
 // Scene data binds the treatments' ends to these operations (named messages or event
 // lists); content/scenes/Level2.scene.json (tools/content/make_chapter2.py) shows all of them.
+//
+// Glossary (pinyin in class, field and method names, which scene data uses as they are):
+//   jian dao      scissors              nie zi        tweezers
+//   yao, yao shui medicine              chuang ke tie plaster (isChunagKeTie: sic), tie
+//   zhen xian     needle and thread     xian          thread, a stitch
+//   feng he       stitching             shang kou     wound
+//   yan yao shui  eye drops             zha yan       blink
+//   yan, yan pi   eye, eyelid           lian          face (yanDead, lianDead: the sad ones)
+//   xie zi        shoes                 bao shi       gem
+//   md0..md2      the closing story's three pictures
+// Sound groups: "剪子" scissors, "创可贴" plaster, "换装" a change of clothes.
+#include "game/common/once.h"
 #include "game/common/singleton.h"
 #include "stage/core/transform.h"
 
@@ -57,8 +71,8 @@ public:
 
     bool AllTreated() const;
     // How often the treatment screen and the shoe screen have been finished (at most once).
-    int Step1Count() const { return step1Count_; }
-    int Step2Count() const { return step2Count_; }
+    int Step1Count() const { return step1_.Done() ? 1 : 0; }
+    int Step2Count() const { return step2_.Done() ? 1 : 0; }
 
 protected:
     void Awake() override;
@@ -66,8 +80,8 @@ protected:
 private:
     void CheckStep1();
 
-    int step1Count_ = 0;
-    int step2Count_ = 0;
+    Once step1_;
+    Once step2_;
 };
 
 }  // namespace wl

@@ -117,7 +117,7 @@ void Lv2PlotDisplay::ShowFeedHint() {
 }
 
 void Lv2PlotDisplay::Update() {
-    if (!feeding_ || dragEnded_) return;
+    if (!feeding_ || dragEnded_.Done()) return;
     idle_ = stage::EventSystem::IsAnyPointerDown() ? 0 : idle_ + stage::Time::DeltaTime();
     if (idle_ < kFeedHintInterval) return;
     idle_ = 0;
@@ -126,8 +126,7 @@ void Lv2PlotDisplay::Update() {
 
 // The pictures come once, however often the game reports its end.
 void Lv2PlotDisplay::DragEnd() {
-    if (dragEnded_) return;
-    dragEnded_ = true;
+    if (!dragEnded_.First()) return;
     if (Guide* guide = Guide::Instance()) guide->End();
     float delay = 1;
     for (const auto* md : {&md0, &md1, &md2}) {

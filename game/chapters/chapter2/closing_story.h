@@ -1,4 +1,6 @@
 #pragma once
+// Lv2PlotDisplay: chapter 2's story display ("plot": story), of the closing story.
+//
 // The closing story of the cat doctor chapter: a dialogue, the feeding game growing in, a
 // second dialogue, the game itself (its end calls DragEnd), three pictures, a third
 // dialogue, the gem flying off while the cat hops away (the pictures and the game clear the
@@ -7,6 +9,7 @@
 // kFeedHintInterval seconds without a press.
 // The dialogues' finish messages come back to this object by name ("Plot1End",
 // "DragStart", "Plot3End").
+#include "game/common/once.h"
 #include "stage/core/transform.h"
 
 namespace wl {
@@ -51,7 +54,7 @@ private:
 
     void ShowFeedHint();
 
-    bool dragEnded_ = false;
+    Once dragEnded_;
     bool feeding_ = false;
     float idle_ = 0;  // seconds without a press while the game runs
 };

@@ -10,16 +10,11 @@ STAGE_REGISTER(NieZiCtrl) {
     t.Field("n0", &NieZiCtrl::n0).Field("n1", &NieZiCtrl::n1).Field("time", &NieZiCtrl::time);
     t.Method("AnimPlay", &NieZiCtrl::AnimPlay).Method("AnimStop", &NieZiCtrl::AnimStop);
 }
-STAGE_REGISTER(TieItemCtrl) {
-    t.Method("AnimPlay", &TieItemCtrl::AnimPlay);
-}
+STAGE_REGISTER(TieItemCtrl) {}
 STAGE_REGISTER(XianCtrl) {
     t.Field("displayItem", &XianCtrl::displayItem).Field("hideItem", &XianCtrl::hideItem);
-    t.Method("AnimPlay", &XianCtrl::AnimPlay);
 }
-STAGE_REGISTER(YaoItemCtrl) {
-    t.Method("AnimPlay", &YaoItemCtrl::AnimPlay);
-}
+STAGE_REGISTER(YaoItemCtrl) {}
 STAGE_REGISTER(YaoDragCtrl) {
     t.Field("image", &YaoDragCtrl::image)
         .Field("startPos", &YaoDragCtrl::startPos)
@@ -29,7 +24,6 @@ STAGE_REGISTER(YaoDragCtrl) {
 }
 
 namespace {
-constexpr float kFadeTime = 0.5f;
 constexpr float kDabTime = 0.3f;
 constexpr float kHoldTime = 0.3f;
 constexpr float kBackTime = 0.2f;
@@ -38,14 +32,12 @@ constexpr float kBackTime = 0.2f;
 // ---- NieZiCtrl ----
 
 void NieZiCtrl::TurnTo(float angle) {
-    tweener1.Kill();
-    tweener2.Kill();
-    if (n1) tweener1 = stage::Tweens::LocalRotate(n1.Get(), {0, 0, angle}, time);
-    if (n0) tweener2 = stage::Tweens::LocalRotate(n0.Get(), {0, 0, -angle}, time);
+    turns_.Kill();
+    turns_ = TwoArmPinch::Turn(n0.Get(), n1.Get(), angle, time);
 }
 
 void NieZiCtrl::AnimPlay() {
-    TurnTo(5);
+    TurnTo(kPinchAngle);
 }
 
 void NieZiCtrl::AnimStop() {
@@ -56,17 +48,13 @@ void NieZiCtrl::AnimStop() {
 
 void TieItemCtrl::AnimPlay() {
     MyPlaySound::Play("创可贴");
-    MyUGUI::Fade(GetGameObject(), 1.0f, kFadeTime);
+    FadeInSelf::AnimPlay();
 }
 
 void XianCtrl::AnimPlay() {
-    MyUGUI::Fade(GetGameObject(), 1.0f, kFadeTime);
-    if (displayItem) MyUGUI::Fade(displayItem.Get(), 1.0f, kFadeTime);
-    if (hideItem) MyUGUI::Fade(hideItem.Get(), 0.0f, kFadeTime);
-}
-
-void YaoItemCtrl::AnimPlay() {
-    MyUGUI::Fade(GetGameObject(), 1.0f, kFadeTime);
+    FadeInSelf::AnimPlay();
+    if (displayItem) MyUGUI::Fade(displayItem.Get(), 1.0f, fadeTime);
+    if (hideItem) MyUGUI::Fade(hideItem.Get(), 0.0f, fadeTime);
 }
 
 // ---- YaoDragCtrl ----

@@ -1,4 +1,6 @@
 #pragma once
+// ZhaYanCtrl ("zha yan": blink) and YanYaoShuiAnim ("yan yao shui": eye drops).
+//
 // The cat's eyes: blinking (ZhaYanCtrl) and the eye-drop bottle (YanYaoShuiAnim).
 //
 // ZhaYanCtrl closes the eyelid (a vertically filled image, origin at the top) by filling it

@@ -30,8 +30,7 @@ void FengHeGameCtrl::Play() {
 
 // Sewn once: a second finish leaves the cat and the manager alone.
 void FengHeGameCtrl::Finish() {
-    if (finished_) return;
-    finished_ = true;
+    if (!finished_.First()) return;
     if (auto* view = GetGameObject()->GetComponent<ViewDisplay>()) view->Hide();
     if (catCtrl) catCtrl->ShowXian();
     Lv2GameManager::Instance()->ZhenXianGameOver();

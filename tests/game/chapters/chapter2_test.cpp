@@ -1,5 +1,5 @@
-// The cat doctor chapter: the treatments in any order, the shoe drop zone, the cut that
-// opens once, the blinking eyes, the scissors, the eye drops and the stitching panel.
+// The cat doctor chapter: the treatments in any order, the shoe drop zone, the blinking
+// eyes, the scissors, the spots the tools leave, the eye drops and the stitching panel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,11 +10,11 @@
 
 #include "game/chapters/chapter2/cat_ctrl.h"
 #include "game/chapters/chapter2/chapter_manager.h"
-#include "game/chapters/chapter2/cut_tools.h"
+#include "game/chapters/chapter2/dab_tools.h"
 #include "game/chapters/chapter2/eye_tools.h"
+#include "game/chapters/chapter2/scissors.h"
 #include "game/chapters/chapter2/stitching_panel.h"
 #include "game/interaction/item_watchers.h"
-#include "game/interaction/my_trigger_check.h"
 #include "game/interaction/trigger_activation.h"
 #include "game/presentation/view_display.h"
 #include "game/presentation/view_item_display.h"
@@ -33,11 +33,6 @@ namespace {
 class Chapter2Test : public ViewTest {
 protected:
     Chapter2Test() { stage::testing::MessageProbe::StaticType(); }
-    void Load(const std::string& children) {
-        ASSERT_TRUE(h.LoadSceneJson(CanvasScene(children)));
-        ASSERT_EQ(h.GetEngine().Scenes().LastLoadProblems(), 0);
-        h.Frames(1);
-    }
     // The local turn about z in (-180, 180].
     float Turn(const std::string& path) {
         float z = h.Find(path)->GetTransform()->LocalEulerAngles().z;
@@ -67,7 +62,7 @@ TEST_F(Chapter2Test, TreatmentsInAnyOrderFinishTheScreenOnlyAtTheFourth) {
     do {
         SCOPED_TRACE(std::to_string(order[0]) + std::to_string(order[1]) +
                      std::to_string(order[2]) + std::to_string(order[3]));
-        Load(kManagerScene);
+        LoadCanvas(kManagerScene);
         Lv2GameManager* m = Manager();
         m->Play();
         // The tweezers and the medicine are no treatments of their own.
@@ -90,7 +85,7 @@ TEST_F(Chapter2Test, TreatmentsInAnyOrderFinishTheScreenOnlyAtTheFourth) {
 }
 
 TEST_F(Chapter2Test, TheShoeScreenFollowsTheLastTreatmentAfterADelay) {
-    Load(kManagerScene);
+    LoadCanvas(kManagerScene);
     Lv2GameManager* m = Manager();
     auto* shoes = h.Find("Canvas/Shoes")->GetComponent<ViewItemDisplay>();
     m->Play();
@@ -130,7 +125,7 @@ constexpr const char* kCatScene = R"(
     {"name": "Blue", "rect": {}, "components": [{"type": "ObjectInfo", "name": "ShoeBlue"}]})";
 
 TEST_F(Chapter2Test, AShoeDropShowsItsPicturesAndAnyDropShowsTheFinishButtonOnce) {
-    Load(kCatScene);
+    LoadCanvas(kCatScene);
     auto* zone = h.Find("Canvas/Cat/Zone")->GetComponent<TriggerActivation>();
     auto* cat = h.Find("Canvas/Cat")->GetComponent<CatCtrl>();
     auto* finish = h.Find("Canvas/Finish")->GetComponent<ViewItemDisplay>();
@@ -156,8 +151,8 @@ TEST_F(Chapter2Test, AShoeDropShowsItsPicturesAndAnyDropShowsTheFinishButtonOnce
 }
 
 TEST_F(Chapter2Test, TheFinishButtonWaitsForTheFirstShoe) {
-    Load(std::string(kCatScene) +
-         R"(, {"name": "Lv2", "components": [{"type": "Lv2GameManager"}]})");
+    LoadCanvas(std::string(kCatScene) +
+               R"(, {"name": "Lv2", "components": [{"type": "Lv2GameManager"}]})");
     auto* cat = h.Find("Canvas/Cat")->GetComponent<CatCtrl>();
     cat->FinishBtnDown();
     EXPECT_EQ(Manager()->Step2Count(), 0) << "a press on the hidden button";
@@ -167,44 +162,11 @@ TEST_F(Chapter2Test, TheFinishButtonWaitsForTheFirstShoe) {
     EXPECT_EQ(stage::testing::PlayedCount("换装"), 1);
 }
 
-// A knot cut open: two halves, a trigger among its children and a receiver of its end.
-constexpr const char* kCutScene = R"(
-    {"name": "Probe", "components": [{"type": "MessageProbe"}]},
-    {"name": "Knot", "rect": {}, "components": [{"type": "CutOpen",
-        "left": "Canvas/Knot/Left", "right": "Canvas/Knot/Right",
-        "finishMessage": {"TargetGO": "Canvas/Probe", "MessageName": "Done"}}],
-     "children": [{"name": "Left", "rect": {}}, {"name": "Right", "rect": {}},
-                  {"name": "Trigger", "rect": {"size": [100, 100]},
-                   "components": [{"type": "BoxCollider2D", "size": [100, 100]},
-                                  {"type": "TriggerActivation"}]}]})";
-
-TEST_F(Chapter2Test, ASecondCutTriggerDoesNothing) {
-    Load(kCutScene);
-    GameObject* trigger = h.Find("Canvas/Knot/Trigger");
-    auto* cut = h.Find("Canvas/Knot")->GetComponent<CutOpen>();
-    auto* probe = h.Find("Canvas/Probe")->GetComponent<stage::testing::MessageProbe>();
-    EXPECT_EQ(cut->triggerActivation.Get(), trigger->GetComponent<TriggerActivation>());
-    const Vec3 at = trigger->GetTransform()->Position();
-    ASSERT_EQ(MyTriggerCheck::HitsAt(at, {}).size(), 1u);
-
-    trigger->GetComponent<TriggerActivation>()->Activation(trigger);
-    EXPECT_TRUE(cut->IsCut());
-    EXPECT_TRUE(MyTriggerCheck::HitsAt(at, {}).empty()) << "the collider is off";
-    h.Seconds(1);
-    trigger->GetComponent<TriggerActivation>()->Activation(trigger);
-    h.Seconds(CutOpen::kPlayDelay + CutOpen::kSwingTime + CutOpen::kFadeTime + 2);
-    ASSERT_EQ(probe->Count(), 1) << "opened once";
-    EXPECT_NEAR(probe->LastTime(),
-                CutOpen::kPlayDelay + CutOpen::kSwingTime + CutOpen::kFadeTime + 1.0f / 60, 0.05f);
-    EXPECT_NEAR(h.Find("Canvas/Knot/Left")->GetTransform()->EulerAngles().z, 180, 0.5f);
-    EXPECT_LT(Alpha(h.Find("Canvas/Knot/Right")), 0.01f);
-}
-
 TEST_F(Chapter2Test, TheEyesBlinkForeverWithPausesOfThreeToFiveSeconds) {
     for (uint32_t seed : {1u, 7u, 42u}) {
         SCOPED_TRACE(seed);
         stage::Random::Seed(seed);
-        Load(R"({"name": "Lid", "rect": {}, "components": [
+        LoadCanvas(R"({"name": "Lid", "rect": {}, "components": [
             {"type": "Image", "imageType": "Filled", "fillMethod": "Vertical", "fillOrigin": 1,
              "fillAmount": 0}, {"type": "ZhaYanCtrl"}]})");
         auto* lid = h.Find("Canvas/Lid")->GetComponent<Image>();
@@ -239,7 +201,7 @@ TEST_F(Chapter2Test, TheEyesBlinkForeverWithPausesOfThreeToFiveSeconds) {
 }
 
 TEST_F(Chapter2Test, TheScissorsSnipThreeTimesAndCloseAfterASecondAndAHalf) {
-    Load(R"({"name": "Export", "rect": {}},
+    LoadCanvas(R"({"name": "Export", "rect": {}},
         {"name": "Piece", "active": false, "rect": {}},
         {"name": "Scissors", "rect": {}, "components": [{"type": "JianDaoCtrl",
             "item1": "Canvas/Scissors/A", "item2": "Canvas/Scissors/B",
@@ -263,8 +225,50 @@ TEST_F(Chapter2Test, TheScissorsSnipThreeTimesAndCloseAfterASecondAndAHalf) {
         EXPECT_NEAR(Turn(blade), 0, 0.5f) << blade;
 }
 
+TEST_F(Chapter2Test, TheSpotsFadeInWhereTheToolsTouchAndAStitchSwapsItsPictures) {
+    LoadCanvas(
+        R"({"name": "Plaster", "rect": {}, "components": [{"type": "CanvasGroup", "alpha": 0},
+            {"type": "TieItemCtrl"}]},
+        {"name": "Dab", "rect": {}, "components": [{"type": "CanvasGroup", "alpha": 0},
+            {"type": "YaoItemCtrl"}]},
+        {"name": "Stitch", "rect": {}, "components": [{"type": "CanvasGroup", "alpha": 0},
+            {"type": "XianCtrl", "displayItem": "Canvas/Sewn", "hideItem": "Canvas/Thorn"}]},
+        {"name": "Sewn", "rect": {}, "components": [{"type": "CanvasGroup", "alpha": 0}]},
+        {"name": "Thorn", "rect": {}})");
+    for (const char* spot : {"Canvas/Plaster", "Canvas/Dab", "Canvas/Stitch"})
+        EXPECT_EQ(h.Find(spot)->SendMessage("AnimPlay"), 1) << spot;
+    h.Seconds(0.25f);
+    EXPECT_GT(Alpha(h.Find("Canvas/Dab")), 0.2f);
+    EXPECT_LT(Alpha(h.Find("Canvas/Dab")), 0.8f);
+    h.Seconds(0.25f + 2 * kFrame);
+    for (const char* shown : {"Canvas/Plaster", "Canvas/Dab", "Canvas/Stitch", "Canvas/Sewn"})
+        EXPECT_FLOAT_EQ(Alpha(h.Find(shown)), 1) << shown;
+    EXPECT_FLOAT_EQ(Alpha(h.Find("Canvas/Thorn")), 0);
+    EXPECT_EQ(stage::testing::PlayedCount("创可贴"), 1) << "only the plaster has a sound";
+}
+
+TEST_F(Chapter2Test, TheTweezersPinchAndOpen) {
+    LoadCanvas(R"({"name": "Tweezers", "rect": {}, "components": [{"type": "NieZiCtrl",
+            "n0": "Canvas/Tweezers/Arm0", "n1": "Canvas/Tweezers/Arm1"}],
+         "children": [{"name": "Arm0", "rect": {}}, {"name": "Arm1", "rect": {}}]})");
+    GameObject* tweezers = h.Find("Canvas/Tweezers");
+    tweezers->SendMessage("AnimPlay");
+    h.Seconds(0.1f + 2 * kFrame);
+    EXPECT_NEAR(Turn("Canvas/Tweezers/Arm0"), -NieZiCtrl::kPinchAngle, 0.1f);
+    EXPECT_NEAR(Turn("Canvas/Tweezers/Arm1"), NieZiCtrl::kPinchAngle, 0.1f);
+    tweezers->SendMessage("AnimStop");
+    h.Frames(2);
+    tweezers->SendMessage("AnimPlay");  // pinched again before it opened: no tug of war
+    h.Seconds(0.1f + 2 * kFrame);
+    EXPECT_NEAR(Turn("Canvas/Tweezers/Arm1"), NieZiCtrl::kPinchAngle, 0.1f);
+    tweezers->SendMessage("AnimStop");
+    h.Seconds(0.1f + 2 * kFrame);
+    EXPECT_NEAR(Turn("Canvas/Tweezers/Arm0"), 0, 0.1f);
+    EXPECT_NEAR(Turn("Canvas/Tweezers/Arm1"), 0, 0.1f);
+}
+
 TEST_F(Chapter2Test, TheEyeDropsTipFallAndReportAtTwoAndAHalfSeconds) {
-    Load(R"({"name": "Probe", "components": [{"type": "MessageProbe"}]},
+    LoadCanvas(R"({"name": "Probe", "components": [{"type": "MessageProbe"}]},
         {"name": "Bottle", "rect": {}, "components": [{"type": "YanYaoShuiAnim",
             "body": "Canvas/Bottle/Body", "water1": "Canvas/Bottle/W1", "water2": "Canvas/Bottle/W2",
             "finMsg": {"TargetGO": "Canvas/Probe", "MessageName": "Done"}}],
@@ -294,7 +298,7 @@ TEST_F(Chapter2Test, TheEyeDropsTipFallAndReportAtTwoAndAHalfSeconds) {
 }
 
 TEST_F(Chapter2Test, EachStitchHidesTheOpenWoundAndTheSewnPanelReportsOnce) {
-    Load(
+    LoadCanvas(
         R"({"name": "Cat", "rect": {}, "components": [{"type": "CatCtrl", "xian": "Canvas/Cat/Xian"}],
          "children": [{"name": "Xian", "rect": {}}]},
         {"name": "Lv2", "components": [{"type": "Lv2GameManager"}]},

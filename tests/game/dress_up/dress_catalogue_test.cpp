@@ -5,10 +5,10 @@
 
 #include <filesystem>
 
+#include "game/dress_up/catalogue_builder.h"
 #include "game/dress_up/dress_class_lists.h"
 #include "game/dress_up/dress_up_data_item.h"
 #include "game/dress_up/dress_up_event.h"
-#include "game/dress_up/dress_up_system_create.h"
 #include "stage/core/log.h"
 #include "stage/core/scene_builder.h"
 #include "tests/support/harness.h"

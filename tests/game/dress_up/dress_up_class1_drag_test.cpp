@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/dress_up/dress_up_system_create2.h"
+#include "game/dress_up/dress_up_screen.h"
 #include "tests/support/harness.h"
 
 using namespace stage;

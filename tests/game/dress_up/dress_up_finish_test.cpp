@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/dress_up/dress_up_system_create2.h"
+#include "game/dress_up/dress_up_screen.h"
 #include "game/presentation/view_item_display.h"
 #include "tests/support/harness.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/dress_up/dress_up_finish.h"
-#include "game/dress_up/dress_up_system_create2.h"
+#include "game/dress_up/dress_up_screen.h"
 #include "game/interaction/item_select_effect_bg.h"
 #include "game/presentation/view_item_display.h"
 #include "stage/core/engine.h"

@@ -49,6 +49,9 @@ protected:
     }
     static float ScaleX(stage::GameObject* o) { return o->GetTransform()->LocalScale().x; }
 
+    // Loads CanvasScene(children), which must load without a problem, and runs its first frame.
+    void LoadCanvas(const std::string& children);
+
     // Steps frame by frame for `seconds`, noting for each watched object the game time of the
     // first frame in which one of its transform's tweens had started.
     std::map<std::string, float> StartTimes(const std::vector<stage::GameObject*>& watched,
@@ -81,6 +84,12 @@ inline std::string CanvasScene(const std::string& children) {
     return R"({"objects": [{"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"},
         {"type": "CanvasScaler"}], "children": [)" +
            children + "]}]}";
+}
+
+inline void ViewTest::LoadCanvas(const std::string& children) {
+    ASSERT_TRUE(h.LoadSceneJson(CanvasScene(children)));
+    ASSERT_EQ(h.GetEngine().Scenes().LastLoadProblems(), 0);
+    h.Frames(1);
 }
 
 }  // namespace wl::testing
