@@ -137,7 +137,10 @@ void PuzzleCtrl::DestoryItem() {
 void PuzzleCtrl::DestoryPickUpItem() {
     if (pickUpGO) stage::Destroy(pickUpGO.Get());
     pickUpGO = {};
-    if (operatingArmCtrl) operatingArmCtrl->ViewHide();
+    // The handle lets go of its copy (which vanishes where it is when something deleted it).
+    if (operatingArmCtrl)
+        if (PuzzleItem* copy = operatingArmCtrl->PickDown(); copy && !copy->IsDeleting())
+            stage::Destroy(copy->GetGameObject());
     DestoryItem();
 }
 

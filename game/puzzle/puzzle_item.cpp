@@ -107,6 +107,9 @@ void PuzzleItem::DeleteSelf() {
     if (deleting_) return;
     deleting_ = true;
     stage::GameObject* go = GetGameObject();
+    // The handle's copy leaves the handle, which hides: its exit shows on the work area.
+    PuzzleCtrl* ctrl = PuzzleCtrl::Instance();
+    if (isActive && ctrl && ctrl->factoryArea) go->SetParent(ctrl->factoryArea.Get());
     for (auto* c : go->GetComponents<stage::Collider2D>()) c->SetEnabled(false);
     go->GetOrAddComponent<stage::CanvasGroup>()->alpha = 1;
     auto* group = go->GetComponent<stage::CanvasGroup>();

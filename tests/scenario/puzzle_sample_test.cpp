@@ -1,5 +1,5 @@
 // The building puzzle played by its input script: six fruit on the plate (one pulled out,
-// resized and turned, one dropped on nothing and gone), the done button, the finish message,
+// resized and turned, one dropped on nothing, one in the bin), the done button, the finish message,
 // and the plate kept in the store as six records.
 #include <gtest/gtest.h>
 
@@ -42,7 +42,8 @@ TEST(PuzzleSampleScenario, SixFruitOnThePlateAreDoneAndKept) {
     EXPECT_EQ(stored[0].position, (Vec3{0, 0, 0})) << "a tapped piece stands in the middle";
 
     const auto& played = AudioModule::Find()->Sounds().PlayedGroups();
-    EXPECT_EQ(std::count(played.begin(), played.end(), "daojuchuxian"), 1) << "one piece vanished";
+    EXPECT_EQ(std::count(played.begin(), played.end(), "daojuchuxian"), 2)
+        << "the banana on nothing and the strawberry in the bin";
     EXPECT_EQ(std::count(played.begin(), played.end(), "笑声"), 1);
 }
 

@@ -10,6 +10,7 @@
 #include "stage/core/log.h"
 #include "stage/core/settings_store.h"
 #include "stage/store/sqlite_settings_store.h"
+#include "game/puzzle/trash_can.h"
 #include "stage/ui/slider.h"
 #include "tests/game/puzzle/puzzle_fixture.h"
 
@@ -279,6 +280,39 @@ TEST_F(PuzzleStored, WithoutTheEditorRebuiltPiecesArePicturesOnly) {
     ASSERT_NE(apple, nullptr);
     EXPECT_EQ(apple->GetComponent<PuzzleItem>(), nullptr);
     EXPECT_EQ(apple->GetComponent<Collider2D>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PuzzleGame, APieceLetGoOverTheBinIsThrownAwayWithThePieceItStandsFor) {
+    Start();
+    TapPiece("Apple");
+    TapPiece("Grapes");
+    const Vec2 bin = At("Canvas/Puzzle/Trash");
+    // The bin takes it, not the end of an edit (which would place it and play "chuxian").
+    const int placed = Played("chuxian");
+    Log::Clear();
+    // Straight from the palette into the bin.
+    DragPiece("Pear", bin);
+    EXPECT_EQ(Log::Count("Open"), 1);
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"Apple", "Grapes"}));
+    EXPECT_FALSE(arm->isActive) << "the handle let go";
+    // A placed piece picked up and carried to the bin goes for good.
+    PressAndMove(At("Canvas/Puzzle/Work/Grapes"), bin);
+    Lift(bin);
+    h.Seconds(1.2f);
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"Apple"}));
+    EXPECT_EQ(h.Find("Canvas/Puzzle/Work/Grapes"), nullptr);
+    EXPECT_FALSE(arm->isActive);
+    EXPECT_EQ(Played("daojuchuxian"), 2);
+    EXPECT_EQ(Played("chuxian"), placed);
+    EXPECT_FALSE(h.Find("Canvas/Puzzle/Trash")->GetComponent<TrashCan>()->IsOpen());
+    ctrl->Save();
+    std::vector<PuzzleItemData> stored;
+    ReadPuzzleComposition(h.GetEngine().Store().GetString("Puzzle"), stored);
+    EXPECT_EQ(stored.size(), 1u) << "nothing thrown away is kept";
 }
 
 }  // namespace
