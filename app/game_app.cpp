@@ -28,6 +28,7 @@
 #include "stage/platform/plugin_simulator.h"
 #include "stage/platform/screen.h"
 #include "stage/render/renderer.h"
+#include "stage/skeleton/skeleton_data.h"
 #include "stage/store/sqlite_settings_store.h"
 #include "stage/ui/input_recorder.h"
 #include "stage/ui/input_script.h"
@@ -69,6 +70,21 @@ int ValidateScripts() {
     return problems;
 }
 
+// Every skeleton in content/resources/Skeletons/, with its art; each problem is logged.
+int ValidateSkeletons() {
+    int problems = 0;
+    std::error_code ec;
+    const std::string dir = stage::Paths::ContentDir() + "/resources/Skeletons";
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        if (entry.path().extension() != ".json") continue;
+        stage::SkeletonRead read =
+            stage::ReadSkeletonAsset("Skeletons/" + entry.path().stem().string());
+        for (const auto& p : read.problems) stage::Log::Error(p);
+        problems += int(read.problems.size());
+    }
+    return problems;
+}
+
 // Errors that `read` logs: readers of other kinds of content report through the log.
 template <class F>
 int ErrorsDuring(F read) {
@@ -94,7 +110,8 @@ int Validate() {
     modules.audioOutput = stage::AudioOutput::Discard;  // recipes are checked below
     stage::InstallModules(engine, modules);
     stage::ValidationReport report = stage::ValidateContent(stage::Paths::ContentDir());
-    int problems = report.problems + ValidateScripts() + ValidateStartupData(engine);
+    int problems = report.problems + ValidateScripts() + ValidateStartupData(engine) +
+                   ValidateSkeletons();
     std::printf("validate: %d files checked, %d problems, %d warnings\n", report.filesChecked,
                 problems, report.warnings);
     return problems == 0 ? 0 : 1;

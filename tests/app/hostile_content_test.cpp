@@ -156,6 +156,28 @@ const Row kRows[] = {
                       std::string(1000000, 'a') + R"("}]})");
      },
      "Text.text: longer than 8192; cut", kSceneRun},
+    {"SkeletonPartOnAMissingBone", "resources/Skeletons/Hostile.json",
+     [] {
+         return std::string(R"({"bones": [{"name": "root"}], "parts": [
+             {"name": "wing", "bone": "shoulder", "art": "common/star"}],
+             "animations": {"flap": {"duration": 1, "bones": {"root": {"rotate": [
+                 {"t": 0.5, "v": 1}, {"t": 0.2, "v": 2}]}}}}})");
+     },
+     "parts[0].bone: no bone 'shoulder'", "--headless --seconds 0.5"},
+    {"SkeletonOf100000Bones", "resources/Skeletons/Hostile.json",
+     [] {
+         std::string bones;
+         for (int i = 0; i < 100000; ++i)
+             bones += R"({"name": "b)" + std::to_string(i) + R"(", "parent": "root"}, )";
+         return R"({"bones": [{"name": "root"}, )" + bones + R"({"name": "last"}]})";
+     },
+     "more than 128 bones; the rest are left out", "--headless --seconds 0.5"},
+    {"SkeletonAnimationNotInItsSkeleton", "scenes/Hostile.scene.json",
+     [] {
+         return Scene(R"({"name": "Bird", "components": [{"type": "SkeletonAnimation",
+             "skeleton": "Skeletons/Bird", "animation": "moonwalk"}]})");
+     },
+     "no animation 'moonwalk' in skeleton 'Skeletons/Bird'", kSceneRun},
 };
 
 class HostileContentTest : public ::testing::TestWithParam<Row> {
