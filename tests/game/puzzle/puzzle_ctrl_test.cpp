@@ -316,3 +316,24 @@ TEST_F(PuzzleGame, APieceLetGoOverTheBinIsThrownAwayWithThePieceItStandsFor) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PuzzleStored, NoPiecesSaveAnEmptyTextAndAnEmptyKeySavesAndLoadsNothing) {
+    Start();
+    ctrl->Save();
+    EXPECT_TRUE(h.GetEngine().Store().HasKey("Puzzle"));
+    EXPECT_EQ(h.GetEngine().Store().GetString("Puzzle", "unset"), "");
+    ctrl->Load();
+    EXPECT_TRUE(Pieces().empty());
+
+    TapPiece("Apple");
+    ctrl->saveKey = "";
+    ctrl->Save();
+    EXPECT_EQ(h.GetEngine().Store().GetString("Puzzle", "unset"), "") << "nothing written";
+    h.GetEngine().Store().SetString("", R"({"key":"Pear","position":{"x":0,"y":0}}|)");
+    ctrl->Load();
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"Apple"})) << "nothing read";
+}
+
+}  // namespace
