@@ -7,8 +7,8 @@
 #include "game/presentation/ui_effects.h"
 #include "game/presentation/view_item_display.h"
 #include "game/puzzle/puzzle_ctrl.h"
-#include "stage/core/transform.h"
 #include "stage/core/log.h"
+#include "stage/core/transform.h"
 #include "stage/tween/shortcuts.h"
 #include "stage/ui/button.h"
 #include "stage/ui/canvas_group.h"
@@ -108,7 +108,8 @@ void OperatingArmCtrl::PickUp(PuzzleItem* item, const stage::PressHold& finger) 
     content->GetTransform()->SetLocalPosition({0, 0, 0});
     // The copy stands upright in the content, which takes the piece's turn (the dial's).
     stage::Quat turn = piece->Rotation();
-    if (stage::Transform* hp = content->GetTransform()->Parent()) turn = hp->Rotation().Inverse() * turn;
+    if (stage::Transform* hp = content->GetTransform()->Parent())
+        turn = hp->Rotation().Inverse() * turn;
     content->GetTransform()->SetLocalRotation(turn);
     stage::GameObject* copyGo = stage::Instantiate(item->GetGameObject(), content.Get());
     copyGo->SetActive(true);
@@ -224,9 +225,17 @@ void OperatingArmCtrl::Turn(float degrees, stage::Button* button) {
     t->SetLocalEulerAngles({e.x, e.y, e.z + degrees});
 }
 
-void OperatingArmCtrl::ScaleAdd() { StepScale(kScaleStep, scaleAddBtn.Get()); }
-void OperatingArmCtrl::ScaleReduce() { StepScale(-kScaleStep, scaleReduceBtn.Get()); }
-void OperatingArmCtrl::RotateRight() { Turn(-kTurnStep, rotateRightBtn.Get()); }
-void OperatingArmCtrl::RotateLeft() { Turn(kTurnStep, rotateLeftBtn.Get()); }
+void OperatingArmCtrl::ScaleAdd() {
+    StepScale(kScaleStep, scaleAddBtn.Get());
+}
+void OperatingArmCtrl::ScaleReduce() {
+    StepScale(-kScaleStep, scaleReduceBtn.Get());
+}
+void OperatingArmCtrl::RotateRight() {
+    Turn(-kTurnStep, rotateRightBtn.Get());
+}
+void OperatingArmCtrl::RotateLeft() {
+    Turn(kTurnStep, rotateLeftBtn.Get());
+}
 
 }  // namespace wl

@@ -7,10 +7,10 @@
 #include "game/common/my_play_sound.h"
 #include "game/presentation/view_item_display.h"
 #include "game/puzzle/operating_arm_ctrl.h"
-#include "stage/core/transform.h"
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
 #include "stage/core/settings_store.h"
+#include "stage/core/transform.h"
 #include "stage/physics2d/collider2d.h"
 #include "stage/ui/button.h"
 
@@ -63,7 +63,8 @@ PuzzleCtrl* PuzzleCtrl::Instance() {
 
 void PuzzleCtrl::Awake() {
     InstanceRef() = stage::Ref<PuzzleCtrl>(this);
-    if (!puzzleStartArea) puzzleStartArea = GetGameObject()->GetComponentInChildren<PuzzleStartArea>(true);
+    if (!puzzleStartArea)
+        puzzleStartArea = GetGameObject()->GetComponentInChildren<PuzzleStartArea>(true);
     if (nextBtn)
         nextBtn->GetOrAddComponent<stage::Button>()->onClick.AddListener([this] { NextClick(); },
                                                                          this);
@@ -110,9 +111,8 @@ void PuzzleCtrl::CheckAllItem() {
         return std::any_of(list.begin(), list.end(), [go](const auto& r) { return r.Get() == go; });
     };
     for (PuzzleItem* p : pieces)
-        if (puzzleStartArea &&
-            (touches(puzzleStartArea->collisionGOs, p->GetGameObject()) ||
-             touches(p->collisionGOs, puzzleStartArea->GetGameObject())))
+        if (puzzleStartArea && (touches(puzzleStartArea->collisionGOs, p->GetGameObject()) ||
+                                touches(p->collisionGOs, puzzleStartArea->GetGameObject())))
             connected.insert(p->GetGameObject());
     for (bool added = true; added;) {
         added = false;
@@ -200,7 +200,8 @@ void PuzzleCtrl::NextClick() {
     ShowDisplay(classBtn.Get(), false);
     Save();
     MyPlaySound::Play("笑声");
-    MyDelayInvoke::Run(kFinishDelay, [this] { FinishEvent(); }, this);
+    MyDelayInvoke::Run(
+        kFinishDelay, [this] { FinishEvent(); }, this);
 }
 
 void PuzzleCtrl::FinishEvent() {

@@ -9,6 +9,7 @@
 //    "nextBtn": "Canvas/Puzzle/Next", "classBtn": "Canvas/Puzzle/Palette",
 //    "finishMessage": {"TargetGO": "Canvas/Done", "MessageName": "Show"}}
 // nextBtn and classBtn carry a ViewItemDisplay; nextBtn gets a Button when it has none.
+// A bin (TrashCan, trash_can.h) throws away the piece in the handle let go over it.
 // Pieces are counted among the active descendants of the puzzle's object, the base and the
 // work area (each once); working copies and vanishing pieces do not count.
 // A composition holds at most puzzle_limits::kPieces pieces: the palette makes no more

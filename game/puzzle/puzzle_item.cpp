@@ -6,9 +6,9 @@
 #include "game/presentation/particle_manager.h"
 #include "game/puzzle/operating_arm_ctrl.h"
 #include "game/puzzle/puzzle_ctrl.h"
-#include "stage/core/transform.h"
 #include "stage/core/log.h"
 #include "stage/core/resources.h"
+#include "stage/core/transform.h"
 #include "stage/tween/shortcuts.h"
 #include "stage/ui/canvas_group.h"
 

@@ -4,8 +4,8 @@
 #include "game/interaction/drag_direction_check_btn.h"
 #include "game/puzzle/operating_arm_ctrl.h"
 #include "game/puzzle/puzzle_ctrl.h"
-#include "stage/core/transform.h"
 #include "stage/core/log.h"
+#include "stage/core/transform.h"
 #include "stage/tween/shortcuts.h"
 #include "stage/ui/canvas_group.h"
 #include "stage/ui/scroll_rect.h"
@@ -21,7 +21,8 @@ void PuzzleItemCreater::Start() {
     auto* check = GetGameObject()->GetOrAddComponent<DragDirectionCheckBtn>();
     // A drag along the list scrolls it; one across it takes a piece out.
     auto* scroll = GetGameObject()->GetComponentInParent<stage::ScrollRect>();
-    if (!scroll || !scroll->horizontal) check->AddHorizontalListener([this] { DragCreate(); }, this);
+    if (!scroll || !scroll->horizontal)
+        check->AddHorizontalListener([this] { DragCreate(); }, this);
     if (!scroll || !scroll->vertical) check->AddVerticalListener([this] { DragCreate(); }, this);
 }
 
@@ -51,7 +52,8 @@ PuzzleItem* PuzzleItemCreater::Create(bool firm) {
     }
     stage::GameObject* tmpl = puzzleItemTemplate.Get();
     if (!tmpl) {
-        stage::Log::Warning("PuzzleItemCreater: no puzzleItemTemplate on " + GetGameObject()->Path());
+        stage::Log::Warning("PuzzleItemCreater: no puzzleItemTemplate on " +
+                            GetGameObject()->Path());
         return nullptr;
     }
     if (!ctrl->RoomForPiece()) return nullptr;

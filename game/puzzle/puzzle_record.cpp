@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "stage/core/transform.h"
 #include "stage/core/json_read.h"
 #include "stage/core/log.h"
 

@@ -20,11 +20,11 @@
 namespace wl {
 
 namespace puzzle_limits {
-constexpr size_t kPieces = 200;          // pieces in one composition (more are not read)
-constexpr size_t kKeyLength = 64;        // bytes of a piece's key
-constexpr size_t kRecordLength = 4096;   // bytes of one record
-constexpr float kPosition = 100000;      // |x|, |y|, |z| of a local position, UI units
-constexpr float kScaleMin = 0.01f;       // a local scale's x, y, z (mirrored or flat is no piece)
+constexpr size_t kPieces = 200;         // pieces in one composition (more are not read)
+constexpr size_t kKeyLength = 64;       // bytes of a piece's key
+constexpr size_t kRecordLength = 4096;  // bytes of one record
+constexpr float kPosition = 100000;     // |x|, |y|, |z| of a local position, UI units
+constexpr float kScaleMin = 0.01f;      // a local scale's x, y, z (mirrored or flat is no piece)
 constexpr float kScaleMax = 100;
 }  // namespace puzzle_limits
 

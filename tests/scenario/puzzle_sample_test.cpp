@@ -35,7 +35,8 @@ TEST(PuzzleSampleScenario, SixFruitOnThePlateAreDoneAndKept) {
     EXPECT_EQ(ReadPuzzleComposition(h.GetEngine().Store().GetString("Puzzle"), stored), 0);
     std::vector<std::string> keys;
     for (const auto& p : stored) keys.push_back(p.key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"Apple", "Pear", "Grapes", "Orange", "Strawberry", "Pear"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"Apple", "Pear", "Grapes", "Orange", "Strawberry",
+                                              "Pear"}));
     ASSERT_EQ(stored.size(), 6u);
     EXPECT_NEAR(stored[1].angle.z, 30, 0.01f) << "the pulled-out pear was turned left";
     EXPECT_NEAR(stored[1].scale.x, 0.3f + 1.7f * 0.7f, 1e-4f) << "and made bigger twice";

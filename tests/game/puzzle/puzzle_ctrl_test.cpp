@@ -6,11 +6,11 @@
 #include <filesystem>
 
 #include "game/presentation/view_item_display.h"
+#include "game/puzzle/trash_can.h"
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
 #include "stage/core/settings_store.h"
 #include "stage/store/sqlite_settings_store.h"
-#include "game/puzzle/trash_can.h"
 #include "stage/ui/slider.h"
 #include "tests/game/puzzle/puzzle_fixture.h"
 
@@ -21,7 +21,8 @@ using namespace wl::testing;
 namespace {
 
 struct TempStore {
-    std::string path = (std::filesystem::temp_directory_path() / "wandlight_puzzle_test.db").string();
+    std::string path =
+        (std::filesystem::temp_directory_path() / "wandlight_puzzle_test.db").string();
     TempStore() { Clean(); }
     ~TempStore() { Clean(); }
     void Clean() const {
@@ -45,7 +46,8 @@ TEST_F(PuzzleGame, APieceLetGoOnNothingVanishesOnceWithAStar) {
     EXPECT_EQ(Keys(), (std::vector<std::string>{"Apple"})) << "the banana is going at once";
     EXPECT_EQ(Played("daojuchuxian"), sounds + 1);
     int stars = 0;
-    for (GameObject* c : ctrl->factoryArea->Children()) stars += c->Name().find("Star") != std::string::npos;
+    for (GameObject* c : ctrl->factoryArea->Children())
+        stars += c->Name().find("Star") != std::string::npos;
     EXPECT_EQ(stars, 1) << "a star where it was";
     EXPECT_FALSE(Shown(h, kArm + "Hand/Content/Banana")) << "the handle let it go";
     // Another edit ending later does not remove it again.
@@ -236,13 +238,13 @@ using PuzzleStored = PuzzleFixture;
 TEST_F(PuzzleStored, AHostileCompositionLoadsItsGoodPiecesInOrderAndReportsTheRest) {
     const std::string pos = R"("position":{"x":10,"y":20,"z":0})";
     h.GetEngine().Store().SetString(
-        "Puzzle", R"({"key":"Apple",)" + pos + "}|" +                       // fine
-                      R"({"key":"Kiwi",)" + pos + "}|" +                    // no such piece
+        "Puzzle", R"({"key":"Apple",)" + pos + "}|" +                      // fine
+                      R"({"key":"Kiwi",)" + pos + "}|" +                   // no such piece
                       R"({"key":"Pear","position":{"x":"NaN","y":0}}|)" +  // not a number
-                      R"({"key":"Victory",)" + pos + "}|" +                 // no template in Lv3/
+                      R"({"key":"Victory",)" + pos + "}|" +                // no template in Lv3/
                       R"({"key":"Pear","position":{"x":1e38,"y":0}}|)" +   // far away
                       R"({"key":"Grapes",)" + pos + R"(,"scale":{"x":0.5,"y":0.5}}|)" +  // older
-                      R"({"key":"Orange","posit)");                         // cut off
+                      R"({"key":"Orange","posit)");                                      // cut off
     Log::Clear();
     Start();
     EXPECT_EQ(Keys(), (std::vector<std::string>{"Apple", "Grapes"}));
@@ -270,8 +272,7 @@ TEST_F(PuzzleStored, ThousandsOfStoredPiecesLoadUpToTheLimitAndThePaletteMakesNo
 }
 
 TEST_F(PuzzleStored, WithoutTheEditorRebuiltPiecesArePicturesOnly) {
-    h.GetEngine().Store().SetString(
-        "Puzzle", R"({"key":"Apple","position":{"x":0,"y":0,"z":0}}|)");
+    h.GetEngine().Store().SetString("Puzzle", R"({"key":"Apple","position":{"x":0,"y":0,"z":0}}|)");
     ASSERT_TRUE(h.LoadScene("PuzzleSample"));
     PuzzleCtrl::Instance()->PuzzleItemEditor = false;  // as scene data would set it
     PuzzleCtrl::Instance()->Load();

@@ -69,11 +69,15 @@ TEST(PuzzleRecord, EachBadRecordIsReportedAndSkippedAndTheOthersRead) {
         {"NaN as a string", R"({"key":"Apple","position":{"x":"NaN","y":0}})", "finite"},
         {"beyond a float", R"({"key":"Apple","position":{"x":1e39,"y":0}})", "finite"},
         {"a huge position", R"({"key":"Apple","position":{"x":1e30,"y":0}})", "beyond"},
-        {"a mirrored scale", R"({"key":"Apple",)" + pos + R"(,"scale":{"x":-1,"y":1,"z":1}})", "scale"},
+        {"a mirrored scale", R"({"key":"Apple",)" + pos + R"(,"scale":{"x":-1,"y":1,"z":1}})",
+         "scale"},
         {"a flat scale", R"({"key":"Apple",)" + pos + R"(,"scale":{"x":0,"y":0,"z":0}})", "scale"},
-        {"a huge scale", R"({"key":"Apple",)" + pos + R"(,"scale":{"x":1e6,"y":1e6,"z":1}})", "scale"},
-        {"an angle of null", R"({"key":"Apple",)" + pos + R"(,"angle":{"x":0,"y":0,"z":null}})", "angle"},
-        {"a record of 5000 bytes", R"({"key":"Apple",)" + pos + ",\"pad\":\"" + std::string(5000, ' ') + "\"}", "longer"},
+        {"a huge scale", R"({"key":"Apple",)" + pos + R"(,"scale":{"x":1e6,"y":1e6,"z":1}})",
+         "scale"},
+        {"an angle of null", R"({"key":"Apple",)" + pos + R"(,"angle":{"x":0,"y":0,"z":null}})",
+         "angle"},
+        {"a record of 5000 bytes",
+         R"({"key":"Apple",)" + pos + ",\"pad\":\"" + std::string(5000, ' ') + "\"}", "longer"},
         {"older: no angle, scale or z", R"({"key":"Apple","position":{"x":4,"y":5}})", ""},
         {"older: scale without z", R"({"key":"Apple",)" + pos + R"(,"scale":{"x":2,"y":2}})", ""},
         {"unknown members", R"({"key":"Kiwi",)" + pos + R"(,"colour":"green"})", ""},
@@ -81,7 +85,8 @@ TEST(PuzzleRecord, EachBadRecordIsReportedAndSkippedAndTheOthersRead) {
     for (const Case& c : cases) {
         stage::Log::Clear();
         std::vector<PuzzleItemData> out;
-        const int skipped = ReadPuzzleComposition(kApple + "|" + c.record + "|" + kApple + "|", out);
+        const int skipped =
+            ReadPuzzleComposition(kApple + "|" + c.record + "|" + kApple + "|", out);
         const bool bad = *c.why != 0;
         EXPECT_EQ(skipped, bad ? 1 : 0) << c.what;
         EXPECT_EQ(out.size(), bad ? 2u : 3u) << c.what << ": the good pieces still read";
