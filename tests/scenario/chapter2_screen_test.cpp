@@ -70,7 +70,10 @@ TEST(Chapter2Screen, AnOpenStitchingPanelTakesEveryPressMeantForTheKitBeneathIt)
     const char* tools[] = {"Canvas/ToolPanel/group_kit_moveright/SlotScissors/Scissors",
                            "Canvas/ToolPanel/group_kit_moveright/SlotPack/Tweezers/StartBtn"};
     ASSERT_TRUE(h.PlayScript("chapter2", failure, [&] {
-        if (!h.Find("Canvas/SewPanel") || !Shown(h, "Canvas/SewPanel/group_panel_scale/Content/StartBtn"))
+        // Open: shown and not yet hiding (a hiding panel lets presses through).
+        GameObject* panel = h.Find("Canvas/SewPanel");
+        if (!panel || !CanvasGroup::BlocksRaycasts(panel) ||
+            !Shown(h, "Canvas/SewPanel/group_panel_scale/Content/StartBtn"))
             return;
         for (const char* tool : tools) {
             Vec2 at;
