@@ -11,6 +11,7 @@ import json
 from pathlib import Path
 
 import dressup_art as art
+import photo_screen
 from scene_kit import canvas, click_feedback, delayed_start, msg, particles, run, scene_text, write
 
 ART = Path("content/art/dressup")
@@ -299,11 +300,14 @@ def scene():
     canvas_children = [
         {"name": "Background", "rect": {"stretch": True},
          "components": [image("room_bg", raycastTarget=False)]},
-        dress_up_screen(SCREEN, [{"target": "Canvas/Done", "component": "ViewItemDisplay", "method": "Show"}]),
+        dress_up_screen(SCREEN, [{"target": "Canvas/Done", "component": "ViewItemDisplay", "method": "Show"},
+                                 {"target": "Canvas/PhotoButton", "component": "ViewItemDisplay", "method": "Show"}]),
         {"name": "Done", "rect": rect((-290, 420), (360, 140)),
          "components": [{"type": "ViewItemDisplay"}],
          "children": [{"name": "Heart", "rect": rect((0, 0), (120, 120)),
                        "components": [{"type": "Image", "sprite": "ui/heart", "raycastTarget": False}]}]},
+        photo_screen.photo_button("Canvas"),
+        *photo_screen.photo_screen("Canvas", SCREEN + "/Stage", "Canvas/Background"),
         particles(),
         delayed_start(msg(SCREEN, "Play")),
     ]
@@ -338,10 +342,12 @@ def catalogue_scene():
 
 def main():
     write_art()
+    photo_screen.write_art()
     write("content/scenes/DressUp.scene.json", scene_text(
         "The dress-up sample, written by tools/content/make_dressup_scene.py: the heroine as a\n"
         "layered model, categories on the right, the item list beside them, a brush for the eye\n"
-        "shadow and a wall mirror that shows the stored outfit.", scene()))
+        "shadow and a wall mirror that shows the stored outfit; once dressed, a camera button opens\n"
+        "the photo screen.", scene()))
     write("content/scenes/DressUpCatalogue.scene.json", scene_text(
         "The dress catalogue's authoring hierarchy, written by tools/content/make_dressup_scene.py.",
         catalogue_scene()))
