@@ -91,8 +91,11 @@ std::string PicturesDir() {
         text << in.rdbuf();
         std::string dir = UserDirFromText(text.str(), "XDG_PICTURES_DIR", home);
         // A value of $HOME alone means "not set up" to the desktop.
-        if (!dir.empty() && fs::path(dir).lexically_normal() != fs::path(home).lexically_normal())
-            return dir;
+        auto bare = [](std::string p) {
+            while (p.size() > 1 && p.back() == '/') p.pop_back();
+            return fs::path(p).lexically_normal().string();
+        };
+        if (!dir.empty() && bare(dir) != bare(home)) return dir;
     }
     return (fs::path(home) / "Pictures").string();
 }
