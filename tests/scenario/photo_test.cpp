@@ -4,6 +4,7 @@
 // the photo screen's own controls, at the configured size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "game/photo/my_validation_canvas.h"
@@ -143,4 +144,24 @@ TEST(PhotoScenario, DressedHeroineIsPhotographedZoomedAndSavedWithoutTheBanner) 
     ASSERT_TRUE(h.Tap(kControls + std::string("/Close")));
     h.Seconds(1.5f);
     EXPECT_FALSE(manager->IsOpen());
+}
+
+TEST(PhotoScenario, ChapterOneOffersAPhotoOfTheDressedHeroineAndGoesOnAfterIt) {
+    stage::testing::TempHome home;
+    stage::testing::Harness h;
+    int captures = 0;
+    bool listsAwayDuringThePhoto = true;
+    std::string failure;
+    ASSERT_TRUE(h.PlayScript("chapter1-photo", failure, [&] {
+        MyValidationCanvas* preview = MyValidationCanvas::Instance();
+        if (preview) captures = std::max(captures, preview->CapturesTaken());
+        ScreenShotManager* manager = ScreenShotManager::Instance();
+        if (preview && manager && manager->IsOpen() && CanvasGroup::EffectiveAlpha(h.Find(kPreview)) > 0.9f)
+            listsAwayDuringThePhoto &=
+                CanvasGroup::EffectiveAlpha(h.Find("Canvas/DressUpRoom/DressUp/Class1Panel")) < 0.05f &&
+                CanvasGroup::EffectiveAlpha(h.Find("Canvas/DressUpRoom/DressUp/FinishBtn")) < 0.05f;
+    }, 200)) << failure;
+    EXPECT_EQ(captures, 1);
+    EXPECT_TRUE(listsAwayDuringThePhoto);
+    EXPECT_FALSE(std::filesystem::exists(home.Pictures())) << "nothing saved without Save";
 }

@@ -210,10 +210,12 @@ def item_list(screen=SCREEN):
     return view, paths
 
 
-def dress_up_screen(screen=SCREEN, fin_event=None, fin_msg=None):
+def dress_up_screen(screen=SCREEN, fin_event=None, fin_msg=None, camera=False):
     """The dress-up screen's object (named after the last part of `screen`, a scene path): the
     model, the wall mirror, the brush, the item list, the categories and the finish button.
-    `fin_event` and `fin_msg` are what its finish calls."""
+    `fin_event` and `fin_msg` are what its finish calls. With `camera`, a camera button above
+    the finish button appears with it and opens the scene's photo screen; the finish button
+    steps aside while the photo screen is open."""
     MODEL = screen + "/Stage/Model"
     SCREEN = screen
     stage_children, entities, groups = model(MODEL, SCREEN, False)
@@ -269,6 +271,12 @@ def dress_up_screen(screen=SCREEN, fin_event=None, fin_msg=None):
               "components": [image("brush_tip", raycastTarget=False, color=art.EYESHADOWS[0])]}]}]}
     if fin_msg:
         screen_components[0]["finMsg"] = fin_msg
+    if camera:
+        # The lists step aside for the photo and come back after it.
+        for panel in (items, category_panel_obj := category_panel(screen)):
+            panel["components"].append({"type": "DisplayWithSS", "IsSameDisplay": False, "IsActive": True})
+    else:
+        category_panel_obj = category_panel(screen)
     return {"name": screen.rsplit("/", 1)[-1], "rect": {"stretch": True}, "components": screen_components,
             "children": [
             {"name": "TapArea", "rect": {"stretch": True},
@@ -282,18 +290,26 @@ def dress_up_screen(screen=SCREEN, fin_event=None, fin_msg=None):
                  "children": stage_children}]},
             tools,
             items,
-            category_panel(screen),
+            category_panel_obj,
             {"name": "ShowCategories", "rect": rect((860, 380), (120, 120)),
              "components": [image("round_button"), {"type": "Button"}, {"type": "ViewItemDisplay"},
                             click_feedback("click_btn")],
              "children": [{"name": "Icon", "rect": rect((0, 4), (84, 84)),
                            "components": [image("hanger", raycastTarget=False)]}]},
-            {"name": "FinishBtn", "rect": rect((-780, -400), (200, 200)),
-             "components": [{"type": "Image", "sprite": "ui/button_mint"}, {"type": "Button"},
-                            {"type": "ViewItemDisplay"}, click_feedback("")],
-             "children": [{"name": "Check", "rect": rect((0, 6), (110, 110)),
-                           "components": [{"type": "Image", "sprite": "common/check", "raycastTarget": False}]}]},
+            finish_button(screen, camera),
             ]}
+
+
+def finish_button(screen, camera):
+    button = {"name": "FinishBtn", "rect": rect((-780, -400), (200, 200)),
+              "components": [{"type": "Image", "sprite": "ui/button_mint"}, {"type": "Button"},
+                             {"type": "ViewItemDisplay"}, click_feedback("")],
+              "children": [{"name": "Check", "rect": rect((0, 6), (110, 110)),
+                            "components": [{"type": "Image", "sprite": "common/check", "raycastTarget": False}]}]}
+    if camera:
+        button["components"].append({"type": "DisplayWithSS", "IsSameDisplay": False, "IsActive": True})
+        button["children"].append(photo_screen.photo_button(screen + "/FinishBtn", (0, 230), own_display=False))
+    return button
 
 
 def scene():

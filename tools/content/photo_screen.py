@@ -95,11 +95,14 @@ def _button(name, pos, size, sprite, on_click=None, extra=None):
     return {"name": name, "rect": _rect(pos, size), "components": comps}
 
 
-def photo_button(root, screen_name="Photo"):
-    """The camera button that opens the photo screen (hidden until shown)."""
-    return _button("PhotoButton", (-560, -400), (170, 170), "camera",
-                   extra=[{"type": "ScreenShotShowBtn"}, {"type": "ViewItemDisplay"},
-                          {"type": "DisplayWithSS", "IsSameDisplay": False, "IsActive": True}],
+def photo_button(root, pos=(-560, -400), own_display=True):
+    """The camera button under `root` (a scene path) that opens the photo screen. With
+    `own_display` it is hidden until shown and while the photo screen is open; without, it
+    shows and hides with its parent."""
+    extra = [{"type": "ScreenShotShowBtn"}]
+    if own_display:
+        extra += [{"type": "ViewItemDisplay"}, {"type": "DisplayWithSS", "IsSameDisplay": False, "IsActive": True}]
+    return _button("PhotoButton", pos, (170, 170), "camera", extra=extra,
                    on_click=[{"target": f"{root}/PhotoButton", "component": "ScreenShotShowBtn",
                               "method": "ShowScreenShot"}])
 
