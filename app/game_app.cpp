@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -17,6 +18,7 @@
 #include "stage/core/resources.h"
 #include "stage/core/scene.h"
 #include "stage/core/scene_author.h"
+#include "stage/core/settings_store.h"
 #include "stage/engine_modules.h"
 #include "stage/input/desktop_events.h"
 #include "stage/input/event_system.h"
@@ -26,6 +28,7 @@
 #include "stage/platform/plugin_simulator.h"
 #include "stage/platform/screen.h"
 #include "stage/render/renderer.h"
+#include "stage/skeleton/skeleton_data.h"
 #include "stage/store/sqlite_settings_store.h"
 #include "stage/ui/input_recorder.h"
 #include "stage/ui/input_script.h"
@@ -35,6 +38,24 @@ namespace wl {
 namespace {
 
 constexpr float kAutoplayLimitSeconds = 900;
+// The desktop id: the window's class, so that the desktop matches it with its entry.
+constexpr const char* kAppId = WANDLIGHT_APP_ID;
+// A window draws at most this often; a display that syncs frames holds it there anyway.
+constexpr auto kFrameTime = std::chrono::nanoseconds(1'000'000'000 / 60);
+// While the window is in the background, less often.
+constexpr auto kBackgroundFrameTime = std::chrono::milliseconds(100);
+
+// What reaches the terminal: warnings, errors and one line per scene; --verbose or
+// WANDLIGHT_LOG=LEVEL more (all lines are kept either way).
+void SetUpLog(bool verbose) {
+    stage::LogLevel level = stage::LogLevel::Notice;
+    const char* env = std::getenv("WANDLIGHT_LOG");
+    if (env && *env && !stage::Log::ParseLevel(env, level))
+        stage::Log::Warning(std::string("WANDLIGHT_LOG: unknown level '") + env +
+                            "' (debug, info, notice, warning or error)");
+    if (verbose) level = stage::LogLevel::Debug;
+    stage::Log::SetEchoLevel(level);
+}
 
 // Input scripts are checked here: the content validator knows scenes, not input.
 int ValidateScripts() {
@@ -45,6 +66,21 @@ int ValidateScripts() {
         if (entry.path().extension() != ".json") continue;
         stage::InputScript script;
         if (!stage::InputScript::Load(entry.path().string(), script)) ++problems;
+    }
+    return problems;
+}
+
+// Every skeleton in content/resources/Skeletons/, with its art; each problem is logged.
+int ValidateSkeletons() {
+    int problems = 0;
+    std::error_code ec;
+    const std::string dir = stage::Paths::ContentDir() + "/resources/Skeletons";
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        if (entry.path().extension() != ".json") continue;
+        stage::SkeletonRead read =
+            stage::ReadSkeletonAsset("Skeletons/" + entry.path().stem().string());
+        for (const auto& p : read.problems) stage::Log::Error(p);
+        problems += int(read.problems.size());
     }
     return problems;
 }
@@ -74,7 +110,8 @@ int Validate() {
     modules.audioOutput = stage::AudioOutput::Discard;  // recipes are checked below
     stage::InstallModules(engine, modules);
     stage::ValidationReport report = stage::ValidateContent(stage::Paths::ContentDir());
-    int problems = report.problems + ValidateScripts() + ValidateStartupData(engine);
+    int problems = report.problems + ValidateScripts() + ValidateStartupData(engine) +
+                   ValidateSkeletons();
     std::printf("validate: %d files checked, %d problems, %d warnings\n", report.filesChecked,
                 problems, report.warnings);
     return problems == 0 ? 0 : 1;
@@ -105,6 +142,10 @@ bool CheckOptions(const AppOptions& options, std::string& error) {
     if (!duration(options.seconds, "--seconds", true) ||
         !duration(options.screenshotEvery, "--screenshot-every", false))
         return false;
+    if (options.fullscreen && options.windowed) {
+        error = "--fullscreen and --windowed: choose one";
+        return false;
+    }
     int w = 0, h = 0;
     if (!ParseSize(options.size, w, h)) {
         error = "--size wants WIDTHxHEIGHT with each from 1 to 8192, got '" + options.size + "'";
@@ -138,19 +179,31 @@ int Author(const AppOptions& options) {
     return report.ok ? 0 : 1;
 }
 
-// Every module once, then the renderer: a window when there is a display, else offscreen.
+// Fullscreen as the command line says, remembered for the next start; else as last time.
+bool ChooseFullscreen(const AppOptions& options, stage::SettingsStore& store) {
+    const char* key = stage::DesktopEvents::kFullscreenKey;
+    if (options.fullscreen || options.windowed) store.SetInt(key, options.fullscreen ? 1 : 0);
+    bool on = store.GetInt(key) == 1;
+    stage::Log::Debug(on ? "Window: starts fullscreen" : "Window: starts windowed");
+    return on;
+}
+
+// Every module once, then the renderer: a window, or offscreen when headless. Null when a
+// window was wanted and none could be opened.
 stage::Renderer* InstallModules(stage::Engine& engine, const AppOptions& options, int w, int h) {
     stage::Renderer* renderer = nullptr;
     if (!options.headless) {
         stage::WindowOptions window;
         window.width = w;
         window.height = h;
+        window.fullscreen = ChooseFullscreen(options, engine.Store());
+        window.className = kAppId;
+        window.iconPath = stage::Paths::ShareDir() + "/../icons/hicolor/128x128/apps/" +
+                          kAppId + ".png";
         // A recording replays at the size it started with.
         window.resizable = options.record.empty();
         renderer = stage::Renderer::CreateWindow(engine, window);
-        if (!renderer) {
-            stage::Log::Warning("wandlight: no window could be opened; running headless");
-        }
+        if (!renderer) return nullptr;
     }
     stage::ModuleOptions modules;
     modules.desktopEvents = renderer != nullptr;
@@ -161,9 +214,36 @@ stage::Renderer* InstallModules(stage::Engine& engine, const AppOptions& options
     return renderer;
 }
 
+// Steps on the clock until `finished`, drawing at most one frame per kFrameTime: the loop
+// sleeps out what is left of a frame when presenting did not wait for the display. With a
+// pacer (a recording) its fixed steps set the clock and the pace instead.
+template <class F>
+void RunWindowLoop(stage::Engine& engine, float seconds, F finished, FixedStepPacer* pacer) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    auto next = last;
+    while (!finished()) {
+        auto now = Clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        if (dt > 0.1f) dt = 0.1f;  // a stall must not jump the game ahead
+        if (pacer) dt = pacer->Next();  // the replay's clock
+        engine.Step(dt);
+        if (seconds > 0 && stage::Time::Now() >= seconds) break;
+        if (pacer) continue;
+        next += stage::Application::IsPaused() ? kBackgroundFrameTime : kFrameTime;
+        now = Clock::now();
+        if (next > now)
+            std::this_thread::sleep_until(next);
+        else if (now - next > kFrameTime)
+            next = now;  // fell behind: no burst of frames to catch up
+    }
+}
+
 }  // namespace
 
 int RunApp(const AppOptions& options) {
+    SetUpLog(options.verbose);
     if (std::error_code ec; !std::filesystem::is_directory(stage::Paths::ContentDir(), ec)) {
         std::fprintf(stderr,
                      "wandlight: no content at '%s'; run the installed game (cmake --install) "
@@ -181,7 +261,8 @@ int RunApp(const AppOptions& options) {
     if (!options.dataDir.empty()) stage::Paths::SetDataDir(options.dataDir);
     int width = 1280, height = 720;
     ParseSize(options.size, width, height);
-    bool headless = options.headless;
+    // Authoring needs no window.
+    bool headless = options.headless || !options.dressCatalogue.empty();
     stage::Application::SetHeadless(headless);
     if (!options.record.empty() && !CheckRecordFile(options, error)) {
         std::fprintf(stderr, "wandlight: %s\n", error.c_str());
@@ -205,10 +286,17 @@ int RunApp(const AppOptions& options) {
         engine.ReplaceStore(stage::OpenSettingsFile(stage::Paths::DataDir() + "/settings.db"));
     stage::ApplyScriptStart(script.start, engine);
     MyAppLanguage::SetRunLanguage(MyAppLanguage::ParseCode(options.language));
-    stage::Renderer* renderer = InstallModules(engine, options, width, height);
-    if (renderer && renderer->IsWindow()) stage::Application::SetHeadless(false);
-    headless = !renderer || !renderer->IsWindow();
-    if (renderer && !options.screenshotDir.empty())
+    AppOptions install = options;
+    install.headless = headless;
+    stage::Renderer* renderer = InstallModules(engine, install, width, height);
+    if (!renderer) {
+        std::fprintf(stderr,
+                     "wandlight: cannot open a window: no display (DISPLAY and WAYLAND_DISPLAY "
+                     "are not set, or the display refused). Start it from the desktop, or use "
+                     "--headless to run without a window.\n");
+        return 1;
+    }
+    if (!options.screenshotDir.empty())
         renderer->SetScreenshotFolder(options.screenshotDir, options.screenshotEvery);
 
     if (!options.dressCatalogue.empty()) {
@@ -230,7 +318,7 @@ int RunApp(const AppOptions& options) {
     stage::ScriptRunner* runner =
         autoplay ? &stage::ScriptRunner::Start(std::move(script)) : nullptr;
     stage::InputRecorder* recorder = nullptr;
-    if (runner && renderer)
+    if (runner)
         runner->onScreenshot = [renderer, &recorder](const std::string& label) {
             renderer->SaveLabelledScreenshot(label);
             if (recorder) recorder->NoteScreenshot(label);
@@ -261,19 +349,10 @@ int RunApp(const AppOptions& options) {
     if (headless) {
         while (!finished()) engine.Step(engine.Options().fixedStep);
     } else {
-        auto last = std::chrono::steady_clock::now();
-        while (!finished()) {
-            auto now = std::chrono::steady_clock::now();
-            float dt = std::chrono::duration<float>(now - last).count();
-            last = now;
-            if (dt > 0.1f) dt = 0.1f;  // a stall must not jump the game ahead
-            if (recorder) dt = pacer.Next();  // the replay's clock
-            engine.Step(dt);
-            if (options.seconds > 0 && stage::Time::Now() >= options.seconds) break;
-        }
+        RunWindowLoop(engine, options.seconds, finished, recorder ? &pacer : nullptr);
     }
     if (recorder) recorder->Finish();
-    if (renderer) renderer->Shutdown();
+    renderer->Shutdown();
 
     if (runner && engine.QuitRequested()) runner->OnQuit();
     if (runner) {

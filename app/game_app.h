@@ -28,6 +28,11 @@ struct AppOptions {
     bool authorForce = false;
     bool authorDryRun = false;
     bool authorOutsideContent = false;
+    // Every log line on the terminal, not only warnings, errors and scene changes.
+    bool verbose = false;
+    // Start fullscreen or windowed and remember it; neither: as last time.
+    bool fullscreen = false;
+    bool windowed = false;
 };
 
 int RunApp(const AppOptions& options);

@@ -23,7 +23,12 @@ public:
     bool isClearItem() const { return IsClearName(itemName); }
     static bool IsClearName(const std::string& itemName);
     // "{" + typeName + "|" + itemName + "}", unescaped.
-    std::string ToJsonData() const { return "{" + FullKey() + "}"; }
+    std::string ToJsonData() const {
+        std::string out = "{";  // appended: GCC 12 misreads "{" + std::string (-Wrestrict)
+        out += FullKey();
+        out += '}';
+        return out;
+    }
     // Reads a record; a text without "{", "|" or "}" is logged ("Data Error:") and changes
     // nothing. False then.
     bool FromJsonData(const std::string& text);

@@ -19,6 +19,8 @@ STAGE_REGISTER(MusicBtnScript) {
         .Method("ToggleSoundFx", &MusicBtnScript::ToggleSoundFx);
 }
 
+STAGE_REGISTER(SoundFxBtnScript) {}
+
 STAGE_REGISTER(PlayBGMusic) {
     t.Field("BGMusic", &PlayBGMusic::BGMusic);
 }
@@ -40,7 +42,7 @@ void MusicBtnScript::Start() {
 
 void MusicBtnScript::Init() {
     if (!btn) {
-        stage::Log::Warning("MusicBtnScript: btn is null on " + GetGameObject()->Path());
+        stage::Log::Warning(Type().name + ": btn is null on " + GetGameObject()->Path());
         return;
     }
     btn->onClick.AddListener([this] { OnClick(); }, this);
@@ -49,9 +51,24 @@ void MusicBtnScript::Init() {
 
 void MusicBtnScript::OnClick() {
     MyPlaySound::PlayDef(SoundName::MusicBtn, 0);
-    if (stage::MusicManager* music = Music("MusicBtnScript"))
-        music->SetMusicOn(!music->IsMusicOn());
+    if (stage::MusicManager* music = Music("MusicBtnScript")) SetOn(*music, !IsOn(*music));
     DisplayUpdate();
+}
+
+bool MusicBtnScript::IsOn(const stage::MusicManager& music) const {
+    return music.IsMusicOn();
+}
+
+void MusicBtnScript::SetOn(stage::MusicManager& music, bool on) const {
+    music.SetMusicOn(on);
+}
+
+bool SoundFxBtnScript::IsOn(const stage::MusicManager& music) const {
+    return music.IsSoundOn();
+}
+
+void SoundFxBtnScript::SetOn(stage::MusicManager& music, bool on) const {
+    music.SetSoundOn(on);
 }
 
 void MusicBtnScript::DisplayUpdate() {
@@ -60,10 +77,10 @@ void MusicBtnScript::DisplayUpdate() {
     auto* image = btn->GetComponent<stage::Image>();
     if (!image) image = dynamic_cast<stage::Image*>(btn->targetGraphic.Get());
     if (!image) {
-        stage::Log::Warning("MusicBtnScript: the button has no image");
+        stage::Log::Warning(Type().name + ": the button has no image");
         return;
     }
-    image->SetSprite(music->IsMusicOn() ? openSprite : closeSprite);
+    image->SetSprite(IsOn(*music) ? openSprite : closeSprite);
 }
 
 void MusicBtnScript::ToggleBGMusic(bool flag) {

@@ -1,9 +1,10 @@
 #pragma once
 // Background music components.
-//   MusicBtnScript  the music on/off button: flips the audio manager's music switch (which
-//                   the manager keeps in the settings store) and shows the matching sprite.
-//                   Sound effects are not affected.
-//   PlayBGMusic     starts the scene's music on start.
+//   MusicBtnScript    the music on/off button: flips the audio manager's music switch (which
+//                     the manager keeps in the settings store) and shows the matching sprite.
+//                     Sound effects are not affected.
+//   SoundFxBtnScript  the same button for the sound-effects switch (the music plays on).
+//   PlayBGMusic       starts the scene's music on start.
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 
 namespace stage {
 class Button;
+class MusicManager;
 }
 
 namespace wl {
@@ -35,9 +37,19 @@ public:
 
 protected:
     void Start() override;
+    // The switch this button flips.
+    virtual bool IsOn(const stage::MusicManager& music) const;
+    virtual void SetOn(stage::MusicManager& music, bool on) const;
 
 private:
     void OnClick();
+};
+
+class SoundFxBtnScript : public MusicBtnScript {
+    STAGE_COMPONENT(SoundFxBtnScript, MusicBtnScript)
+protected:
+    bool IsOn(const stage::MusicManager& music) const override;
+    void SetOn(stage::MusicManager& music, bool on) const override;
 };
 
 // Starts `piece` as the background music with the audio manager's default transition (a

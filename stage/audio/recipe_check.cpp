@@ -51,7 +51,11 @@ int CheckRecipeFile(const std::string& path, bool loop) {
             if (CheckRecipe(list ? value[i] : value, loop, &error)) continue;
             ++problems;
             std::string where = path + ": \"" + name + "\"";
-            if (list) where += "[" + std::to_string(i) + "]";
+            if (list) {  // appended: GCC 12 misreads "[" + std::string (-Wrestrict)
+                where += '[';
+                where += std::to_string(i);
+                where += ']';
+            }
             Log::Error(where + ": " + error);
         }
     }

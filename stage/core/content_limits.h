@@ -15,6 +15,12 @@ constexpr size_t kTextLength = 8192;     // Text.text, in bytes
 constexpr double kClipSeconds = 30;      // a sound clip recipe, envelope included
 constexpr double kLoopSeconds = 300;     // a music loop recipe
 constexpr double kRenderSeconds = 1200;  // sound one recipe renders: notes, layers, repeats
+// A skeleton file (stage/skeleton/skeleton_data.h).
+constexpr size_t kSkeletonBones = 128;
+constexpr size_t kSkeletonParts = 128;
+constexpr size_t kSkeletonAnimations = 64;
+constexpr size_t kSkeletonKeys = 20000;     // keys of all its animations together
+constexpr double kSkeletonSeconds = 600;    // an animation's duration
 // An image (a PNG read, an SVG rasterized) beyond these is refused, never cut; its pixels
 // take width x height x 4 bytes.
 constexpr unsigned kImageSide = 16384;                       // an image's width or height

@@ -29,14 +29,26 @@ Owner Owner::Current() {
     return e ? Owner(e->Scenes().ActiveScene()) : Owner();
 }
 
+namespace {
+// Built by appending: GCC 12 misreads "'" + std::string as overlapping copies (-Wrestrict).
+std::string Quoted(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '\'';
+    out += text;
+    out += '\'';
+    return out;
+}
+}  // namespace
+
 std::string DescribeObject(const Object* object) {
     if (!object) return "the engine";
     if (!object->IsAlive()) return "a destroyed object";
     if (const auto* c = dynamic_cast<const Component*>(object)) {
         const GameObject* o = c->GetGameObject();
-        return "'" + (o ? o->Path() : std::string()) + "' (" + c->Type().name + ")";
+        return Quoted(o ? o->Path() : std::string()) + " (" + c->Type().name + ")";
     }
-    if (const auto* o = dynamic_cast<const GameObject*>(object)) return "'" + o->Path() + "'";
+    if (const auto* o = dynamic_cast<const GameObject*>(object)) return Quoted(o->Path());
     return "an object";
 }
 

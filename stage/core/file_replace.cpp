@@ -55,9 +55,10 @@ bool ReplaceFileContents(const std::string& path, const std::string& text, std::
     }
     mode_t mode = 0644;
     if (struct stat st{}; ::stat(target.c_str(), &st) == 0) mode = st.st_mode & 07777;
-    const fs::path temp =
-        target.parent_path() / ("." + target.filename().string() + "." +
-                                std::to_string(::getpid()) + ".tmp");
+    // Appended: GCC 12 misreads "." + std::string as overlapping copies (-Wrestrict).
+    std::string tempName = ".";
+    tempName.append(target.filename().string()).append(".").append(std::to_string(::getpid()));
+    const fs::path temp = target.parent_path() / (tempName + ".tmp");
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0) {
         error = Why("cannot create a temporary file beside it");

@@ -12,6 +12,7 @@ std::vector<LogLine>& Kept() {
     return lines;
 }
 LogLevel g_minimum = LogLevel::Debug;
+LogLevel g_echoLevel = LogLevel::Debug;
 int g_errors = 0;
 bool g_echo = true;
 
@@ -26,6 +27,8 @@ const char* Prefix(LogLevel level) {
             return "debug";
         case LogLevel::Info:
             return "info";
+        case LogLevel::Notice:
+            return "notice";
         case LogLevel::Warning:
             return "warning";
         case LogLevel::Error:
@@ -41,7 +44,7 @@ void Write(LogLevel level, std::string_view text) {
     auto& lines = Kept();
     if (lines.size() >= kMaxKept) lines.erase(lines.begin(), lines.begin() + kMaxKept / 2);
     lines.push_back({level, std::string(text)});
-    if (g_echo) std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), int(text.size()), text.data());
+    if (g_echo && level >= g_echoLevel) std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), int(text.size()), text.data());
 }
 
 const std::vector<LogLine>& Lines() {
@@ -71,6 +74,21 @@ void SetMinimumLevel(LogLevel level) {
 }
 void SetEcho(bool echo) {
     g_echo = echo;
+}
+void SetEchoLevel(LogLevel level) {
+    g_echoLevel = level;
+}
+
+bool ParseLevel(std::string_view name, LogLevel& level) {
+    std::string lower;
+    for (char c : name) lower += char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    for (LogLevel l : {LogLevel::Debug, LogLevel::Info, LogLevel::Notice, LogLevel::Warning,
+                       LogLevel::Error})
+        if (lower == Prefix(l)) {
+            level = l;
+            return true;
+        }
+    return false;
 }
 
 }  // namespace stage::Log

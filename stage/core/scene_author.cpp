@@ -62,7 +62,7 @@ std::string ComponentKey(const GameObject& o, const Component& c) {
         if (other.get() == &c) break;
         if (&other->Type() == &c.Type()) ++same;
     }
-    return o.Path() + " " + c.Type().name + (same ? "#" + std::to_string(same) : "");
+    return o.Path() + " " + c.Type().name + (same ? std::string("#") + std::to_string(same) : "");
 }
 
 void Capture(GameObject* o, const std::map<uint64_t, std::string>& paths, Snapshot& out) {

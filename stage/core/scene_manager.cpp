@@ -248,7 +248,7 @@ bool SceneManager::Replace(const std::string& name, const std::string& file, Jso
         active_->AddRoot(std::move(r));
     }
     for (GameObject* r : raw) engine.Objects().Refresh(*r);
-    Log::Info("Scene loaded: " + name);
+    Log::Notice("Scene loaded: " + name);
     if (onSceneLoaded) onSceneLoaded(*active_);
     return true;
 }

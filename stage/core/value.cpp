@@ -16,14 +16,15 @@ std::string Describe(const Value& v) {
         }
         std::string operator()(const std::string& s) const { return "\"" + s + "\""; }
         std::string operator()(Vec2 p) const {
-            return "(" + (*this)(p.x) + ", " + (*this)(p.y) + ")";
+            return std::string("(") + (*this)(p.x) + ", " + (*this)(p.y) + ")";
         }
         std::string operator()(Vec3 p) const {
-            return "(" + (*this)(p.x) + ", " + (*this)(p.y) + ", " + (*this)(p.z) + ")";
+            return std::string("(") + (*this)(p.x) + ", " + (*this)(p.y) + ", " + (*this)(p.z) +
+                   ")";
         }
         std::string operator()(Color c) const { return c.ToHex(); }
         std::string operator()(const Ref<Object>& o) const {
-            return o ? "object #" + std::to_string(o->InstanceId()) : "null object";
+            return o ? std::string("object #") + std::to_string(o->InstanceId()) : "null object";
         }
     };
     return std::visit(Visitor{}, v);

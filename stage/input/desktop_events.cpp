@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "stage/core/engine.h"
+#include "stage/core/log.h"
+#include "stage/core/settings_store.h"
 #include "stage/input/input.h"
 #include "stage/platform/application.h"
 #include "stage/platform/screen.h"
@@ -22,6 +24,25 @@ Vec2 ToScreen(Uint32 windowId, int x, int y) {
 }
 Vec2 FingerToScreen(float nx, float ny) {
     return {nx * float(Screen::Width()), (1.0f - ny) * float(Screen::Height())};
+}
+
+// Fullscreen on the desktop's own mode, or back to the window; remembered for the next start.
+void ToggleFullscreen(Uint32 windowId) {
+    SDL_Window* window = SDL_GetWindowFromID(windowId);
+    if (!window) return;
+    bool on = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) == 0;
+    if (SDL_SetWindowFullscreen(window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(std::string("Window: cannot switch fullscreen: ") + SDL_GetError());
+        return;
+    }
+    Log::Debug(on ? "Window: fullscreen" : "Window: windowed");
+    Engine::Current().Store().SetInt(DesktopEvents::kFullscreenKey, on ? 1 : 0);
+}
+
+bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
+    return key.keysym.sym == SDLK_F11 ||
+           ((key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) &&
+            (key.keysym.mod & KMOD_ALT));
 }
 }  // namespace
 
@@ -81,8 +102,18 @@ void DesktopEvents::BeginFrame() {
                 if (int id = FingerPointer(ev.tfinger.fingerId); id > 0)
                     input.PointerMove(FingerToScreen(ev.tfinger.x, ev.tfinger.y), id);
                 break;
+            case SDL_MOUSEWHEEL:
+                if (ev.wheel.which != SDL_TOUCH_MOUSEID) {
+                    float flip = ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                    input.Scroll({ev.wheel.preciseX * flip, ev.wheel.preciseY * flip});
+                }
+                break;
             case SDL_KEYDOWN:
                 if (ev.key.repeat) break;
+                if (IsFullscreenKey(ev.key)) {
+                    ToggleFullscreen(ev.key.windowID);
+                    break;
+                }
                 if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK)
                     input.KeyDown(Key::Back);
                 if (ev.key.keysym.sym == SDLK_F12) input.KeyDown(Key::F12);

@@ -1,6 +1,8 @@
 #pragma once
 // Desktop back end of input: pumps SDL's events at the start of each frame and turns
-// them into pointer and key input, pause and resume notifications and quit requests.
+// them into pointer, wheel and key input, pause and resume notifications and quit requests.
+// F11 and Alt+Enter switch the window between fullscreen and windowed, and the choice is
+// kept in the settings store (kFullscreenKey: 1 fullscreen, 0 windowed) for the next start.
 // Does nothing while SDL's video subsystem is not running (headless runs). The mouse is
 // pointer 0; each finger gets the lowest free pointer id from 1 while it touches.
 #include <optional>
@@ -12,6 +14,8 @@ namespace stage {
 
 class DesktopEvents : public EngineModule {
 public:
+    static constexpr const char* kFullscreenKey = "Fullscreen";
+
     // Installed before Input, so the events of a frame apply in that same frame.
     ModulePhase Phase() const override { return ModulePhase::Input; }
     void BeginFrame() override;

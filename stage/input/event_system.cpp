@@ -143,6 +143,20 @@ void EventSystem::BeginFrame() {
         if (!p.hoverDone) ProcessHover(p);
         if (p.data.held) ProcessDrag(p);
     }
+    ProcessScroll();
+}
+
+void EventSystem::ProcessScroll() {
+    const Vec2 steps = Input::MouseScrollDelta();
+    if (steps.x == 0 && steps.y == 0) return;
+    std::vector<RaycastResult> hits = RaycastAll(Input::MousePosition());
+    GameObject* hit = hits.empty() ? nullptr : hits.front().gameObject.Get();
+    if (!hit) return;
+    PointerEventData& mouse = State(Input::kMouse).data;
+    mouse.scrollDelta = steps;
+    ExecuteEvents::ExecuteHierarchy<ScrollHandler>(
+        hit, [&mouse](ScrollHandler& h) { h.OnScroll(mouse); });
+    mouse.scrollDelta = {};
 }
 
 void EventSystem::ProcessChange(PointerState& p, const PointerChange& change) {

@@ -123,6 +123,8 @@ private:
     void ProcessRelease(PointerState& p);
     bool DraggedByOther(const GameObject* object, const PointerState& p) const;
     void ExitAll(PointerState& p);
+    // The wheel goes to the first scroll handler under the mouse, upwards from the hit.
+    void ProcessScroll();
     void Reset();
 
     std::vector<std::unique_ptr<Raycaster>> raycasters_;

@@ -38,6 +38,9 @@ Vec2 Input::MousePosition() {
 Vec2 Input::MouseDelta() {
     return Current() ? Current()->mouse_.delta : Vec2{};
 }
+Vec2 Input::MouseScrollDelta() {
+    return Current() ? Current()->mouse_.scroll : Vec2{};
+}
 
 bool Input::GetKeyDown(Key key) {
     Input* in = Current();
@@ -63,6 +66,9 @@ void Input::KeyDown(Key key) {
 }
 void Input::KeyUp(Key key) {
     queue_.push_back({Kind::KeyUp, {}, kMouse, key});
+}
+void Input::Scroll(Vec2 steps) {
+    queue_.push_back({Kind::Scroll, steps});
 }
 void Input::NextFrame() {
     queue_.push_back({Kind::FrameBreak, {}});
@@ -111,6 +117,9 @@ void Input::Apply(const Event& e) {
         case Kind::KeyUp:
             std::erase(keysHeld_, e.key);
             return;
+        case Kind::Scroll:
+            mouse_.scroll += e.position;
+            return;
         case Kind::FrameBreak:
             return;
     }
@@ -118,6 +127,7 @@ void Input::Apply(const Event& e) {
 
 void Input::BeginFrame() {
     mouse_.down = mouse_.up = false;
+    mouse_.scroll = {};
     keysDown_.clear();
     changes_.clear();
     mouse_.lastPosition = mouse_.position;

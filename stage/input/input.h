@@ -44,6 +44,8 @@ public:
     static bool GetMouseButtonUp(int button = 0);
     static Vec2 MousePosition();
     static Vec2 MouseDelta();
+    // Wheel steps of this frame (y > 0: away from the user), zero when the wheel rests.
+    static Vec2 MouseScrollDelta();
     static bool GetKeyDown(Key key);
     static bool GetKey(Key key);
     // The back key (Escape on desktop, the system back key on phones) went down this frame.
@@ -55,6 +57,8 @@ public:
     void PointerUp(Vec2 screen, int pointerId = kMouse);
     void KeyDown(Key key);
     void KeyUp(Key key);
+    // Wheel steps; those fed before a frame add up in it.
+    void Scroll(Vec2 steps);
     // What is fed after this waits for the frame after the one that applies what came before.
     void NextFrame();
     // A tap in one call: down now, up in the following frame.
@@ -68,7 +72,7 @@ public:
     void BeginFrame() override;
 
 private:
-    enum class Kind { Down, Move, Up, KeyDown, KeyUp, FrameBreak };
+    enum class Kind { Down, Move, Up, KeyDown, KeyUp, Scroll, FrameBreak };
     struct Event {
         Kind kind;
         Vec2 position;
@@ -77,7 +81,7 @@ private:
     };
     struct Mouse {
         bool held = false, down = false, up = false;
-        Vec2 position, lastPosition, delta;
+        Vec2 position, lastPosition, delta, scroll;
     };
     void Apply(const Event& e);
     // Whether pointer `id` is down (fingers are listed while down).

@@ -25,6 +25,8 @@ struct PointerEventData {
     bool eligibleForClick = false;
     float clickTime = 0;
     int clickCount = 0;
+    // Wheel steps this frame: y > 0 away from the user (up), x > 0 to the right.
+    Vec2 scrollDelta;
     // Set by a handler to stop the event going to parents (bubbling) where that applies.
     bool used = false;
 };
@@ -63,6 +65,13 @@ class PointerExitHandler {
 public:
     virtual ~PointerExitHandler() = default;
     virtual void OnPointerExit(PointerEventData& e) = 0;
+};
+// The mouse wheel over an object; sent to the first handler from the object under the
+// pointer upwards.
+class ScrollHandler {
+public:
+    virtual ~ScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& e) = 0;
 };
 class InitializePotentialDragHandler {
 public:

@@ -1,15 +1,20 @@
-// Desktop back end: an SDL window with an accelerated renderer (software when none).
-// Textures are uploaded to SDL once per Apply() and drawn in batches with SDL_RenderGeometry.
+// Desktop back end: an SDL window with an accelerated renderer. Textures are uploaded to SDL
+// once per Apply() and drawn in batches with SDL_RenderGeometry. Without a GPU (SDL's
+// software renderer, or OpenGL on a CPU driver) frames are drawn by the offscreen back end,
+// which redraws only what changed, and shown as one streaming texture.
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
 #include "stage/core/log.h"
 #include "stage/render/render_backend.h"
 #include "stage/render/renderer.h"
+#include "stage/render/png_codec.h"
 #include "stage/render/svg_raster.h"
 #include "stage/render/texture.h"
 
@@ -22,7 +27,7 @@ static_assert(offsetof(RenderVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 class WindowBackend final : public RenderBackend {
 public:
-    WindowBackend(SDL_Window* window, SDL_Renderer* renderer)
+    WindowBackend(SDL_Window* window, SDL_Renderer* renderer, bool ownFrames)
         : window_(window), renderer_(renderer) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         white_ =
@@ -32,6 +37,16 @@ public:
             SDL_UpdateTexture(white_, nullptr, &px, 4);
             SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
         }
+        // Two bands: an idle frame redraws little, and more threads would mostly wait.
+        if (ownFrames) DrawOwnFrames(2);
+    }
+    // Draws each frame with stage's own rasterizer (only what changed) and shows it as one
+    // texture: far cheaper than a renderer that draws every triangle on the CPU itself.
+    void DrawOwnFrames(int threads) {
+        int w = 0, h = 0;
+        OutputSize(w, h);
+        soft_ = CreateOffscreenBackend(std::max(1, w), std::max(1, h));
+        soft_->SetThreads(threads);
     }
     ~WindowBackend() override {
         for (auto& [id, e] : cache_)
@@ -70,6 +85,20 @@ public:
         if (++frames_ % 120 == 0) Sweep();
     }
 
+    void SetThreads(int threads) override {
+        if (soft_) soft_->SetThreads(threads);
+    }
+    void SetDirtyRects(bool on) override {
+        if (soft_) soft_->SetDirtyRects(on);
+    }
+    bool DirtyRects() const override { return soft_ && soft_->DirtyRects(); }
+    void TrimTextures() override {
+        if (soft_) soft_->TrimTextures();
+    }
+    Assets::DrawPreparation DecodePreparation() const override {
+        return soft_ ? soft_->DecodePreparation() : Assets::DrawPreparation{};
+    }
+
     void SetClip(const PixelRect* clip) override {
         if (soft_) return soft_->SetClip(clip);
         Flush();
@@ -104,6 +133,11 @@ public:
     }
 
     void Flush() override {
+        if (soft_) {
+            soft_->Flush();
+            redrawnPixels = soft_->redrawnPixels;
+            return;
+        }
         if (!indices_.empty()) {
             SDL_RenderGeometry(renderer_, batch_, vertices_.data(), int(vertices_.size()),
                                indices_.data(), int(indices_.size()));
@@ -146,7 +180,16 @@ public:
 
 private:
     void ShowSoftFrame() {
-        if (!soft_->ReadPixels(frame_)) return;
+        int w = 0, h = 0;
+        soft_->OutputSize(w, h);
+        // A frame that redrew nothing is the texture as it is.
+        bool same = stream_ && streamW_ == w && streamH_ == h && soft_->redrawnPixels == 0;
+        if (!same && !soft_->ReadPixels(frame_)) return;
+        if (same) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_RenderCopy(renderer_, stream_, nullptr, nullptr);
+            return;
+        }
         if (stream_ && (streamW_ != frame_.width || streamH_ != frame_.height)) {
             SDL_DestroyTexture(stream_);
             stream_ = nullptr;
@@ -244,15 +287,68 @@ private:
     RasterImage frame_;
 };
 
+// The window's icon from a PNG; a missing or broken file is logged and leaves none.
+void SetIcon(SDL_Window* window, const std::string& path) {
+    if (path.empty()) return;
+    RasterImage icon;
+    std::string error;
+    if (!DecodePngFile(path, icon, error)) {
+        Log::Warning("Renderer: no window icon from '" + path + "': " + error);
+        return;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.rgba.data(), icon.width, icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
+// Renderers that draw on the CPU: SDL's own software one, or OpenGL on a software driver.
+bool DrawsOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+    if (!info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    if (!name) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (std::strstr(name, soft)) return true;
+    return false;
+}
+
+// SDL falls back to drivers that show nothing when there is no display; those are only
+// taken when SDL_VIDEODRIVER names them.
+bool ShowsNothing(const char* driver) {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (asked && *asked) return false;
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
 }  // namespace
 
 std::unique_ptr<RenderBackend> CreateWindowBackend(const WindowOptions& options) {
+    if (!options.className.empty()) {
+        // Read when the video subsystem starts; a value from the environment wins.
+        setenv("SDL_VIDEO_X11_WMCLASS", options.className.c_str(), 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.className.c_str(), 0);
+        SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(std::string("Renderer: cannot start SDL video: ") + SDL_GetError());
         return nullptr;
     }
+    if (const char* driver = SDL_GetCurrentVideoDriver(); ShowsNothing(driver)) {
+        Log::Error(std::string("Renderer: no display to open a window on (SDL offers only its '") +
+                   driver + "' video driver)");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    Uint32 flags = SDL_WINDOW_SHOWN | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    Uint32 flags = SDL_WINDOW_SHOWN | (options.resizable ? SDL_WINDOW_RESIZABLE : 0) |
+                   (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_Window* window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          options.width, options.height, flags);
@@ -261,12 +357,28 @@ std::unique_ptr<RenderBackend> CreateWindowBackend(const WindowOptions& options)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    if (options.minWidth > 0 && options.minHeight > 0)
+        SDL_SetWindowMinimumSize(window, std::min(options.minWidth, options.width),
+                                 std::min(options.minHeight, options.height));
+    SetIcon(window, options.iconPath);
     Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, rflags);
+    SDL_Renderer* renderer =
+        options.raster == WindowRaster::Cpu ? nullptr : SDL_CreateRenderer(window, -1, rflags);
+    bool ownFrames = options.raster == WindowRaster::Cpu;
+    if (renderer && options.raster == WindowRaster::Auto && DrawsOnTheCpu(renderer)) {
+        // No GPU: stage draws, and SDL only shows the frame through the window system's
+        // own buffer (a texture on the CPU driver would cost a full drawing again).
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+        ownFrames = true;
+    }
     if (!renderer) {
-        Log::Warning(std::string("Renderer: no accelerated renderer (") + SDL_GetError() +
-                     "); using the software one");
+        if (!ownFrames)
+            Log::Warning(std::string("Renderer: no accelerated renderer (") + SDL_GetError() +
+                         "); using the software one");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        ownFrames = ownFrames || options.raster == WindowRaster::Auto;
     }
     if (!renderer) {
         Log::Error(std::string("Renderer: cannot create a renderer: ") + SDL_GetError());
@@ -274,7 +386,9 @@ std::unique_ptr<RenderBackend> CreateWindowBackend(const WindowOptions& options)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    return std::make_unique<WindowBackend>(window, renderer);
+    Log::Debug(std::string("Renderer: window drawn by ") +
+               (ownFrames ? "stage's rasterizer" : "SDL's renderer"));
+    return std::make_unique<WindowBackend>(window, renderer, ownFrames);
 }
 
 }  // namespace stage

@@ -25,12 +25,27 @@ class RenderBackend;
 class DrawList;
 class ScreenshotWriter;
 
+// Who draws a window's frames: SDL's renderer on the GPU, stage's own rasterizer (as
+// offscreen) shown through SDL, or the first when there is a GPU and else the second.
+enum class WindowRaster { Auto, Gpu, Cpu };
+
 struct WindowOptions {
     std::string title = "Wandlight";
     int width = 1280;
     int height = 720;
+    // The window cannot be made smaller than this (text would be unreadable).
+    int minWidth = 640;
+    int minHeight = 360;
     bool resizable = true;
     bool vsync = true;
+    // Covers the screen (the desktop's own mode) instead of a window.
+    bool fullscreen = false;
+    // The window's class (X11) or app id (Wayland), for the desktop to match it with its
+    // desktop entry; empty leaves SDL's.
+    std::string className;
+    // A PNG shown as the window's icon; empty or unreadable (logged) leaves none.
+    std::string iconPath;
+    WindowRaster raster = WindowRaster::Auto;
 };
 
 struct RenderStats {
@@ -44,7 +59,8 @@ struct RenderStats {
 class Renderer final : public EngineModule {
 public:
     // Adds a renderer module drawing into a desktop window; null (logged) when no window
-    // can be opened.
+    // can be opened, also when SDL would only offer its offscreen or dummy video drivers
+    // (no display) and SDL_VIDEODRIVER did not ask for them.
     static Renderer* CreateWindow(Engine& engine, const WindowOptions& options = {});
     // Adds a renderer module drawing into an offscreen surface of width x height pixels.
     static Renderer* CreateOffscreen(Engine& engine, int width, int height);
@@ -103,11 +119,12 @@ public:
     // missing), named <frame>_<scene>.png; an interval <= 0 saves none periodically.
     // Shutdown() saves a last one.
     void SetScreenshotFolder(const std::string& folder, float intervalSeconds);
-    // Names of the screenshots saved so far (full paths). Periodic screenshots are encoded
-    // and written on a thread of their own; this waits for those queued.
+    // Names of the screenshots saved so far (full paths). Periodic and labelled screenshots
+    // are encoded and written on a thread of their own; this waits for those queued.
     const std::vector<std::string>& SavedScreenshots() const;
-    // Saves the last frame into that folder as <frame>_<scene>_<label>.png; false when no
-    // folder is set or it cannot be written.
+    // Saves the last frame into that folder as <frame>_<scene>_<label>.png, encoded and
+    // written on the screenshot thread after those queued; false when no folder is set or
+    // the frame cannot be read (a file that cannot be written is logged).
     bool SaveLabelledScreenshot(const std::string& label);
     // Saves the exit screenshot when a folder is set; call once before the engine ends.
     void Shutdown();

@@ -61,7 +61,7 @@ InputRecorder* InputRecorder::Start(const std::string& file, const std::string& 
     auto recorder = std::make_unique<InputRecorder>(file, scene, std::move(start));
     if (!recorder->Write(0)) return nullptr;
     recorder->writeFailed_ = false;
-    Log::Info("recording: input goes to " + file);
+    Log::Notice("recording: input goes to " + file);
     return static_cast<InputRecorder*>(&Engine::Current().AddModule(std::move(recorder)));
 }
 
@@ -96,7 +96,7 @@ bool InputRecorder::Finish() {
     finished_ = true;
     bool ok = Write(0);
     if (ok)
-        Log::Info("recording: " + std::to_string(recording_.Frames()) + " frames written to " +
+        Log::Notice("recording: " + std::to_string(recording_.Frames()) + " frames written to " +
                   file_);
     return ok;
 }

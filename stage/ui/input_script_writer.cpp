@@ -21,7 +21,9 @@ std::string Quoted(const std::string& text) {
 }
 
 std::string Point(Vec2 p) {
-    return "[" + ShortFloat(p.x) + ", " + ShortFloat(p.y) + "]";
+    std::string out = "[";  // appended: GCC 12 misreads "[" + std::string (-Wrestrict)
+    out.append(ShortFloat(p.x)).append(", ").append(ShortFloat(p.y)).append("]");
+    return out;
 }
 
 std::string Target(const ScriptTarget& t) {

@@ -1,5 +1,6 @@
 #include "stage/ui/scroll_rect.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "stage/core/time.h"
@@ -20,6 +21,7 @@ STAGE_REGISTER(ScrollRect) {
     t.Field("decelerationRate", &ScrollRect::decelerationRate);
     t.Field("horizontalScrollbar", &ScrollRect::horizontalScrollbar);
     t.Field("verticalScrollbar", &ScrollRect::verticalScrollbar);
+    t.Field("scrollSensitivity", &ScrollRect::scrollSensitivity);
     t.Field("onValueChanged", &ScrollRect::onValueChanged);
     t.Method("SetHorizontal", &ScrollRect::SetHorizontal);
     t.Method("SetVertical", &ScrollRect::SetVertical);
@@ -203,6 +205,34 @@ void ScrollRect::OnDrag(PointerEventData& e) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) {
     dragging_ = false;
+}
+
+void ScrollRect::OnScroll(PointerEventData& e) {
+    RectTransform* c = content.Get();
+    if (!c || dragging_ || !std::isfinite(scrollSensitivity)) return;
+    Vec2 steps = e.scrollDelta;
+    // A view that scrolls one way takes the stronger wheel axis for it.
+    if (vertical && !horizontal && std::fabs(steps.x) > std::fabs(steps.y)) steps = {0, steps.x};
+    if (horizontal && !vertical && std::fabs(steps.y) > std::fabs(steps.x)) steps = {steps.y, 0};
+    // Wheel up shows what is above: the content goes down. Right shows what is right.
+    Vec2 move{-steps.x * scrollSensitivity, -steps.y * scrollSensitivity};
+    if (!horizontal) move.x = 0;
+    if (!vertical) move.y = 0;
+    if (move.SqrLength() == 0) return;
+    velocity_ = {};
+    if (movementType != MovementType::Unrestricted) {
+        // Never past an edge: the wheel has no spring to pull back with.
+        Rect cb = ContentBounds(), vb = ViewBounds();
+        for (int axis = 0; axis < 2; ++axis) {
+            float lo = vb.Max()[axis] - cb.Max()[axis];  // most negative move allowed
+            float hi = vb.Min()[axis] - cb.Min()[axis];  // most positive move allowed
+            move[axis] = lo > hi ? 0 : std::clamp(move[axis], lo, hi);
+        }
+    }
+    SetContentPosition(c->AnchoredPosition() + ViewToContent(move));
+    UpdateScrollbars();
+    ReportIfMoved();
+    e.used = true;
 }
 
 void ScrollRect::OnEnable() {

@@ -7,6 +7,10 @@
 // puts it. Normalized positions run 0..1 per axis: 0 shows the content's left (horizontal)
 // or bottom (vertical) edge, 1 its right or top edge.
 //
+// The mouse wheel over the view moves the content by `scrollSensitivity` units of the view
+// per step, kept inside the content's edges (a view that scrolls one way only takes both
+// wheel axes for that way).
+//
 // Scrolling uses unscaled time, so a paused game still scrolls.
 #include "stage/core/event_list.h"
 #include "stage/core/transform.h"
@@ -22,7 +26,8 @@ class ScrollRect : public Component,
                    public InitializePotentialDragHandler,
                    public BeginDragHandler,
                    public DragHandler,
-                   public EndDragHandler {
+                   public EndDragHandler,
+                   public ScrollHandler {
     STAGE_COMPONENT(ScrollRect, Component)
 public:
     Ref<RectTransform> content;
@@ -38,6 +43,8 @@ public:
     float decelerationRate = 0.135f;
     Ref<Scrollbar> horizontalScrollbar;
     Ref<Scrollbar> verticalScrollbar;
+    // View units one wheel step moves the content.
+    float scrollSensitivity = 80;
     // The normalized position, whenever the content moved.
     EventListOf<Vec2> onValueChanged;
 
@@ -68,6 +75,7 @@ public:
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
+    void OnScroll(PointerEventData& e) override;
 
 protected:
     void OnEnable() final;

@@ -2,41 +2,26 @@
 // of the real executable: reported with a clear message, never an abort, and every run ends
 // (each reader bounds its work, so no timing is measured here).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
+#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
 
+#include "tests/app/app_run.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 const fs::path kSource = WANDLIGHT_SOURCE_DIR;
 
-struct Outcome {
-    bool exited = false;  // false: killed by a signal (an abort, a sanitizer)
-    int code = -1;
-    std::string output;
-};
+using wl::testing::Outcome;
 
 // `wrapper` goes before the executable (e.g. a prlimit).
 Outcome Execute(const fs::path& content, const std::string& args, const std::string& wrapper = "") {
-    std::string command = "WANDLIGHT_CONTENT='" + content.string() +
-                          "' SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " + wrapper + " '" +
-                          WANDLIGHT_APP "' " + args + " 2>&1";
-    Outcome run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
-    int status = pclose(pipe);
-    run.exited = WIFEXITED(status);
-    run.code = run.exited ? WEXITSTATUS(status) : -1;
-    return run;
+    return wl::testing::RunApp(content.string(), args, wrapper);
 }
 
 std::string Repeat(const std::string& s, int n) {
@@ -171,6 +156,28 @@ const Row kRows[] = {
                       std::string(1000000, 'a') + R"("}]})");
      },
      "Text.text: longer than 8192; cut", kSceneRun},
+    {"SkeletonPartOnAMissingBone", "resources/Skeletons/Hostile.json",
+     [] {
+         return std::string(R"({"bones": [{"name": "root"}], "parts": [
+             {"name": "wing", "bone": "shoulder", "art": "common/star"}],
+             "animations": {"flap": {"duration": 1, "bones": {"root": {"rotate": [
+                 {"t": 0.5, "v": 1}, {"t": 0.2, "v": 2}]}}}}})");
+     },
+     "parts[0].bone: no bone 'shoulder'", "--headless --seconds 0.5"},
+    {"SkeletonOf100000Bones", "resources/Skeletons/Hostile.json",
+     [] {
+         std::string bones;
+         for (int i = 0; i < 100000; ++i)
+             bones += R"({"name": "b)" + std::to_string(i) + R"(", "parent": "root"}, )";
+         return R"({"bones": [{"name": "root"}, )" + bones + R"({"name": "last"}]})";
+     },
+     "more than 128 bones; the rest are left out", "--headless --seconds 0.5"},
+    {"SkeletonAnimationNotInItsSkeleton", "scenes/Hostile.scene.json",
+     [] {
+         return Scene(R"({"name": "Bird", "components": [{"type": "SkeletonAnimation",
+             "skeleton": "Skeletons/Bird", "animation": "moonwalk"}]})");
+     },
+     "no animation 'moonwalk' in skeleton 'Skeletons/Bird'", kSceneRun},
 };
 
 class HostileContentTest : public ::testing::TestWithParam<Row> {

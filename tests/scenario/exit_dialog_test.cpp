@@ -1,6 +1,7 @@
 // The back key on the start screen by input: the exit dialog asks before the app quits.
 #include <gtest/gtest.h>
 
+#include "stage/core/scene.h"
 #include "stage/core/settings_store.h"
 #include "stage/ui/text.h"
 #include "tests/support/harness.h"
@@ -93,6 +94,43 @@ TEST(ExitDialogScenario, TheRatingPromptsButtonsOnlyCloseIt) {
         EXPECT_FALSE(h.GetEngine().QuitRequested());
     }
     EXPECT_TRUE(Log::Contains("RatePromptDialog: rate (no rating page on desktop)"));
+}
+
+}  // namespace
+
+namespace {
+
+// The small door in the start screen's corner asks too: stay keeps playing, a second tap
+// while the dialog is open opens no second one, and only leave quits.
+TEST(ExitDialogScenario, TheQuitButtonAsksBeforeTheGameEnds) {
+    stage::testing::Harness h;
+    ASSERT_TRUE(h.LoadScene("Start"));
+    h.Seconds(1.5f);
+    const std::string door = "Canvas/Panel/group_music_fade/QuitButton";
+    auto dialogs = [&] {
+        int n = 0;
+        for (GameObject* root : h.GetEngine().Scenes().ActiveScene()->RootObjects())
+            n += root->Name() == "ExitConfirm(Clone)";
+        return n;
+    };
+    ASSERT_TRUE(h.Tap(door));
+    h.Seconds(0.5f);
+    ASSERT_EQ(dialogs(), 1);
+    EXPECT_FALSE(h.GetEngine().QuitRequested()) << "the tap alone quits nothing";
+    ASSERT_TRUE(h.Tap(door));
+    h.Seconds(0.5f);
+    EXPECT_EQ(dialogs(), 1) << "no second dialog over the first";
+
+    ASSERT_TRUE(h.Tap("ExitConfirm(Clone)/Panel/CloseButton"));
+    h.Seconds(0.5f);
+    EXPECT_EQ(dialogs(), 0);
+    EXPECT_FALSE(h.GetEngine().QuitRequested());
+
+    ASSERT_TRUE(h.Tap(door));
+    h.Seconds(0.5f);
+    ASSERT_TRUE(h.Tap("ExitConfirm(Clone)/Panel/ActionButton"));
+    h.Frames(3);
+    EXPECT_TRUE(h.GetEngine().QuitRequested());
 }
 
 }  // namespace

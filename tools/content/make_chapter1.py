@@ -344,9 +344,14 @@ def scene():
     return {"objects": [
         screen, {"template": "Templates/ProgressBar"},
         dialogue(lines(words, "Dialogue"), "Dialogue", msg(LV1, "Game1Start", MANAGER), shade=True),
-        dialogue(lines(words, "Plot1"), "Plot1", msg(LV1, "Finish", MANAGER), shade=False, people_stay=True),
+        dialogue(lines(words, "Plot1"), "Plot1", msg(LV1, "Finish", MANAGER), shade=False, people_stay=True,
+                 bubble=CLOSING_BUBBLE, heroine=False),
         {"template": "Templates/Victory"}, {"template": "Templates/Guide"}, manager,
         scene_logic(msg("Dialogue/Panel", "Play", "PlotDialogueDisplayCreater"))]}
+
+
+# The closing bubble sits right of the dressed heroine's head, above the cat.
+CLOSING_BUBBLE = ([420, 250], [720, 380])
 
 
 def main():

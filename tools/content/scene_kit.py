@@ -214,13 +214,14 @@ def localized_text(zh, en, zh_size=None, en_size=None):
 
 
 def dialogue(lines, name=None, fin=None, shade=None, people_stay=False, bubble=None, keep_stage=False,
-             stage_of=None):
+             stage_of=None, heroine=True):
     """An instance of Templates/Dialogue with these lines. `fin` is sent when it ends; `shade`
     (when given) says whether its shade shows from the start; `people_stay` keeps the two on
     stage after it. `bubble` = (pos, size) places every bubble beside what the lines talk
     about (the texts keep the template's share of the width). `keep_stage` leaves the two and
     the shade on for the next dialogue, which names that one in `stage_of` and so takes them
-    over without bringing them in again."""
+    over without bringing them in again. `heroine=False` leaves the heroine out (the cat comes in
+    alone), for a dialogue over a scene that already shows her."""
     overrides = {}
     for k, (zh, en) in enumerate(lines):
         overrides[f"Panel/Txt{k}/Line"] = {"components": [localized_text(zh, en)]}
@@ -233,6 +234,9 @@ def dialogue(lines, name=None, fin=None, shade=None, people_stay=False, bubble=N
         panel["peopleStay"] = True
     if keep_stage:
         panel["keepStage"] = True
+    if not heroine:
+        overrides["Panel/Char_Heroine"] = {"active": False}
+        panel["characters"] = [f"{name or 'Dialogue'}/Panel/Char_Cat"]
     if stage_of:
         panel["characters"] = [f"{stage_of}/Panel/Char_Heroine", f"{stage_of}/Panel/Char_Cat"]
         panel["bgs"] = [f"{stage_of}/Panel/BG"]

@@ -69,6 +69,38 @@ TEST_F(SoundComponentsTest, MusicButtonTogglesTheStoredMusicSwitchAndItsSprite) 
     EXPECT_EQ(Played("dianji"), 2);
 }
 
+// The sound-effects button beside it switches the effects alone, stored the same way.
+TEST_F(SoundComponentsTest, SoundButtonTogglesTheStoredSoundSwitchAndLeavesTheMusic) {
+    ASSERT_TRUE(h.LoadSceneJson(R"({"objects": [
+      {"name": "Canvas", "rect": {"size": [1920, 1080]}, "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}],
+       "children": [{"name": "SoundBtn", "rect": {"size": [120, 120]},
+         "components": [{"type": "Image"}, {"type": "Button"},
+                        {"type": "SoundFxBtnScript", "btn": "Canvas/SoundBtn",
+                         "openSprite": "common/sound_on", "closeSprite": "common/sound_off"}]}]}
+    ]})"));
+    auto* script = h.Find("Canvas/SoundBtn")->GetComponent<SoundFxBtnScript>();
+    auto* button = h.Find("Canvas/SoundBtn")->GetComponent<Button>();
+    auto* image = h.Find("Canvas/SoundBtn")->GetComponent<Image>();
+    MusicManager& music = Audio().Music();
+    h.Seconds(0.6f);
+    EXPECT_EQ(image->sprite, script->openSprite);
+
+    button->Click();
+    h.Frames(1);
+    EXPECT_FALSE(music.IsSoundOn());
+    EXPECT_TRUE(music.IsMusicOn()) << "the music plays on";
+    EXPECT_EQ(image->sprite, script->closeSprite);
+    EXPECT_EQ(Engine::Current().Store().GetInt(MusicManager::kSoundOnKey, -1), 0);
+    EXPECT_EQ(Played("dianji"), 1) << "the click sounds before the effects go off";
+
+    button->Click();
+    h.Frames(1);
+    EXPECT_TRUE(music.IsSoundOn());
+    EXPECT_EQ(image->sprite, script->openSprite);
+    EXPECT_EQ(Engine::Current().Store().GetInt(MusicManager::kSoundOnKey, -1), 1);
+    EXPECT_EQ(Played("dianji"), 1) << "effects were off when it was pressed";
+}
+
 TEST_F(SoundComponentsTest, MusicButtonBindingsSetEachSwitch) {
     ASSERT_TRUE(h.LoadSceneJson(
         R"({"objects": [{"name": "Btn", "components": [{"type": "MusicBtnScript"}]}]})"));

@@ -23,8 +23,8 @@ protected:
         GameObject* a = Box("group_A", panel);
         GameObject* b = Box("group_B", panel);
         for (int i = 0; i < 3; ++i)
-            items.push_back(Box("A" + std::to_string(i), a, {float(i) * 10, 0}));
-        for (int i = 0; i < 2; ++i) items.push_back(Box("B" + std::to_string(i), b));
+            items.push_back(Box(std::string("A").append(std::to_string(i)), a, {float(i) * 10, 0}));
+        for (int i = 0; i < 2; ++i) items.push_back(Box(std::string("B").append(std::to_string(i)), b));
         auto* d = panel->AddComponent<ViewDisplay>();
         d->playNextGroupWhenFinish = chainOnFinish;
         d->finishDelegate.AddListener([this] { finishedAt.push_back(Time::Now()); });

@@ -39,7 +39,7 @@ std::string Utf8(const std::u32string& s) {
 
 std::string Joined(const std::vector<std::u32string>& lines) {
     std::string out;
-    for (const auto& l : lines) out += "[" + Utf8(l) + "]";
+    for (const auto& l : lines) out.append("[").append(Utf8(l)).append("]");
     return out;
 }
 

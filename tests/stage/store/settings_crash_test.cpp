@@ -66,7 +66,7 @@ TEST(SettingsCrashTest, EveryReportedWriteSurvivesAKilledWriter) {
     const int kReports[] = {1, 40, 150};
     int lasts[3];
     for (int r = 0; r < 3; ++r) {
-        lasts[r] = KillWriterAfter(path, "r" + std::to_string(r), kReports[r]);
+        lasts[r] = KillWriterAfter(path, std::string("r").append(std::to_string(r)), kReports[r]);
         ASSERT_GE(lasts[r], kReports[r] - 1);
     }
 
@@ -74,7 +74,7 @@ TEST(SettingsCrashTest, EveryReportedWriteSurvivesAKilledWriter) {
     auto store = OpenSettingsFile(path);
     EXPECT_FALSE(Log::Contains("corrupt"));
     for (int r = 0; r < 3; ++r) {
-        std::string round = "r" + std::to_string(r);
+        std::string round = std::string("r").append(std::to_string(r));
         SCOPED_TRACE(round);
         EXPECT_GE(store->GetInt(round + "-last", -1), lasts[r]);
         for (int i = 0; i <= lasts[r]; ++i) {

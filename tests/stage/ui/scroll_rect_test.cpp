@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "stage/input/input.h"
 #include "stage/ui/button.h"
 #include "stage/ui/scrollbar.h"
 #include "tests/stage/ui/ui_test_scene.h"
@@ -35,6 +36,37 @@ TEST_F(ScrollRectTest, DragMovesTheContentAlongEnabledAxesOnly) {
     EXPECT_FLOAT_EQ(content->AnchoredPosition().x, 0) << "horizontal scrolling is off";
     h.Frames(3);
     EXPECT_NEAR(Y(), 200, 1e-3) << "no inertia: it stops where it was left";
+}
+
+// The wheel over the view: down shows what is below (the content goes up), by the
+// sensitivity per step, never past an edge (a vertical view also takes sideways wheels).
+TEST_F(ScrollRectTest, TheWheelScrollsByStepsAndStopsAtTheEdges) {
+    scroll->scrollSensitivity = 100;
+    Move(Center());
+    auto wheel = [&](Vec2 steps) {
+        Input::Get().Scroll(steps);
+        h.Frames(1);
+        return Y();
+    };
+    struct Case {
+        Vec2 steps;
+        float y;
+    };
+    const Case cases[] = {
+        {{0, 1}, 0},     // at the top already
+        {{0, -2}, 200},  // two steps down
+        {{0, -0.5f}, 250},
+        {{-1, 0}, 350},    // a sideways wheel on a view that only scrolls up and down
+        {{0, -10}, 800},   // stops at the bottom edge
+        {{0, 3}, 500},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(wheel(c.steps), c.y, 1e-3) << c.steps.x << ", " << c.steps.y;
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().x, 0);
+    EXPECT_NEAR(reported.back().y, 3.0f / 8.0f, 1e-5) << "reports the new position";
+
+    Move(Center() + Vec2{2000, 0});  // outside the view
+    EXPECT_NEAR(wheel({0, -1}), 500, 1e-3) << "the wheel elsewhere leaves it";
 }
 
 TEST_F(ScrollRectTest, NormalizedPositionsRunFromBottomToTop) {
