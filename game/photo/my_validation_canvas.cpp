@@ -6,6 +6,7 @@
 #include "game/common/my_play_sound.h"
 #include "game/presentation/limit_exec.h"
 #include "game/presentation/view_item_display.h"
+#include "game/services/parental_gate.h"
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
 #include "stage/core/run_state.h"
@@ -34,7 +35,6 @@ STAGE_REGISTER(MyValidationCanvas) {
 
 namespace {
 stage::Ref<MyValidationCanvas> g_instance;
-MyValidationCanvas::Gate g_gate;
 STAGE_RUN_STATE_RESET(ValidationCanvasInstance) {
     g_instance = nullptr;
 }
@@ -43,10 +43,6 @@ constexpr const char* kSharedName = "shared img.png";
 
 MyValidationCanvas* MyValidationCanvas::Instance() {
     return g_instance.Get();
-}
-
-void MyValidationCanvas::SetShareGate(Gate gate) {
-    g_gate = std::move(gate);
 }
 
 void MyValidationCanvas::Awake() {
@@ -137,16 +133,11 @@ void MyValidationCanvas::Cancel() {
 }
 
 void MyValidationCanvas::Share() {
-    if (!g_gate) {
-        stage::Log::Warning("Photo: sharing needs the parental gate, which this build lacks");
-        return;
-    }
-    // The frame ends first, so the picture is complete; the gate decides.
-    stage::Engine::Current().Calls().EndOfFrame(
-        [this] { g_gate([self = stage::Ref<MyValidationCanvas>(this)] {
-            if (MyValidationCanvas* me = self.Get()) me->WriteShared();
-        }); },
-        this);
+    // Sharing leaves the game: a grown-up answers the gate first. Then, at the end of that
+    // frame, the picture is written and its folder opened.
+    ParentalGate::Ask(this, [this] {
+        stage::Engine::Current().Calls().EndOfFrame([this] { WriteShared(); }, this);
+    });
 }
 
 void MyValidationCanvas::WriteShared() {

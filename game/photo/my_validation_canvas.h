@@ -5,7 +5,6 @@
 // when the disk refuses (full, read-only) the preview stays, shows `saveFailedIcon` and the
 // log says why. Share writes "shared img.png" into the cache folder and opens that folder
 // with the desktop's opener, but only once a grown-up passed the parental gate.
-#include <functional>
 #include <string>
 
 #include "stage/core/component.h"
@@ -43,11 +42,6 @@ public:
     // The last save's result: the files written, or why nothing was.
     const std::vector<stage::PictureFiles::Written>& LastSave() const { return lastSave_; }
     int CapturesTaken() const { return captures_; }
-
-    // What stands between Share and leaving the game: called with the share itself, it runs
-    // it once a grown-up passed. Without one, Share is refused (logged).
-    using Gate = std::function<void(std::function<void()> share)>;
-    static void SetShareGate(Gate gate);
 
 protected:
     void Awake() override;

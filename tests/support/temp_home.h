@@ -14,11 +14,13 @@ namespace stage::testing {
 class TempHome {
 public:
     TempHome() {
-        char pattern[] = "/tmp/wandlight-home-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        dir_ = made ? made : "/tmp/wandlight-home";
+        // Under the test programs' own temporary folder when they have one.
+        const char* tmp = std::getenv("TEST_TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp/") + "/wandlight-home-XXXXXX";
+        const char* made = mkdtemp(pattern.data());
+        dir_ = made ? std::filesystem::path(made) : std::filesystem::path("/tmp/wandlight-home");
         for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME",
-                                 "XDG_PICTURES_DIR"}) {
+                                 "XDG_STATE_HOME", "XDG_PICTURES_DIR"}) {
             const char* value = std::getenv(name);
             saved_[name] = value ? std::optional<std::string>(value) : std::nullopt;
         }
@@ -26,6 +28,7 @@ public:
         unsetenv("XDG_CONFIG_HOME");
         unsetenv("XDG_CACHE_HOME");
         unsetenv("XDG_DATA_HOME");
+        unsetenv("XDG_STATE_HOME");
         unsetenv("XDG_PICTURES_DIR");
     }
     ~TempHome() {

@@ -14,6 +14,7 @@
 #include "game/photo/screen_shot_scale.h"
 #include "game/presentation/view_display.h"
 #include "game/presentation/view_item_display.h"
+#include "game/services/parental_gate.h"
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
 #include "stage/platform/desktop_open.h"
@@ -170,7 +171,6 @@ protected:
     void TearDown() override {
         PictureFiles::SetCreateFileForTests({});
         DesktopOpen::SetOpenerForTests({});
-        MyValidationCanvas::SetShareGate({});
     }
     void Shoot() {
         ASSERT_TRUE(h.Tap("Canvas/Photo/group_0_fade/Shutter"));
@@ -257,34 +257,40 @@ TEST_F(PhotoScreenTest, ShareWaitsForTheParentalGateThenOpensTheCacheFolder) {
         return true;
     });
     const std::filesystem::path shared = home.Dir() / ".cache/wandlight/shared img.png";
+    auto answer = [](ParentalGate* gate, int value) {
+        gate->Press(value / 10);
+        gate->Press(value % 10);
+    };
 
-    // No gate in this build: nothing leaves the game.
-    Log::Clear();
-    h.Tap(std::string(kPreview) + "/Card/Share");
-    h.Frames(3);
+    // The gate opens; nothing leaves the game before it is answered.
+    ASSERT_TRUE(h.Tap(std::string(kPreview) + "/Card/Share"));
+    h.Seconds(0.5f);
+    ParentalGate* gate = ParentalGate::Current();
+    ASSERT_NE(gate, nullptr);
     EXPECT_TRUE(opened.empty());
     EXPECT_FALSE(std::filesystem::exists(shared));
-    EXPECT_TRUE(Log::Contains("parental gate"));
-
-    // A gate the grown-up does not pass.
-    MyValidationCanvas::SetShareGate([](std::function<void()>) {});
-    h.Tap(std::string(kPreview) + "/Card/Share");
+    // A wrong answer asks again; closing the gate shares nothing.
+    answer(gate, gate->Expected() == 10 ? 11 : 10);
     h.Frames(3);
+    EXPECT_TRUE(opened.empty());
+    gate->Close();
+    h.Seconds(0.5f);
     EXPECT_TRUE(opened.empty());
     EXPECT_FALSE(std::filesystem::exists(shared));
 
-    // Passed: the file is written and its folder opened; a second share replaces it.
-    MyValidationCanvas::SetShareGate([](std::function<void()> share) { share(); });
-    h.Tap(std::string(kPreview) + "/Card/Share");
-    h.Frames(3);
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(std::filesystem::path(opened[0]), shared.parent_path());
-    ASSERT_TRUE(std::filesystem::exists(shared));
-    h.Tap(std::string(kPreview) + "/Card/Share");
-    h.Frames(3);
-    EXPECT_EQ(opened.size(), 2u);
-    EXPECT_TRUE(std::filesystem::exists(shared));
-    EXPECT_FALSE(std::filesystem::exists(shared.string() + ".part"));
+    // Answered: the file is written and its folder opened; a second share replaces it.
+    for (int round = 1; round <= 2; ++round) {
+        ASSERT_TRUE(h.Tap(std::string(kPreview) + "/Card/Share"));
+        h.Seconds(0.5f);
+        gate = ParentalGate::Current();
+        ASSERT_NE(gate, nullptr) << round;
+        answer(gate, gate->Expected());
+        h.Seconds(0.5f);
+        ASSERT_EQ(opened.size(), size_t(round));
+        EXPECT_EQ(std::filesystem::path(opened.back()), shared.parent_path());
+        ASSERT_TRUE(std::filesystem::exists(shared));
+        EXPECT_FALSE(std::filesystem::exists(shared.string() + ".part"));
+    }
 }
 
 TEST_F(PhotoScreenTest, ClosingThePhotoScreenShowsTheBannerAndAnnouncesIt) {
