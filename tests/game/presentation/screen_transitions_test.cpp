@@ -132,9 +132,11 @@ TEST_F(ScreenTransitionTest, ATransitionOutsideAnyCanvasStillDarkensTheScreen) {
     t->Play();
     h.Seconds(0.45f);
     ASSERT_EQ(CoversAnywhere(), 1);
-    for (auto* img : FindObjectsOfType<Image>(true))
-        if (img->GetGameObject()->Name() == "blackGO")
+    for (auto* img : FindObjectsOfType<Image>(true)) {
+        if (img->GetGameObject()->Name() == "blackGO") {
             EXPECT_EQ(img->GetTransform()->Parent(), Canvas()->GetTransform());
+        }
+    }
     EXPECT_GT(CoverAlpha(), 0.8f);
     h.Seconds(0.6f);
     h.Frames(2);
