@@ -35,6 +35,7 @@ struct Watch {
     std::vector<std::string> scenes;
     std::vector<std::string> steps;  // the chapter's stages, in the order they first showed
     int spins = 0;
+    std::vector<int> stops;  // the segment of each stop, in order
     int restingBirds = 0;
     bool victory = false;
 
@@ -46,7 +47,11 @@ struct Watch {
         const std::string& name = h.GetEngine().Scenes().ActiveScene()->Name();
         if (scenes.empty() || scenes.back() != name) {
             scenes.push_back(name);
-            if (name == "Level5") steps.clear();
+            if (name == "Level5") {
+                steps.clear();
+                stops.clear();
+                spins = 0;
+            }
         }
         if (name != "Level5") return;
         if (AlphaOf(h, "Canvas/FlowerGame") > 0.95f) Mark("flower");
@@ -55,6 +60,7 @@ struct Watch {
         if (GameObject* wheel = h.Find("Canvas/Wheel"))
             if (auto* w = wheel->GetComponent<Lv5ZhuanPanGameCtrl>()) {
                 if (w->IsSpinning()) Mark("wheel");
+                if (w->count > spins) stops.push_back(w->LastSegment());
                 spins = std::max(spins, w->count);
             }
         int resting = 0;
@@ -83,7 +89,10 @@ void ExpectOnce(const Watch& w) {
     EXPECT_EQ(w.restingBirds, 1) << "one bird hatches";
     EXPECT_TRUE(w.victory);
     EXPECT_EQ(stage::testing::PlayedCount(Lv5ZhuanPanGameCtrl::kSpinSound), 3);
-    EXPECT_EQ(stage::testing::PlayedCount(Lv5ZhuanPanGameCtrl::kPrizeSound), 2) << "two prizes fly off";
+    ASSERT_EQ(w.stops.size(), 3u);
+    EXPECT_EQ(w.stops[0] % 2, 0) << "a prize";
+    EXPECT_EQ(w.stops[1] % 2, 0) << "a prize";
+    EXPECT_EQ(w.stops[2] % 2, 1) << "an egg";
     EXPECT_EQ(stage::testing::PlayedCount("成功通关"), 1);
 }
 

@@ -134,7 +134,7 @@ def yard():
     p = f"{YARD}/Principal"
     return obj("Yard", None, None, [img(a("yard")), {"type": "ViewItemDisplay", "displayAnimType": "Fade"}], [
         obj("Slot", PEOPLE_SLOT, [300, 600]),
-        obj("Principal", [560, -160], [330, 660],
+        obj("Principal", [250, -160], [330, 660],
             [{"type": "DisplayWithSmoke", "targetTran": f"{p}/Picture", "smokeParticle": f"{p}/Smoke"}],
             [obj("Picture", [0, 0], [330, 660], [img(a("principal")), hidden()]), smoke()])], stretch=True)
 
@@ -207,9 +207,9 @@ def bird():
 
 # ---- The scene ------------------------------------------------------------------------
 
-# Bubbles: beside the heroine in the garden, beside the principal in the yard.
+# Bubbles: beside the heroine, or beside the principal when she talks.
 HEROINE_BUBBLE = ([-60, 260], [760, 360])
-PRINCIPAL_BUBBLE = ([300, 300], [760, 360])
+PRINCIPAL_BUBBLE = ([400, 320], [760, 360])
 
 
 def scene():
@@ -235,7 +235,7 @@ def scene():
         talk("Dialogue", msg(f"{C}/GardenSteps", "Play", "UIInteractiveManager"), HEROINE_BUBBLE, shade=True),
         talk("Plot3", msg(f"{C}/MoveSteps", "Play", "UIInteractiveManager"), HEROINE_BUBBLE),
         talk("Plot2", msg(LV, "ZhuanPanGameStart", MANAGER), PRINCIPAL_BUBBLE),
-        talk("Plot4", msg(LV, "Finish", MANAGER), PRINCIPAL_BUBBLE),
+        talk("Plot4", msg(LV, "Finish", MANAGER), HEROINE_BUBBLE),
         {"template": "Templates/Victory"}, {"template": "Templates/Guide"}, manager,
         scene_logic(msg("Dialogue/Panel", "Play", "PlotDialogueDisplayCreater"))]}
 
