@@ -6,6 +6,8 @@ principal, the prize wheel (stand, disc, pointer, spin button), six prizes and s
 the birds' colours. Outlines are warm browns, like the start screen's heroine."""
 import math
 
+from svg_kit import lin, rad, svg
+
 LINE = "#7a3f2c"
 # The birds' main and light colours (make_chapter5_birds.py), for their eggs on the wheel.
 BIRD_COLOURS = [("#ffcf33", "#fff4c2"), ("#6cc4f5", "#eaf7ff"), ("#ff9cc8", "#fff0f6"),
@@ -14,24 +16,6 @@ SEGMENT_COLOURS = ["#ff8fa3", "#fff1b8", "#7fd3ff", "#fff1b8", "#a6e67a", "#fff1
                    "#ffb86b", "#fff1b8", "#c7a6ff", "#fff1b8", "#6fe0c8", "#fff1b8"]
 WHEEL = 640           # the disc's canvas
 WHEEL_R = 300         # its rim
-
-
-def svg(w, h, body, defs="", note=""):
-    comment = f"  <!-- {note} -->\n" if note else ""
-    d = f"  <defs>\n{defs}\n  </defs>\n" if defs else ""
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-            f"{comment}{d}{body}\n</svg>\n")
-
-
-def lin(gid, a, b, vertical=True):
-    x2, y2 = ("0", "1") if vertical else ("1", "0")
-    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="{x2}" y2="{y2}"><stop offset="0" stop-color="{a}"/>'
-            f'<stop offset="1" stop-color="{b}"/></linearGradient>')
-
-
-def rad(gid, a, b):
-    return (f'<radialGradient id="{gid}" cx="0.4" cy="0.35" r="0.7"><stop offset="0" stop-color="{a}"/>'
-            f'<stop offset="1" stop-color="{b}"/></radialGradient>')
 
 
 def blossom(cx, cy, r, petal, centre="#ffd54a", n=5):
