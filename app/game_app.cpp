@@ -11,6 +11,7 @@
 #include "app/record.h"
 #include "game/dress_up/catalogue_builder.h"
 #include "game/localization/my_app_language.h"
+#include "game/services/http_post_and_get.h"
 #include "stage/audio/recipe_check.h"
 #include "stage/core/content_validator.h"
 #include "stage/core/engine.h"
@@ -23,6 +24,7 @@
 #include "stage/input/desktop_events.h"
 #include "stage/input/event_system.h"
 #include "stage/input/input.h"
+#include "stage/net/http_client.h"
 #include "stage/platform/application.h"
 #include "stage/platform/paths.h"
 #include "stage/platform/plugin_simulator.h"
@@ -161,6 +163,10 @@ bool CheckOptions(const AppOptions& options, std::string& error) {
                 options.autoplay + "'";
         return false;
     }
+    if (!options.promoUrl.empty() && !stage::HttpClient::IsHttpAddress(options.promoUrl)) {
+        error = "--promo-url wants an http:// or https:// address, got '" + options.promoUrl + "'";
+        return false;
+    }
     if (!options.language.empty() && !MyAppLanguage::ParseCode(options.language)) {
         error = "--language wants zh or en, got '" + options.language + "'";
         return false;
@@ -171,9 +177,9 @@ bool CheckOptions(const AppOptions& options, std::string& error) {
 // Runs one authoring method on a content file (see stage/core/scene_author.h).
 int Author(const AppOptions& options) {
     stage::Engine engine;
-    stage::AuthorRequest request{options.author[0], options.author[1],   options.author[2],
-                                 options.author[3], options.authorForce, options.authorDryRun,
-                                 options.authorOutsideContent};
+    stage::AuthorRequest request{
+        options.author[0],   options.author[1],    options.author[2],           options.author[3],
+        options.authorForce, options.authorDryRun, options.authorOutsideContent};
     stage::AuthorReport report = stage::AuthorFile(request);
     for (const std::string& line : report.lines) std::printf("%s\n", line.c_str());
     return report.ok ? 0 : 1;
@@ -286,6 +292,7 @@ int RunApp(const AppOptions& options) {
         engine.ReplaceStore(stage::OpenSettingsFile(stage::Paths::DataDir() + "/settings.db"));
     stage::ApplyScriptStart(script.start, engine);
     MyAppLanguage::SetRunLanguage(MyAppLanguage::ParseCode(options.language));
+    HttpPostAndGet::SetBaseUrl(options.promoUrl);
     AppOptions install = options;
     install.headless = headless;
     stage::Renderer* renderer = InstallModules(engine, install, width, height);

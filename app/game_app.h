@@ -20,10 +20,12 @@ struct AppOptions {
     unsigned seed = 1;
     // "zh" or "en": this run's language, whatever the settings store holds.
     std::string language;
+    // Scheme and host of the cross-promotion server ("" : none, only the kept lists show).
+    std::string promoUrl;
     std::string size = "1280x720";
     // Given on the command line (else a recorded script's own are used).
     bool seedGiven = false, sizeGiven = false;
-    std::string record;  // input script file to record the run into
+    std::string record;               // input script file to record the run into
     std::vector<std::string> author;  // file, object path, component, method
     bool authorForce = false;
     bool authorDryRun = false;

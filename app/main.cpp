@@ -28,7 +28,10 @@ void AddPlayOptions(CLI::App& cli, wl::AppOptions& options) {
                    "Seconds of game time between screenshots")
         ->default_val(options.screenshotEvery);
     cli.add_option("--data-dir", options.dataDir, "Keep the settings store in this folder");
-    cli.add_option("--language", options.language, "Show this run in zh or en (the stored choice stays)");
+    cli.add_option("--language", options.language,
+                   "Show this run in zh or en (the stored choice stays)");
+    cli.add_option("--promo-url", options.promoUrl,
+                   "Cross-promotion server, http(s)://host[:port] (default: none, the kept lists)");
     cli.add_option("--seed", options.seed, "Seed of the random numbers (runs repeat exactly)")
         ->default_val(options.seed);
     cli.add_option("--record", options.record,

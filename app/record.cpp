@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <thread>
 
-
 namespace wl {
 
 bool CheckRecordFile(const AppOptions& options, std::string& error) {

@@ -5,6 +5,7 @@
 #include "demo/register_types.h"
 #include "fuzz/png_input.h"
 #include "game/register_types.h"
+#include "game/services/promo_list.h"
 #include "stage/audio/recipe_check.h"
 #include "stage/audio/synth.h"
 #include "stage/core/engine.h"
@@ -94,6 +95,26 @@ void SoundRecipe(const Json& j) {
     }
 }
 
+// The server's list: an unusable one is a problem; what is kept must hold the reader's
+// promises (bounded, every link openable, icons http(s)), or the input is a crash.
+void PromoListInput(const std::string& body) {
+    wl::PromoList list = wl::PromoListReader::Read(body, "input");
+    if (!list.ok) {
+        stage::Log::Error("input: not a usable promotion list");
+        return;
+    }
+    if (list.dropped > 0)
+        stage::Log::Error("input: " + std::to_string(list.dropped) + " entries or icons dropped");
+    if (list.num < 0 || list.num > wl::PromoListReader::kMaxApps ||
+        list.apps.size() > size_t(wl::PromoListReader::kMaxApps))
+        __builtin_trap();
+    for (const auto& app : list.apps) {
+        if (!wl::PromoListReader::IsOpenableLink(app.link)) __builtin_trap();
+        if (app.name.size() > wl::PromoListReader::kMaxText) __builtin_trap();
+        if (!app.image.empty() && !wl::PromoListReader::IsWebAddress(app.image)) __builtin_trap();
+    }
+}
+
 }  // namespace
 
 const char* ReaderName(Reader reader) {
@@ -108,6 +129,8 @@ const char* ReaderName(Reader reader) {
             return "sound_recipe";
         case Reader::PngImage:
             return "png_image";
+        case Reader::PromoList:
+            return "promo_list";
     }
     return "?";
 }
@@ -117,6 +140,10 @@ int ReadInput(Reader reader, const uint8_t* data, size_t size) {
     int before = stage::Log::ErrorCount();
     if (reader == Reader::PngImage) {
         ReadPngInput(data, size);
+        return stage::Log::ErrorCount() - before;
+    }
+    if (reader == Reader::PromoList) {
+        PromoListInput(std::string(reinterpret_cast<const char*>(data), size));
         return stage::Log::ErrorCount() - before;
     }
     Json j;
@@ -138,6 +165,7 @@ int ReadInput(Reader reader, const uint8_t* data, size_t size) {
                 SoundRecipe(j);
                 break;
             case Reader::PngImage:
+            case Reader::PromoList:
                 break;
         }
     }

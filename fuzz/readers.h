@@ -1,6 +1,6 @@
 #pragma once
 // The readers that take content from authors (or from a fuzzer): scene data, input scripts,
-// data assets, sound recipes and PNG art (see png_input.h for its first byte). ReadInput sends any bytes through one of them on the same
+// data assets, sound recipes, PNG art and the cross-promotion server's list (see png_input.h for its first byte). ReadInput sends any bytes through one of them on the same
 // checked path the game and `--validate` use; it must never crash, hang or throw.
 #include <cstddef>
 #include <cstdint>
@@ -8,12 +8,14 @@
 
 namespace fuzz {
 
-enum class Reader { SceneData, InputScript, DataAsset, SoundRecipe, PngImage };
+enum class Reader { SceneData, InputScript, DataAsset, SoundRecipe, PngImage, PromoList };
 
 inline constexpr Reader kReaders[] = {Reader::SceneData, Reader::InputScript, Reader::DataAsset,
-                                      Reader::SoundRecipe, Reader::PngImage};
+                                      Reader::SoundRecipe, Reader::PngImage,
+                                      Reader::PromoList};
 
-// "scene_data", "input_script", "data_asset", "sound_recipe", "png_image": fuzz target and
+// "scene_data", "input_script", "data_asset", "sound_recipe", "png_image", "promo_list": fuzz
+// target and
 // folder names.
 const char* ReaderName(Reader reader);
 

@@ -7,6 +7,7 @@
 #include "stage/input/desktop_events.h"
 #include "stage/input/event_system.h"
 #include "stage/input/input.h"
+#include "stage/net/http_client.h"
 #include "stage/physics2d/physics2d_world.h"
 #include "stage/platform/paths.h"
 #include "stage/platform/plugin_channel.h"
@@ -19,6 +20,7 @@ void InstallModules(Engine& engine, const ModuleOptions& options) {
     engine.AddModule(std::make_unique<Input>());
     engine.AddModule(std::make_unique<EventSystem>());
     engine.AddModule(PluginChannel::WithSimulator());
+    engine.AddModule(std::make_unique<HttpClient>());
     engine.AddModule(std::make_unique<TweenManager>());
     engine.AddModule(std::make_unique<Physics2DWorld>());
     std::string sounds =

@@ -1,10 +1,13 @@
 #include "game/interaction/trigger_effects.h"
 
+#include "game/interaction/guide.h"
 #include "game/interaction/trigger_activation.h"
 #include "game/presentation/ui_effects.h"
 #include "game/presentation/ui_loop_anims.h"
 #include "stage/core/game_object.h"
 #include "stage/core/log.h"
+#include "stage/core/time.h"
+#include "stage/input/event_system.h"
 #include "stage/physics2d/collider2d.h"
 #include "stage/ui/canvas_group.h"
 
@@ -20,9 +23,12 @@ STAGE_REGISTER(RepeatedlyDragItemToChange) {
     t.Field("DragItemParent", &RepeatedlyDragItemToChange::DragItemParent)
         .Field("TargetParent", &RepeatedlyDragItemToChange::TargetParent)
         .Field("particleTemplate", &RepeatedlyDragItemToChange::particleTemplate)
-        .Field("useAnim", &RepeatedlyDragItemToChange::useAnim);
+        .Field("useAnim", &RepeatedlyDragItemToChange::useAnim)
+        .Field("guideWhenIdle", &RepeatedlyDragItemToChange::guideWhenIdle)
+        .Field("guidePos", &RepeatedlyDragItemToChange::guidePos);
     t.Method("Play", &RepeatedlyDragItemToChange::Play)
-        .Method("AnimStop", &RepeatedlyDragItemToChange::AnimStop);
+        .Method("AnimStop", &RepeatedlyDragItemToChange::AnimStop)
+        .Method("ShowHint", &RepeatedlyDragItemToChange::ShowHint);
 }
 
 namespace {
@@ -61,6 +67,10 @@ void DisplayChangeWithTrigger::OnTrigger() {
 
 void RepeatedlyDragItemToChange::Play() {
     if (useAnim) StartPulse();
+    if (guideWhenIdle) {
+        hinting_ = true;
+        idle_ = 0;
+    }
     if (!TargetParent) {
         stage::Log::Warning("RepeatedlyDragItemToChange: " + GetGameObject()->Path() +
                             " has no TargetParent");
@@ -72,6 +82,42 @@ void RepeatedlyDragItemToChange::Play() {
         if (auto* group = collider->GetComponent<stage::CanvasGroup>())
             group->blocksRaycasts = true;
     }
+    if (hinting_) ShowHint();
+}
+
+stage::Transform* RepeatedlyDragItemToChange::FirstOpenTarget() const {
+    if (!TargetParent) return nullptr;
+    for (stage::GameObject* target : TargetParent->GetGameObject()->Children()) {
+        const auto* box = target->GetComponent<stage::Collider2D>();
+        if (box && box->Enabled()) return target->GetTransform();
+    }
+    return nullptr;
+}
+
+void RepeatedlyDragItemToChange::ShowHint() {
+    Guide* guide = Guide::Instance();
+    if (!guide) return;
+    stage::Transform* item = nullptr;
+    if (DragItemParent && DragItemParent->GetGameObject()->ChildCount() > 0)
+        item = DragItemParent->GetGameObject()->Child(0)->GetTransform();
+    stage::Transform* target = FirstOpenTarget();
+    if (!target) target = guidePos.Get();
+    if (item && target)
+        guide->CreateAt(item, target);
+    else if (target)
+        guide->CreateAt(target);
+}
+
+void RepeatedlyDragItemToChange::Update() {
+    if (!hinting_) return;
+    if (!FirstOpenTarget()) {
+        hinting_ = false;
+        return;
+    }
+    idle_ = stage::EventSystem::IsAnyPointerDown() ? 0 : idle_ + stage::Time::DeltaTime();
+    if (idle_ < kHintIdle) return;
+    idle_ = 0;
+    ShowHint();
 }
 
 void RepeatedlyDragItemToChange::StartPulse() {
@@ -91,6 +137,7 @@ void RepeatedlyDragItemToChange::StartPulse() {
 
 void RepeatedlyDragItemToChange::AnimStop() {
     isAnimPlaying = false;
+    hinting_ = false;
     if (!DragItemParent) return;
     for (stage::GameObject* item : DragItemParent->GetGameObject()->Children())
         if (auto* pulse = item->GetComponent<UIScaleAnim>()) pulse->Stop();

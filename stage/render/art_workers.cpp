@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -23,6 +24,22 @@ public:
             jobs_.push_back(std::move(job));
         wake_.notify_one();
     }
+    // Runs one waiting job on this thread; false when none waits (after a short wait).
+    bool RunOne() {
+        std::function<void()> job;
+        {
+            std::unique_lock lock(mutex_);
+            if (jobs_.empty()) {
+                wake_.wait_for(lock, std::chrono::milliseconds(1));
+                return false;
+            }
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        job();
+        return true;
+    }
+
     int Threads() {
         std::lock_guard lock(mutex_);
         Start();
@@ -81,6 +98,10 @@ struct Batch {
 
 void Post(std::function<void()> job) {
     ThePool().Post(std::move(job));
+}
+
+void HelpUntil(const std::function<bool()>& done) {
+    while (!done()) ThePool().RunOne();
 }
 
 void ForEach(int count, const std::function<void(int)>& part) {

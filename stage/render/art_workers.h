@@ -29,6 +29,9 @@ namespace stage::ArtWorkers {
 
 // Runs `job` on a worker thread.
 void Post(std::function<void()> job);
+// Runs waiting jobs and parts on this thread until `done` holds (a thread that would only
+// wait for art helps decode it instead).
+void HelpUntil(const std::function<bool()>& done);
 // Runs part(0) ... part(count - 1), each once, on this thread and idle workers; returns
 // when all are done.
 void ForEach(int count, const std::function<void(int)>& part);

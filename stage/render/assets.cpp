@@ -10,6 +10,7 @@
 #include "stage/core/log.h"
 #include "stage/platform/paths.h"
 #include "stage/render/art_source.h"
+#include "stage/render/art_workers.h"
 #include "stage/render/png_codec.h"
 #include "stage/render/svg_raster.h"
 
@@ -208,7 +209,10 @@ std::function<bool()> Prefetch(const std::vector<std::string>& paths, bool waitI
     }
     return [batch = std::move(batch), waitInPoll] {
         if (waitInPoll)
-            for (const auto& j : batch) j->Wait();
+            ArtWorkers::HelpUntil([&] {
+                return std::all_of(batch.begin(), batch.end(),
+                                   [](const auto& j) { return j->done.load(); });
+            });
         return std::all_of(batch.begin(), batch.end(),
                            [](const auto& j) { return j->done.load(); });
     };

@@ -8,6 +8,7 @@
 #include "stage/render/art_workers.h"
 #include "stage/render/band_workers.h"
 #include "stage/render/frame_damage.h"
+#include "stage/render/large_buffer.h"
 #include "stage/render/render_backend.h"
 #include "stage/render/renderer.h"
 #include "stage/render/soft_raster.h"
@@ -115,6 +116,7 @@ public:
     void TrimTextures() override {
         Flush();
         KeepRecent();
+        TexelPool::FreeKept();
     }
 
     // Premultiplied, and the copy at the size class made, on the decode thread.
@@ -192,9 +194,14 @@ private:
         };
     }
 
-    // Drawn: the copies textures replaced meanwhile can go.
+    // Drawn: the copies textures replaced meanwhile can go, and a restored level 0 of art
+    // decoded from its file that this frame did not draw from.
     void ReleaseRetired() {
-        for (auto& [id, e] : cache_) e.texture.ReleaseRetired();
+        for (auto& [id, e] : cache_) {
+            const auto owner = e.owner.lock();
+            e.texture.ReleaseRetired(owner && owner->WaitsForPixels() &&
+                                     owner->AppliedVersion() == e.version);
+        }
     }
 
     void Sweep() {

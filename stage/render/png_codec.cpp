@@ -3,6 +3,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -85,41 +86,75 @@ bool DecodeWithLibpng(const std::vector<uint8_t>& file, RasterImage& out, std::s
 
 }  // namespace
 
-bool EncodePng(const RasterImage& image, std::vector<uint8_t>& out, int level) {
+bool EncodePng(const RasterImage& image, std::vector<uint8_t>& out, int level,
+               const PartRunner& run) {
     const size_t w = size_t(image.width), h = size_t(image.height);
     if (image.Empty() || image.rgba.size() != w * h * 4) return false;
-    // Rows are filtered one at a time and streamed through deflate: no copy of the image.
-    std::vector<uint8_t> idat;
-    z_stream z{};
-    if (deflateInit(&z, level) != Z_OK) return false;
-    std::vector<uint8_t> row(w * 4 + 1);
-    uint8_t chunk[1 << 16];
-    std::vector<uint8_t> strips;  // rows per strip, then where each strip starts
-    Put32(strips, uint32_t(kStripRows));
-    bool ok = true;
-    for (size_t y = 0; y <= h && ok; ++y) {
-        const bool last = y == h;
-        if (y % kStripRows == 0 && !last) Put32(strips, uint32_t(y == 0 ? 2 : idat.size()));
-        const bool stripEnd = !last && (y + 1) % kStripRows == 0 && y + 1 < h;
-        if (!last) {
+    // Each strip of rows is deflated on its own (raw deflate, ending at a flush point, the
+    // last one finishing the stream), so strips compress in parallel; their concatenation
+    // behind the zlib header, with the checksum of the whole, is one zlib stream.
+    const size_t stripCount = (h + kStripRows - 1) / kStripRows;
+    struct Strip {
+        std::vector<uint8_t> bytes;
+        uLong adler = 1;
+        size_t raw = 0;
+        bool ok = false;
+    };
+    std::vector<Strip> parts(stripCount);
+    auto encodeStrip = [&](int k) {
+        Strip& s = parts[size_t(k)];
+        const size_t y0 = size_t(k) * kStripRows, y1 = std::min(h, y0 + kStripRows);
+        z_stream z{};
+        if (deflateInit2(&z, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
+        std::vector<uint8_t> row(w * 4 + 1);
+        uint8_t chunk[1 << 16];
+        bool ok = true;
+        for (size_t y = y0; y < y1 && ok; ++y) {
             const uint8_t* src = &image.rgba[y * w * 4];
             row[0] = 1;  // filter "Sub": each byte minus the same channel of the pixel on its left
             std::memcpy(row.data() + 1, src, 4);
             for (size_t i = 4; i < w * 4; ++i) row[1 + i] = uint8_t(src[i] - src[i - 4]);
+            s.adler = adler32(s.adler, row.data(), uInt(row.size()));
+            s.raw += row.size();
             z.next_in = row.data();
             z.avail_in = uInt(row.size());
+            const bool end = y + 1 == y1;
+            const int flush = !end ? Z_NO_FLUSH : y1 == h ? Z_FINISH : Z_FULL_FLUSH;
+            int r = Z_OK;
+            do {  // until the input is taken (and, at the end, the stream is finished)
+                z.next_out = chunk;
+                z.avail_out = sizeof chunk;
+                r = deflate(&z, flush);
+                ok = r != Z_STREAM_ERROR && !(flush == Z_FINISH && r == Z_BUF_ERROR);
+                s.bytes.insert(s.bytes.end(), chunk, chunk + (sizeof chunk - z.avail_out));
+            } while (ok && r != Z_BUF_ERROR &&
+                     (z.avail_out == 0 || (flush == Z_FINISH && r != Z_STREAM_END)));
         }
-        int r = Z_OK;
-        do {  // until the input is taken (and, at the end, the stream is finished)
-            z.next_out = chunk;
-            z.avail_out = sizeof chunk;
-            r = deflate(&z, last ? Z_FINISH : stripEnd ? Z_FULL_FLUSH : Z_NO_FLUSH);
-            ok = r != Z_STREAM_ERROR && !(last && r == Z_BUF_ERROR);
-            idat.insert(idat.end(), chunk, chunk + (sizeof chunk - z.avail_out));
-        } while (ok && r != Z_BUF_ERROR && (z.avail_out == 0 || (last && r != Z_STREAM_END)));
+        deflateEnd(&z);
+        s.ok = ok;
+    };
+    if (run && stripCount > 1)
+        run(int(stripCount), encodeStrip);
+    else
+        for (size_t k = 0; k < stripCount; ++k) encodeStrip(int(k));
+    // zlib's header for a 32K window at the given level, then the strips and the checksum.
+    const int levelFlag = level == 0 || level == 1 ? 0
+                          : level >= 2 && level < 6 ? 1
+                          : level == 6 || level < 0 ? 2
+                                                    : 3;
+    unsigned header = 0x7800u | unsigned(levelFlag) << 6;
+    header += (31 - header % 31) % 31;
+    std::vector<uint8_t> idat = {uint8_t(header >> 8), uint8_t(header)};
+    std::vector<uint8_t> strips;  // rows per strip, then where each strip starts
+    Put32(strips, uint32_t(kStripRows));
+    uLong adler = 1;
+    for (const Strip& s : parts) {
+        if (!s.ok) return false;
+        Put32(strips, uint32_t(idat.size()));
+        idat.insert(idat.end(), s.bytes.begin(), s.bytes.end());
+        adler = adler32_combine(adler, s.adler, z_off_t(s.raw));
     }
-    deflateEnd(&z);
-    if (!ok) return false;
+    Put32(idat, uint32_t(adler));
     const size_t packed = idat.size();
 
     // Signature, then four chunks of 12 bytes each around their data.
@@ -144,9 +179,10 @@ bool EncodePng(const RasterImage& image, std::vector<uint8_t>& out, int level) {
     return true;
 }
 
-std::string WritePngFile(const std::string& path, const RasterImage& image) {
+std::string WritePngFile(const std::string& path, const RasterImage& image,
+                         const PartRunner& run) {
     std::vector<uint8_t> bytes;
-    if (!EncodePng(image, bytes)) return "image is empty or its pixel buffer has the wrong size";
+    if (!EncodePng(image, bytes, 1, run)) return "image is empty or its pixel buffer has the wrong size";
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return std::strerror(errno);
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();

@@ -14,10 +14,13 @@ struct RasterImage;
 
 // The image as PNG bytes (8-bit RGBA); false when the image is empty or inconsistent.
 // `level` is zlib's: 1 fastest, 9 smallest.
-bool EncodePng(const RasterImage& image, std::vector<uint8_t>& out, int level = 1);
+// With `run`, strips of rows are compressed as its parts.
+bool EncodePng(const RasterImage& image, std::vector<uint8_t>& out, int level = 1,
+               const PartRunner& run = {});
 // Encodes and writes the file; "" when written, else what went wrong. Logs nothing, so
 // any thread may call it.
-std::string WritePngFile(const std::string& path, const RasterImage& image);
+std::string WritePngFile(const std::string& path, const RasterImage& image,
+                         const PartRunner& run = {});
 // Reads a PNG as 8-bit RGBA (any PNG colour type); false with the reason in `error`. Logs
 // nothing, so any thread may call it. With `run`, strips of our own PNGs decode as parts.
 bool DecodePngFile(const std::string& path, RasterImage& out, std::string& error,

@@ -416,9 +416,10 @@ bool Renderer::SaveLabelledScreenshot(const std::string& label) {
     if (folder_.empty()) return false;
     std::string path = ScreenshotPath();
     path.insert(path.size() - 4, "_" + label);
-    writer_->Drain();  // the queued ones first, so the list stays in order
-    CollectWritten();
-    return SaveScreenshot(path);
+    RasterImage img;
+    if (!ReadFrame(img)) return false;
+    writer_->Queue(std::move(path), std::move(img));  // in order after the ones queued
+    return true;
 }
 
 }  // namespace stage

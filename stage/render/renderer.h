@@ -115,11 +115,12 @@ public:
     // missing), named <frame>_<scene>.png; an interval <= 0 saves none periodically.
     // Shutdown() saves a last one.
     void SetScreenshotFolder(const std::string& folder, float intervalSeconds);
-    // Names of the screenshots saved so far (full paths). Periodic screenshots are encoded
-    // and written on a thread of their own; this waits for those queued.
+    // Names of the screenshots saved so far (full paths). Periodic and labelled screenshots
+    // are encoded and written on a thread of their own; this waits for those queued.
     const std::vector<std::string>& SavedScreenshots() const;
-    // Saves the last frame into that folder as <frame>_<scene>_<label>.png; false when no
-    // folder is set or it cannot be written.
+    // Saves the last frame into that folder as <frame>_<scene>_<label>.png, encoded and
+    // written on the screenshot thread after those queued; false when no folder is set or
+    // the frame cannot be read (a file that cannot be written is logged).
     bool SaveLabelledScreenshot(const std::string& label);
     // Saves the exit screenshot when a folder is set; call once before the engine ends.
     void Shutdown();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "stage/render/art_workers.h"
 #include "stage/render/png_codec.h"
 
 namespace stage {
@@ -18,7 +19,9 @@ ScreenshotWriter::~ScreenshotWriter() {
 void ScreenshotWriter::Queue(std::string path, RasterImage image) {
     std::unique_lock lock(mutex_);
     if (!thread_.joinable()) thread_ = std::thread([this] { Work(); });
-    changed_.wait(lock, [&] { return waiting_.size() < kMaxWaiting; });
+    const size_t bytes = image.rgba.size();
+    changed_.wait(lock, [&] { return waiting_.empty() || waitingBytes_ + bytes <= kMaxWaitingBytes; });
+    waitingBytes_ += bytes;
     waiting_.emplace_back(std::move(path), std::move(image));
     changed_.notify_all();
 }
@@ -40,10 +43,11 @@ void ScreenshotWriter::Work() {
         if (waiting_.empty()) return;  // stopping, all written
         auto [path, image] = std::move(waiting_.front());
         waiting_.pop_front();
+        waitingBytes_ -= image.rgba.size();
         writing_ = true;
         changed_.notify_all();
         lock.unlock();
-        std::string error = WritePngFile(path, image);
+        std::string error = WritePngFile(path, image, ArtWorkers::ForEach);
         lock.lock();
         writing_ = false;
         results_.push_back({std::move(path), std::move(error)});

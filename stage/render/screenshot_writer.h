@@ -1,6 +1,7 @@
 #pragma once
 // Internal to stage: encodes and writes screenshots on a thread of its own, so the frame
-// loop only copies the pixels. A few frames may wait; more make the frame thread wait.
+// loop only copies the pixels. Frames wait up to a number of bytes; more make the frame
+// thread wait.
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -30,7 +31,8 @@ public:
     // Results since the last call, in queue order.
     std::vector<Result> TakeResults();
 
-    static constexpr size_t kMaxWaiting = 2;
+    // Bytes of pixels that may wait; a frame larger than this still queues alone.
+    static constexpr size_t kMaxWaitingBytes = size_t(4) << 20;
 
 private:
     void Work();
@@ -38,6 +40,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<std::pair<std::string, RasterImage>> waiting_;
+    size_t waitingBytes_ = 0;
     std::vector<Result> results_;
     bool writing_ = false;
     bool stop_ = false;

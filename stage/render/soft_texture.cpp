@@ -32,30 +32,34 @@ Shrinking Minification(const RenderVertex& a, const RenderVertex& b, const Rende
             std::hypot(dvdx, dvdy)};
 }
 
-// Each texel of `out` the average of a 2x2 block of `in` (edge texels repeated).
-void Halve(const SoftTexture& in, SoftTexture& out) {
+// Each texel of `out` the average of a 2x2 block of `in` (edge texels repeated), rows in
+// parts of `run`.
+void Halve(const SoftTexture& in, SoftTexture& out, const PartRunner& run) {
     out.width = std::max(1, (in.width + 1) / 2);
     out.height = std::max(1, (in.height + 1) / 2);
-    out.texels.resize(size_t(out.width) * out.height);
+    TexelPool::Take(out.texels, size_t(out.width) * out.height);  // every texel written below
     const bool mask = !in.coverage.empty();
     if (mask) out.coverage.resize(out.texels.size());
-    for (int y = 0; y < out.height; ++y) {
-        const int y0 = std::min(2 * y, in.height - 1), y1 = std::min(2 * y + 1, in.height - 1);
-        for (int x = 0; x < out.width; ++x) {
-            const int x0 = std::min(2 * x, in.width - 1), x1 = std::min(2 * x + 1, in.width - 1);
-            const uint32_t q[4] = {
-                in.texels[size_t(y0) * in.width + x0], in.texels[size_t(y0) * in.width + x1],
-                in.texels[size_t(y1) * in.width + x0], in.texels[size_t(y1) * in.width + x1]};
-            uint32_t p = 0;
-            for (int k = 0; k < 4; ++k) {
-                uint32_t sum = 2;
-                for (uint32_t t : q) sum += (t >> (8 * k)) & 0xff;
-                p |= (sum / 4) << (8 * k);
+    ForRowBands(out.height, run, [&](int from, int to) {
+        for (int y = from; y < to; ++y) {
+            const int y0 = std::min(2 * y, in.height - 1), y1 = std::min(2 * y + 1, in.height - 1);
+            const uint32_t* r0 = &in.texels[size_t(y0) * in.width];
+            const uint32_t* r1 = &in.texels[size_t(y1) * in.width];
+            uint32_t* dst = &out.texels[size_t(y) * out.width];
+            for (int x = 0; x < out.width; ++x) {
+                const int x0 = std::min(2 * x, in.width - 1), x1 = std::min(2 * x + 1, in.width - 1);
+                const uint32_t q[4] = {r0[x0], r0[x1], r1[x0], r1[x1]};
+                uint32_t p = 0;
+                for (int k = 0; k < 4; ++k) {
+                    uint32_t sum = 2;
+                    for (uint32_t t : q) sum += (t >> (8 * k)) & 0xff;
+                    p |= (sum / 4) << (8 * k);
+                }
+                dst[x] = p;
+                if (mask) out.coverage[size_t(y) * out.width + x] = uint8_t(p >> 24);
             }
-            out.texels[size_t(y) * out.width + x] = p;
-            if (mask) out.coverage[size_t(y) * out.width + x] = uint8_t(p >> 24);
         }
-    }
+    });
 }
 
 // Source spans of each output column (or row): first texel, weights summing to 1.
@@ -136,7 +140,7 @@ std::unique_ptr<SoftTexture> Shrunk(const SoftTexture& in, int w, int h,
     auto out = std::make_unique<SoftTexture>();
     out->width = w;
     out->height = h;
-    AssignLarge(out->texels, size_t(w) * h, 0u);
+    TexelPool::Take(out->texels, size_t(w) * h);  // every texel written below
     out->coverage.assign(in.coverage.empty() ? 0 : out->texels.size(), 0);
     const auto cols = Taps(in.width, w), rows = Taps(in.height, h);
     ForRowBands(h, run, [&](int y0, int y1) { ShrinkRows(in, *out, cols, rows, y0, y1); });
@@ -152,7 +156,7 @@ void SoftTexture::Reset(int w, int h) {
     sized_.reset();
     steady_.reset();
     wantCount_ = 0;
-    released_ = keepBase_ = false;
+    released_ = keepBase_ = restored_ = baseNeeded_ = false;
 }
 
 void SoftTexture::Load(const std::vector<uint8_t>& straight, int w, int h, const PartRunner& run) {
@@ -175,34 +179,68 @@ void SoftTexture::Prepare(std::vector<uint8_t>&& straight, int w, int h, double 
 void SoftTexture::Restore(const std::vector<uint8_t>& straight) {
     Fill(straight);
     released_ = false;
-    keepBase_ = true;
+    keepBase_ = restored_ = true;
 }
 
 void SoftTexture::RestoreWith(const Writer& write) {
     FillWith(write);
     released_ = false;
-    keepBase_ = true;
+    keepBase_ = restored_ = true;
+}
+
+void SoftTexture::ReleaseRetired(bool mayLetBaseGo) {
+    for (auto& copy : retired_) TexelPool::Give(copy->texels);
+    retired_.clear();
+    // A restored level 0 no draw of this frame needed: the copies it was needed for are
+    // made, and restoring it again gives the same texels.
+    if (mayLetBaseGo && restored_ && !released_ && !baseNeeded_ &&
+        (sized_ || steady_ || !levels_.empty()))
+        LetBaseGo(true);
+    baseNeeded_ = false;
+}
+
+void SoftTexture::LetBaseGo(bool keepBuffer) {
+    if (keepBuffer)
+        TexelPool::Give(texels);
+    else
+        std::vector<uint32_t>().swap(texels);
+    std::vector<uint8_t>().swap(coverage);
+    released_ = true;
+    keepBase_ = restored_ = false;
+}
+
+void SoftTexture::TakeTexels() {
+    TexelPool::Take(texels, size_t(std::max(0, width)) * size_t(std::max(0, height)));
 }
 
 bool SoftTexture::Fill(const std::vector<uint8_t>& straight, const PartRunner& run) {
-    AssignLarge(texels, size_t(std::max(0, width)) * size_t(std::max(0, height)), 0u);
+    TakeTexels();
     const size_t given = std::min(texels.size(), straight.size() / 4);
     std::atomic<bool> grey = given == texels.size();
     ForRowBands(height, run, [&](int y0, int y1) {
         if (!PremultiplyRows(straight.data(), given, y0, y1)) grey = false;
     });
+    std::fill(texels.begin() + ptrdiff_t(given), texels.end(), 0u);  // beyond what was given
     return SetCoverage(grey);
 }
 
 void SoftTexture::FillWith(const Writer& write) {
-    AssignLarge(texels, size_t(std::max(0, width)) * size_t(std::max(0, height)), 0u);
+    TakeTexels();  // its old texels are overwritten, row by row, as the writer hands them over
     auto* bytes = reinterpret_cast<uint8_t*>(texels.data());
     // Per row, as the writer may hand rows over again after a failed attempt.
-    std::vector<char> grey(size_t(std::max(0, height)), 0);
+    std::vector<char> grey(size_t(std::max(0, height)), 0), written(grey.size(), 0);
     write(bytes, [&](int y0, int y1) {
         const bool g = PremultiplyRows(bytes, texels.size(), y0, y1);
         std::fill(grey.begin() + y0, grey.begin() + y1, char(g));
+        std::fill(written.begin() + y0, written.begin() + y1, char(1));
     });
+    // Rows never handed over are clear, never what the memory held before.
+    const size_t w = size_t(std::max(0, width));
+    for (size_t y = 0; y < written.size(); ++y)
+        if (!written[y]) {
+            std::fill_n(texels.begin() + ptrdiff_t(y * w), w, 0u);
+            grey[y] = 1;
+        }
     SetCoverage(std::all_of(grey.begin(), grey.end(), [](char g) { return g != 0; }));
 }
 
@@ -235,6 +273,7 @@ size_t SoftTexture::MemoryBytes() const {
 }
 
 SoftImage SoftTexture::Base() {
+    baseNeeded_ = true;
     if (released_) return {};
     keepBase_ = true;
     return View();
@@ -248,11 +287,8 @@ bool SoftTexture::AtSizeClass(double classRatio) const {
 void SoftTexture::MakeSized(double classRatio, const PartRunner& run) {
     sized_ = Shrunk(*this, std::max(1, int(std::lround(width / classRatio))),
                     std::max(1, int(std::lround(height / classRatio))), run);
-    if (!keepBase_ && levels_.empty()) {  // most art is only ever drawn at this size
-        std::vector<uint32_t>().swap(texels);
-        std::vector<uint8_t>().swap(coverage);
-        released_ = true;
-    }
+    // Most art is only ever drawn at this size: its memory goes back to the system.
+    if (!keepBase_ && levels_.empty()) LetBaseGo(false);
 }
 
 SoftImage SoftTexture::ViewFor(const RenderVertex* v, const int* indices, int indexCount,
@@ -263,6 +299,7 @@ SoftImage SoftTexture::ViewFor(const RenderVertex* v, const int* indices, int in
     if (classRatio > 1.05 && std::fabs(rho / classRatio - 1) < 0.03) {
         // Drawn at the window's size class: from a copy made at that size, drawn about 1:1.
         if (!AtSizeClass(classRatio)) {
+            baseNeeded_ = true;
             if (released_) return {};
             MakeSized(classRatio, run);
         }
@@ -276,6 +313,7 @@ SoftImage SoftTexture::ViewFor(const RenderVertex* v, const int* indices, int in
         const int h = std::max(1, int(std::lround(height / m.v)));
         if (steady_ && steady_->width == w && steady_->height == h) return steady_->View();
         // The rest needs level 0: ask for it before counting, so a draw is counted once.
+        baseNeeded_ = true;
         if (released_) return {};
         if (w != wantW_ || h != wantH_) {
             wantW_ = w;
@@ -289,13 +327,14 @@ SoftImage SoftTexture::ViewFor(const RenderVertex* v, const int* indices, int in
         }
     }
     if (!(rho >= 2)) return Base();
+    baseNeeded_ = true;
     if (released_) return {};
     const int want = int(std::floor(std::log2(std::min(rho, 65536.0))));
     const SoftTexture* level = this;
     for (int k = 0; k < want && level->width > 1 && level->height > 1; ++k) {
         if (size_t(k) >= levels_.size()) {
             auto next = std::make_unique<SoftTexture>();
-            Halve(*level, *next);
+            Halve(*level, *next, run);
             levels_.push_back(std::move(next));
         }
         level = levels_[size_t(k)].get();

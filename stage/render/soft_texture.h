@@ -51,13 +51,21 @@ struct SoftTexture {
     SoftImage ViewFor(const RenderVertex* vertices, const int* indices, int indexCount,
                       double classRatio = 1, const PartRunner& run = {});
     // Copies replaced by ViewFor stay alive until this is called (views of them may wait
-    // in a batch of draws not drawn yet).
-    void ReleaseRetired() { retired_.clear(); }
+    // in a batch of draws not drawn yet). Call it once the frame's draws are drawn; with
+    // `mayLetBaseGo` (restoring gives the same texels again) a restored level 0 that no
+    // view since the last call needed is let go too.
+    void ReleaseRetired(bool mayLetBaseGo = false);
+    // Level 0 is held now (not let go).
+    bool HoldsBase() const { return !released_; }
 
 private:
     void Reset(int w, int h);
     bool Fill(const std::vector<uint8_t>& straight, const PartRunner& run = {});
     void FillWith(const Writer& write);
+    // Level 0's buffer sized for width x height; what it holds is overwritten by the caller.
+    void TakeTexels();
+    // Lets level 0 go, its buffer kept for reuse when `keepBuffer` (it may be restored).
+    void LetBaseGo(bool keepBuffer);
     // Texels of rows [y0, y1) below `given` from `straight` (which may be the texels' own
     // memory); true when they are all grey (a, a, a, a).
     bool PremultiplyRows(const uint8_t* straight, size_t given, int y0, int y1);
@@ -68,6 +76,8 @@ private:
     SoftImage Base();
     bool released_ = false;                             // level 0 let go
     bool keepBase_ = false;                             // level 0 was handed out: never let go
+    bool restored_ = false;                             // level 0 held again after a restore
+    bool baseNeeded_ = false;                           // a view needed level 0 since ReleaseRetired
     std::vector<std::unique_ptr<SoftTexture>> levels_;  // halves, made on first use
     std::unique_ptr<SoftTexture> sized_;                // at the size class, made on first use
     std::unique_ptr<SoftTexture> steady_;               // at a size drawn several times in a row

@@ -231,6 +231,9 @@ const Command kCommands[] = {
     {"SceneNamePartOver255", "--headless --scene ", "--scene wants the name"},
     {"ScriptNamePartOver255", "--headless --autoplay ", "--autoplay wants the name"},
     {"LanguageNotOffered", "--headless --language fr", "--language wants zh or en"},
+    {"PromoServerNotHttp", "--headless --promo-url file:///etc/passwd",
+     "--promo-url wants an http"},
+    {"PromoServerWithoutHost", "--headless --promo-url https://", "--promo-url wants an http"},
 };
 
 void PrintTo(const Command& c, std::ostream* os) {

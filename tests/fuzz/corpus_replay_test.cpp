@@ -60,6 +60,7 @@ std::vector<Input> Inputs() {
     add(Reader::DataAsset, content / "scenes", false,
         [](const fs::path& f) { return f.filename() == "build.json"; });
     add(Reader::SoundRecipe, content / "sound", false, all);
+    add(Reader::PromoList, kRoot / "fuzz/seeds/promo_list", false, all);
     for (Reader r : fuzz::kReaders)
         add(r, kRoot / "fuzz/reproducers" / fuzz::ReaderName(r), true, all);
     return out;

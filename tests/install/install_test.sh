@@ -69,7 +69,7 @@ man --warnings -l "$prefix/share/man/man6/wandlight.6" >"$tmp/man.txt" 2>"$tmp/m
 }
 grep -q "Wandlight $version" "$tmp/man.txt" || fail "the manual page does not name version $version"
 # Installed stripped: no debugging sections.
-if readelf -S "$prefix/bin/wandlight" | grep -q '\.debug_'; then fail "the installed executable is not stripped"; fi
+if readelf -S "$prefix/bin/wandlight" | grep '\.debug_' >/dev/null; then fail "the installed executable is not stripped"; fi
 
 # Nothing in the executable's data names the source tree (a sanitizer build's own source
 # file names aside).

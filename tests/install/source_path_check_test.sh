@@ -29,7 +29,7 @@ build clean
 build named -DNAMED
 build sanitized -fsanitize=address,undefined
 build sanitized_named -fsanitize=address,undefined -DNAMED
-strings -a "$tmp/sanitized" | grep -qF "$src/game/probe.cpp" ||
+strings -a "$tmp/sanitized" | grep -F "$src/game/probe.cpp" >/dev/null ||
   { echo "source path check test: the sanitizer build names no source file" >&2; exit 1; }
 expect pass clean
 expect fail named

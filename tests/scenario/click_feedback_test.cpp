@@ -73,7 +73,7 @@ TEST_F(ClickFeedbackScenario, StartScreenButtonsAndTheLanguagePanelPunchWithThei
 }
 
 TEST_F(ClickFeedbackScenario, ChapterDialogueNextTapSpringsTheHintAndTheVictoryButtonPunches) {
-    ASSERT_TRUE(h.LoadScene("Level3"));
+    ASSERT_TRUE(h.LoadScene("Level6"));  // a placeholder chapter: its dialogue, then the victory panel
     const std::string next = "Dialogue/Panel/nextBtn";
     const std::string hint = next + "/Hint";
     for (int k = 0; k < 3; ++k) {

@@ -11,7 +11,6 @@
 #include "stage/core/log.h"
 #include "stage/core/time.h"
 #include "stage/input/event_system.h"
-#include "stage/physics2d/collider2d.h"
 #include "stage/tween/shortcuts.h"
 
 namespace wl {
@@ -93,27 +92,12 @@ void Lv2PlotDisplay::DragStart() {
     ShowFeedHint();
 }
 
-// The drag to make: from the game's item to the first target still open (to the guide
-// position when the game has neither); a tap on the guide position as a last resort.
+// The drag to make: from the game's item to the first bowl still open (to the guide position
+// when the game has neither).
 void Lv2PlotDisplay::ShowFeedHint() {
-    Guide* guide = Guide::Instance();
-    if (!guide) return;
-    stage::Transform* item = nullptr;
-    stage::Transform* target = dragGameGuidePos.Get();
-    if (dragGame && dragGame->DragItemParent && dragGame->DragItemParent->GetGameObject()->ChildCount() > 0)
-        item = dragGame->DragItemParent->GetGameObject()->Child(0)->GetTransform();
-    if (dragGame && dragGame->TargetParent)
-        for (stage::GameObject* bowl : dragGame->TargetParent->GetGameObject()->Children()) {
-            const auto* box = bowl->GetComponent<stage::BoxCollider2D>();
-            if (box && box->Enabled()) {
-                target = bowl->GetTransform();
-                break;
-            }
-        }
-    if (item && target)
-        guide->CreateAt(item, target);
-    else if (target)
-        guide->CreateAt(target);
+    if (!dragGame) return;
+    if (!dragGame->guidePos) dragGame->guidePos = dragGameGuidePos;
+    dragGame->ShowHint();
 }
 
 void Lv2PlotDisplay::Update() {

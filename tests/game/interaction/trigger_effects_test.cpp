@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "game/interaction/guide.h"
 #include "game/interaction/trigger_activation.h"
 #include "stage/physics2d/collider2d.h"
 #include "stage/ui/canvas_group.h"
@@ -82,6 +83,41 @@ TEST(RepeatedlyDragItemToChange, PlayOpensTheTargetsAndPulsesTheItemsUntilStoppe
     EXPECT_NEAR(cookie->LocalScale().x, 1, 1e-3f);
     EXPECT_NEAR(h.Find("Canvas/Items/Cake")->GetTransform()->LocalScale().x, 1, 1e-3f);
     EXPECT_FALSE(game->IsAnimPlaying());
+}
+
+// The guide hand glides from the first item to the first target still open: at Play, again
+// after every idle spell, to the next target once one is closed, and no more after AnimStop.
+TEST(RepeatedlyDragItemToChange, GuideWhenIdleShowsTheDragToTheFirstOpenTargetUntilStopped) {
+    stage::testing::Harness h;
+    ASSERT_TRUE(h.LoadSceneJson(R"({"objects": [{"name": "Canvas", "rect": {"size": [1920, 1080]},
+      "components": [{"type": "Canvas"}], "children": [
+        {"name": "Items", "rect": {"size": [10, 10]}, "children": [{"name": "Jar", "rect": {"pos": [500, -300], "size": [50, 50]}}]},
+        {"name": "Stars", "rect": {"size": [10, 10]}, "children": [
+          {"name": "S1", "rect": {"pos": [-300, 200], "size": [80, 80]}, "components": [{"type": "BoxCollider2D", "enabled": false}]},
+          {"name": "S2", "rect": {"pos": [0, 300], "size": [80, 80]}, "components": [{"type": "BoxCollider2D", "enabled": false}]}]},
+        {"name": "Game", "components": [{"type": "RepeatedlyDragItemToChange", "guideWhenIdle": true,
+          "DragItemParent": "Canvas/Items", "TargetParent": "Canvas/Stars"}]}]},
+      {"template": "Templates/Guide"}]})"));
+    h.Frames(2);
+    Guide* guide = Guide::Instance();
+    ASSERT_NE(guide, nullptr);
+    auto* game = h.Find("Canvas/Game")->GetComponent<RepeatedlyDragItemToChange>();
+    auto shown = [&] { return guide->hand->GetGameObject()->ActiveSelf(); };
+    EXPECT_FALSE(shown());
+    game->Play();
+    EXPECT_TRUE(shown()) << "the first hint at once";
+    EXPECT_EQ(game->FirstOpenTarget(), h.Find("Canvas/Stars/S1")->GetTransform());
+    h.Seconds(3);
+    EXPECT_FALSE(shown()) << "a glide ends by itself";
+    h.Seconds(RepeatedlyDragItemToChange::kHintIdle - 2.9f);
+    EXPECT_TRUE(shown()) << "and comes again while the child waits";
+    h.Find("Canvas/Stars/S1")->GetComponent<BoxCollider2D>()->SetEnabled(false);
+    EXPECT_EQ(game->FirstOpenTarget(), h.Find("Canvas/Stars/S2")->GetTransform());
+    game->AnimStop();
+    h.Seconds(3);
+    EXPECT_FALSE(shown());
+    h.Seconds(2 * RepeatedlyDragItemToChange::kHintIdle);
+    EXPECT_FALSE(shown()) << "no hint once the game is stopped";
 }
 
 }  // namespace

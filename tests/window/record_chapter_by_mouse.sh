@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
-# Chapter 2 played by mouse in a real window (Xvfb, xdotool) while the game records it, then
-# the recording replayed headless: it passes, reaches the victory panel and its button back
-# to the map, and is at most a few times the size of the hand-written chapter2.json.
+# A chapter (2 unless told) played by mouse in a real window (Xvfb, xdotool) while the game
+# records it, then the recording replayed headless: it passes, reaches the victory panel and
+# its button back to the map, and is at most a few times the size of the hand-written
+# chapterN.json.
 #
-# usage: tests/window/record_chapter2_by_mouse.sh [BUILD_DIR] [OUT_DIR] [CHAPTER]
-# CHAPTER (default 2) plays another chapter the same way, from its own script.
-# Needs Xvfb, xdotool and python3. Takes about two minutes (the chapter at real speed).
+# usage: tests/window/record_chapter_by_mouse.sh [BUILD_DIR] [OUT_DIR] [CHAPTER]
+# Needs Xvfb, xdotool and python3. Takes two minutes or more (the chapter at real speed).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build}
 out=${2:-$(mktemp -d)}
-chapter=${3:-2}
+n=${3:-2}
 game=$build/app/wandlight
 size=640x360
 height=360
@@ -19,7 +19,7 @@ export SDL_AUDIODRIVER=dummy
 
 # Where the hand goes and when: the chapter's own script (from the map), recorded headless at
 # this size.
-"$game" --headless --autoplay chapter$chapter --size $size --data-dir "$out/plan-data" \
+"$game" --headless --autoplay chapter$n --size $size --data-dir "$out/plan-data" \
   --record "$out/plan.json" > "$out/plan.log" 2>&1
 
 display=:$((RANDOM % 400 + 100))
@@ -56,15 +56,15 @@ grep -Eq '"(tap|press)": "Victory/group_button_spring/MapButton"' "$out/window.j
 
 "$game" --headless --autoplay "$out/window.json" --screenshots "$out/replay-shots" \
   --screenshot-every 100000 > "$out/replay.log" 2>&1 || { echo "FAIL: the replay failed"; tail "$out/replay.log"; exit 1; }
-if [ "$chapter" = 2 ]; then
+if [ "$n" = 2 ]; then
   grep -q "Lv2: shoes done" "$out/replay.log" || { echo "FAIL: the replay did not finish the treatments"; exit 1; }
 fi
 last=$(grep -o "Scene loaded: [A-Za-z0-9]*" "$out/replay.log" | tail -3 | tr '\n' ' ')
-[ "$last" = "Scene loaded: Level$chapter Scene loaded: Loading Scene loaded: Map " ] ||
+[ "$last" = "Scene loaded: Level$n Scene loaded: Loading Scene loaded: Map " ] ||
   { echo "FAIL: the replay did not end on the map after the chapter: $last"; exit 1; }
 
 recorded=$(stat -c %s "$out/window.json")
-written=$(stat -c %s "$root/content/autoplay/chapter$chapter.json")
-echo "recorded script: $recorded bytes, chapter$chapter.json: $written bytes"
+written=$(stat -c %s "$root/content/autoplay/chapter$n.json")
+echo "recorded script: $recorded bytes, chapter$n.json: $written bytes"
 [ "$recorded" -le $((written * 4)) ] || { echo "FAIL: the recording is more than four times the size"; exit 1; }
 echo "PASS: window recording in $out replays headless to the victory panel"
