@@ -1,5 +1,6 @@
 // Chapter 5 played by input only, from the map's medallion to the victory panel and back; and
-// the same chapter played clumsily (taps on the spinning wheel, wrong drops, back and in again).
+// the same chapter played clumsily (wrong drops, taps on the spinning wheel, the back key while
+// it spins and in again: the second visit starts cleanly and spins three times).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -83,12 +84,13 @@ struct Watch {
 const std::vector<std::string> kSteps = {"flower", "badge", "yard", "wheel", "hatch",
                                          "fly", "rest", "closing", "victory"};
 
-void ExpectOnce(const Watch& w) {
+// `spinSounds`: the spins of the whole run, a visit left by the back key included.
+void ExpectOnce(const Watch& w, int spinSounds) {
     EXPECT_EQ(w.steps, kSteps);
     EXPECT_EQ(w.spins, Lv5ZhuanPanGameCtrl::kSpins);
     EXPECT_EQ(w.restingBirds, 1) << "one bird hatches";
     EXPECT_TRUE(w.victory);
-    EXPECT_EQ(stage::testing::PlayedCount(Lv5ZhuanPanGameCtrl::kSpinSound), 3);
+    EXPECT_EQ(stage::testing::PlayedCount(Lv5ZhuanPanGameCtrl::kSpinSound), spinSounds);
     ASSERT_EQ(w.stops.size(), 3u);
     EXPECT_EQ(w.stops[0] % 2, 0) << "a prize";
     EXPECT_EQ(w.stops[1] % 2, 0) << "a prize";
@@ -103,7 +105,7 @@ TEST(Chapter5Scenario, EveryStepEndsOnTheVictoryPanelAndBackOnTheMap) {
     ASSERT_TRUE(h.PlayScript("chapter5", failure, [&] { w.Frame(h); }, 240)) << failure;
 
     EXPECT_EQ(w.scenes, (std::vector<std::string>{"Map", "Loading", "Level5", "Loading", "Map"}));
-    ExpectOnce(w);
+    ExpectOnce(w, 3);
     EXPECT_EQ(stage::testing::PlayedCount(Lv5BirdCtrl::kSound), 1);
 }
 
@@ -115,8 +117,8 @@ TEST(Chapter5Scenario, AClumsyChildStillReachesTheVictoryPanelWithNothingDoubled
 
     EXPECT_EQ(w.scenes, (std::vector<std::string>{"Map", "Loading", "Level5", "Loading", "Map",
                                                   "Loading", "Level5", "Loading", "Map"}))
-        << "back to the map in the middle, and in again";
-    ExpectOnce(w);
+        << "back to the map while the wheel spins, and in again";
+    ExpectOnce(w, 1 + 3);
 }
 
 }  // namespace
