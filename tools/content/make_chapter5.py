@@ -174,8 +174,9 @@ def wheel():
         obj("Stand", [0, -40], [700, 800], [img(a("wheel_stand"))]),
         obj("Disc", [0, 60], [640, 640], [img(a("wheel_disc"))], wheel_items()),
         obj("Pointer", [0, 390], [110, 146], [img(a("wheel_pointer"))]),
-        # The button pulses; 5 s without a press it wiggles too.
-        obj("Hint", [0, 60], [200, 200], [dict(PULSE)], [
+        # The button pulses while it waits for a press (the wheel plays the pulse); 5 s without
+        # a press it wiggles too.
+        obj("Hint", [0, 60], [200, 200], [dict(PULSE, autoStart=False)], [
             obj("SpinBtn", [0, 0], [200, 200], [img(a("spin_button"), True), click_feedback(sound="", particle=""),
                                                 {"type": "UILongTimeReminder"}])]),
         sparkles()])
