@@ -1,9 +1,12 @@
 #include "fuzz/readers.h"
 
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "demo/register_types.h"
 #include "fuzz/png_input.h"
+#include "game/puzzle/puzzle_record.h"
 #include "game/register_types.h"
 #include "game/services/promo_list.h"
 #include "stage/audio/recipe_check.h"
@@ -95,6 +98,16 @@ void SoundRecipe(const Json& j) {
     }
 }
 
+// A stored composition (the settings store's text, not JSON as a whole): the pieces read
+// must write back to records that read as the same pieces.
+void PuzzleComposition(const std::string& text) {
+    std::vector<wl::PuzzleItemData> pieces, again;
+    wl::ReadPuzzleComposition(text, pieces, "input");
+    if (pieces.size() > wl::puzzle_limits::kPieces) std::abort();
+    int skipped = wl::ReadPuzzleComposition(wl::WritePuzzleComposition(pieces), again, "input");
+    if (skipped != 0 || again != pieces) std::abort();
+}
+
 // The server's list: an unusable one is a problem; what is kept must hold the reader's
 // promises (bounded, every link openable, icons http(s)), or the input is a crash.
 void PromoListInput(const std::string& body) {
@@ -131,6 +144,8 @@ const char* ReaderName(Reader reader) {
             return "png_image";
         case Reader::PromoList:
             return "promo_list";
+        case Reader::PuzzleRecord:
+            return "puzzle_record";
     }
     return "?";
 }
@@ -144,6 +159,10 @@ int ReadInput(Reader reader, const uint8_t* data, size_t size) {
     }
     if (reader == Reader::PromoList) {
         PromoListInput(std::string(reinterpret_cast<const char*>(data), size));
+        return stage::Log::ErrorCount() - before;
+    }
+    if (reader == Reader::PuzzleRecord) {
+        PuzzleComposition(std::string(reinterpret_cast<const char*>(data), size));
         return stage::Log::ErrorCount() - before;
     }
     Json j;
@@ -166,6 +185,7 @@ int ReadInput(Reader reader, const uint8_t* data, size_t size) {
                 break;
             case Reader::PngImage:
             case Reader::PromoList:
+            case Reader::PuzzleRecord:
                 break;
         }
     }

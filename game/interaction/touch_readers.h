@@ -39,6 +39,8 @@ public:
     void OnPointerUp(stage::PointerEventData& e) override;
 
     float Angle() const { return angle; }
+    // A finger is turning the knob.
+    bool Turning() const { return startMove; }
     // The reported value of a knob at `degrees` counterclockwise from +x around the centre.
     static float ValueAt(float degrees);
 

@@ -204,6 +204,10 @@ void ViewDisplay::End() {
 
 void ViewDisplay::Hide() {
     Interrupt();
+    // A hiding panel takes no press while its items go one by one (a modal one's blocker
+    // goes with it).
+    GetCanvasGroup(GetGameObject())->blocksRaycasts = false;
+    ColliderEnable(GetTransform(), false);
     ViewItemTools::StopParticles(GetGameObject());
     currentIndex = int(viewItems.size()) - 1;
     HideNext(false);

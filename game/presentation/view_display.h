@@ -7,6 +7,7 @@
 // A modal panel (`modal`) blocks the pointer everywhere beneath it while it shows: a
 // transparent blocker the size of many screens is its first child, drawn under the panel's
 // items and over everything drawn before the panel, on while the panel's canvas group blocks.
+// From the start of a hide the panel takes no press at all, blocker and items alike.
 //
 // The last Show, Hide or HideImmediately wins: it kills the tweens of the one before and
 // cuts off its chain, so finishDelegate fires once per show or hide that completes.

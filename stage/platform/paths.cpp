@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "stage/core/log.h"
@@ -53,6 +55,49 @@ std::string DataDir() {
 
 std::string CacheDir() {
     return Ensure(XdgDir("XDG_CACHE_HOME", ".cache"));
+}
+
+std::string UserDirFromText(const std::string& text, const std::string& key,
+                            const std::string& home) {
+    std::istringstream lines(text);
+    std::string line, found;
+    while (std::getline(lines, line)) {
+        size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line[start] == '#') continue;
+        if (line.compare(start, key.size() + 1, key + "=") != 0) continue;
+        std::string value = line.substr(start + key.size() + 1);
+        while (!value.empty() && (value.back() == ' ' || value.back() == '\t' || value.back() == '\r'))
+            value.pop_back();
+        if (value.size() < 2 || value.front() != '"' || value.back() != '"') continue;
+        value = value.substr(1, value.size() - 2);
+        // The file's own rules: "$HOME/..." or an absolute path, nothing else expanded.
+        if (value == "$HOME" || value.rfind("$HOME/", 0) == 0)
+            value = home + value.substr(5);
+        else if (value.empty() || value.front() != '/')
+            continue;
+        if (value.find('$') != std::string::npos || value.find('`') != std::string::npos) continue;
+        found = value;  // the last entry wins, as the desktop reads it
+    }
+    return found;
+}
+
+std::string PicturesDir() {
+    std::string home = HomeDir();
+    fs::path config = Env("XDG_CONFIG_HOME");
+    if (config.empty() || !config.is_absolute()) config = fs::path(home) / ".config";
+    std::ifstream in(config / "user-dirs.dirs");
+    if (in) {
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string dir = UserDirFromText(text.str(), "XDG_PICTURES_DIR", home);
+        // A value of $HOME alone means "not set up" to the desktop.
+        auto bare = [](std::string p) {
+            while (p.size() > 1 && p.back() == '/') p.pop_back();
+            return fs::path(p).lexically_normal().string();
+        };
+        if (!dir.empty() && bare(dir) != bare(home)) return dir;
+    }
+    return (fs::path(home) / "Pictures").string();
 }
 
 void SetDataDir(std::string dir) {

@@ -210,6 +210,8 @@ private:
     }
 
     // Keeps the copies drawn last, up to kKeptBytes, so a scene loaded again draws at once.
+    // What is kept stays resident while the next scene's art is decoded on top of it; with
+    // level 0 of most art let go, entries are small and the budget itself sets that cost.
     void KeepRecent() {
         Sweep();
         std::vector<std::pair<int, uint64_t>> byUse;  // last frame drawn, texture id
@@ -225,7 +227,7 @@ private:
             cache_.erase(id);
         }
     }
-    static constexpr size_t kKeptBytes = size_t(32) << 20;
+    static constexpr size_t kKeptBytes = size_t(16) << 20;
 
     // Clears (when asked) and draws the boxes of the frame, in bands of rows on the
     // workers when there are some.

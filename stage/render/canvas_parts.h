@@ -23,6 +23,8 @@ public:
     // A nested layer with its own sorting order; root layers always have one.
     virtual bool OverridesSorting() const = 0;
     virtual int LayerSortingOrder() const = 0;
+    // Drawn on screen but never in picture captures (an ad banner, the camera's own buttons).
+    virtual bool LeftOutOfCaptures() const { return false; }
 };
 
 class CanvasFade : public Component {

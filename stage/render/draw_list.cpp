@@ -57,8 +57,9 @@ DrawLayer* DrawList::NewLayer(int order, bool canvas) {
     return l;
 }
 
-void DrawList::Build() {
+void DrawList::Build(bool forCapture) {
     used_ = 0;
+    forCapture_ = forCapture;
     clips_.clear();
     for (GameObject* root : AllRootObjects()) Visit(root, Above{});
     sorted_.clear();
@@ -91,6 +92,7 @@ void DrawList::Visit(GameObject* o, Above above) {
         if (role == Role::Canvas) {
             auto* cv = static_cast<CanvasLayer*>(c.get());
             if (!cv->Enabled()) return;  // a switched-off canvas hides its subtree
+            if (forCapture_ && cv->LeftOutOfCaptures()) return;
             if (!above.canvasLayer || cv->OverridesSorting())
                 above.canvasLayer = NewLayer(cv->LayerSortingOrder(), true);
         } else if (role == Role::Group && c->Enabled()) {

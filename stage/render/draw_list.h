@@ -32,8 +32,9 @@ struct DrawLayer {
 
 class DrawList {
 public:
-    // Walks every loaded scene (kept objects too) in hierarchy order.
-    void Build();
+    // Walks every loaded scene (kept objects too) in hierarchy order. For a picture capture,
+    // canvases left out of captures are skipped with their subtrees.
+    void Build(bool forCapture = false);
     // Layers bottom first.
     const std::vector<DrawLayer*>& Layers() const { return sorted_; }
     // Clip rectangles in screen pixels (origin bottom-left).
@@ -55,6 +56,7 @@ private:
 
     std::vector<std::unique_ptr<DrawLayer>> pool_;
     size_t used_ = 0;
+    bool forCapture_ = false;
     std::vector<DrawLayer*> sorted_;
     std::vector<Rect> clips_;
 };

@@ -166,12 +166,12 @@ void Renderer::RenderNow() {
     }
 }
 
-void Renderer::DrawFrame() {
+void Renderer::DrawFrame(bool forCapture) {
     int w = 0, h = 0;
     backend_->OutputSize(w, h);
     Screen::SetSize(w, h);
     Screen::LayOut();
-    list_->Build();
+    list_->Build(forCapture);
 
     Camera* cam = Camera::Main();
     backend_->Begin(cam ? cam->backgroundColor : clearColor_);
@@ -366,6 +366,19 @@ std::shared_ptr<Texture> Renderer::CaptureFrame() {
     RasterImage img;
     if (!ReadFrame(img)) return nullptr;
     return Texture::FromImage(std::move(img), "");
+}
+
+bool Renderer::CapturePicture(RasterImage& out) {
+    DrawFrame(true);
+    bool read = backend_->ReadPixels(out);
+    // The back buffer now lacks the left-out canvases: a window about to present it gets
+    // the whole frame back; an offscreen frame redraws when next read.
+    if (backend_->IsWindow())
+        DrawFrame();
+    else
+        stale_ = true;
+    if (!read) Log::Error("Renderer: cannot read the frame for a picture");
+    return read;
 }
 
 Color32 Renderer::ReadPixel(int x, int y) {

@@ -109,6 +109,10 @@ public:
     bool SaveScreenshot(const std::string& path);
     // The last frame as a texture with readable pixels.
     std::shared_ptr<Texture> CaptureFrame();
+    // The frame as it would be drawn now, leaving out canvases marked leftOutOfCaptures
+    // (the screen keeps showing them; the next frame is drawn whole again). False (logged)
+    // when the back end cannot read its pixels.
+    bool CapturePicture(RasterImage& out);
     // One pixel of the last frame, (0, 0) at the bottom-left like screen points.
     Color32 ReadPixel(int x, int y);
     // Saves a screenshot every `intervalSeconds` of game time into `folder` (created when
@@ -134,7 +138,7 @@ public:
 
 private:
     explicit Renderer(std::unique_ptr<RenderBackend> backend);
-    void DrawFrame();
+    void DrawFrame(bool forCapture = false);
     bool ReadFrame(RasterImage& out);
     bool NeedsDrawing() const;
     std::string ScreenshotPath() const;

@@ -14,6 +14,7 @@ STAGE_REGISTER(Canvas) {
     t.Field("renderMode", &Canvas::renderMode);
     t.Field("sortingOrder", &Canvas::sortingOrder);
     t.Field("overrideSorting", &Canvas::overrideSorting);
+    t.Field("leftOutOfCaptures", &Canvas::leftOutOfCaptures);
 }
 
 STAGE_REGISTER(CanvasScaler) {

@@ -30,6 +30,8 @@ public:
     int sortingOrder = 0;
     // For a nested canvas: draw as its own layer at sortingOrder.
     bool overrideSorting = false;
+    // Shown on screen, left out of picture captures with everything under it.
+    bool leftOutOfCaptures = false;
 
     // No enabled canvas above it.
     bool IsRootCanvas() const;
@@ -39,6 +41,7 @@ public:
     bool IsLayer() const { return IsRootCanvas() || overrideSorting; }
     bool OverridesSorting() const override { return overrideSorting; }
     int LayerSortingOrder() const override { return sortingOrder; }
+    bool LeftOutOfCaptures() const override { return leftOutOfCaptures; }
     // The order its layer sorts by (a nested canvas without override: its layer's order).
     int EffectiveSortingOrder() const;
     // Screen pixels per UI unit (from the root's CanvasScaler; 1 without one).

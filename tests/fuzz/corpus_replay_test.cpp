@@ -32,9 +32,11 @@ bool IsObjectsFile(const fs::path& file) {
     return text.find("\"objects\"") != std::string::npos;
 }
 
-// PNG inputs are files with a mode byte in front (see png_input.h); the rest are JSON.
+// PNG inputs are files with a mode byte in front (see png_input.h); stored puzzle
+// compositions are text; the rest are JSON.
 const char* Extension(Reader r) {
-    return r == Reader::PngImage ? ".png" : ".json";
+    if (r == Reader::PngImage) return ".png";
+    return r == Reader::PuzzleRecord ? ".txt" : ".json";
 }
 
 std::vector<Input> Inputs() {
@@ -61,6 +63,7 @@ std::vector<Input> Inputs() {
         [](const fs::path& f) { return f.filename() == "build.json"; });
     add(Reader::SoundRecipe, content / "sound", false, all);
     add(Reader::PromoList, kRoot / "fuzz/seeds/promo_list", false, all);
+    add(Reader::PuzzleRecord, kRoot / "fuzz/seeds/puzzle_record", false, all);
     for (Reader r : fuzz::kReaders)
         add(r, kRoot / "fuzz/reproducers" / fuzz::ReaderName(r), true, all);
     return out;

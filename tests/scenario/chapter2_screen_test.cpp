@@ -70,7 +70,10 @@ TEST(Chapter2Screen, AnOpenStitchingPanelTakesEveryPressMeantForTheKitBeneathIt)
     const char* tools[] = {"Canvas/ToolPanel/group_kit_moveright/SlotScissors/Scissors",
                            "Canvas/ToolPanel/group_kit_moveright/SlotPack/Tweezers/StartBtn"};
     ASSERT_TRUE(h.PlayScript("chapter2", failure, [&] {
-        if (!h.Find("Canvas/SewPanel") || !Shown(h, "Canvas/SewPanel/group_panel_scale/Content/StartBtn"))
+        // Open: shown and not yet hiding (a hiding panel lets presses through).
+        GameObject* panel = h.Find("Canvas/SewPanel");
+        if (!panel || !CanvasGroup::BlocksRaycasts(panel) ||
+            !Shown(h, "Canvas/SewPanel/group_panel_scale/Content/StartBtn"))
             return;
         for (const char* tool : tools) {
             Vec2 at;
@@ -225,6 +228,24 @@ TEST(Chapter2Screen, DrawingOrderKeepsTheDirtOverTheEyelidAndTheConfettiBehindTh
         EXPECT_LT(Order(h, confetti), Order(h, "Victory/group_card_scale")) << confetti;
         EXPECT_LT(Order(h, confetti), Order(h, "Victory/group_button_spring")) << confetti;
     }
+}
+
+// The on-screen back button stays within reach while the opening dialogue runs.
+TEST(Chapter2Screen, TheBackButtonLeavesForTheMapDuringTheOpeningDialogue) {
+    Harness h;
+    ASSERT_TRUE(h.LoadScene("Level2"));
+    for (int f = 0; f < 600 && !(Shown(h, "Dialogue/Panel/nextBtn") && BubbleIn(h, "Dialogue/Panel/Txt0")); ++f)
+        h.Frames(1);
+    ASSERT_TRUE(Shown(h, "Dialogue/Panel/nextBtn")) << "the dialogue runs";
+    ASSERT_TRUE(CanvasGroup::BlocksRaycasts(h.Find("Dialogue/Panel")));
+    // A tap at the top beside the corner still moves the dialogue on.
+    h.Seconds(1.2f);
+    ASSERT_TRUE(h.Tap("Dialogue/Panel/nextBtn/TopBand"));
+    h.Seconds(2.5f);
+    EXPECT_TRUE(BubbleIn(h, "Dialogue/Panel/Txt1"));
+    ASSERT_TRUE(h.Tap("Canvas/BackButton"));
+    for (int f = 0; f < 600 && h.GetEngine().Scenes().ActiveScene()->Name() != "Map"; ++f) h.Frames(1);
+    EXPECT_EQ(h.GetEngine().Scenes().ActiveScene()->Name(), "Map");
 }
 
 TEST(Chapter2Screen, APressAnywhereInTheNeedlesSlotTakesTheNeedle) {

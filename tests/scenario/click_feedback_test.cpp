@@ -49,21 +49,27 @@ protected:
 
 TEST_F(ClickFeedbackScenario, StartScreenButtonsAndTheLanguagePanelPunchWithTheirOwnSoundOnce) {
     ASSERT_TRUE(h.LoadScene("Start"));
-    const std::string music = "Canvas/Panel/group_music_fade/MusicButton";
+    // The settings cog fans out the music, sound and language buttons.
+    const std::string settings = "Canvas/Panel/group_music_fade/Settings/";
+    ASSERT_TRUE(WaitVisible(settings + "Cog"));
+    h.Seconds(1);
+    EXPECT_NEAR(PeakAfterTap(settings + "Cog"), 1.3f, 0.03f);
+    EXPECT_EQ(PlayedCount("click_btn"), 1);
+    const std::string music = settings + "MusicButton";
     ASSERT_TRUE(WaitVisible(music));
     h.Seconds(1);
     EXPECT_NEAR(PeakAfterTap(music), 1.3f, 0.03f);
     EXPECT_EQ(PlayedCount("dianji"), 1) << "the music button's own sound, no second one";
     EXPECT_EQ(PlayedCount("ok"), 0);
 
-    const std::string language = "Canvas/Panel/group_music_fade/LanguageButton";
+    const std::string language = settings + "LanguageButton";
     EXPECT_GT(PeakAfterTap(language), 1.25f) << "beyond its pulse's 1.08";
-    EXPECT_EQ(PlayedCount("click_btn"), 1);
+    EXPECT_EQ(PlayedCount("click_btn"), 2);
     const std::string close = "Canvas/LanguagePanel/Card/Close";
     ASSERT_TRUE(WaitVisible(close));
     h.Seconds(1);
     EXPECT_NEAR(PeakAfterTap(close), 1.3f, 0.03f);
-    EXPECT_EQ(PlayedCount("click_btn"), 2);
+    EXPECT_EQ(PlayedCount("click_btn"), 3);
     h.Seconds(1);
 
     const std::string start = "Canvas/Panel/group_button_move/StartButton";

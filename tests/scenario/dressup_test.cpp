@@ -2,6 +2,7 @@
 // finish; a second run on the same settings file wears the same outfit. Rapid taps while
 // the lists move and a brush dropped beside the model leave one item per kind.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -52,7 +53,7 @@ void ExpectOneItemPerKind(DressUpSystemCreate2* screen) {
 
 struct TempStore {
     std::string path =
-        (std::filesystem::temp_directory_path() / "wandlight_dressup_test.db").string();
+        (std::filesystem::temp_directory_path() / ("wandlight_dressup_test_" + std::to_string(::getpid()) + ".db")).string();
     TempStore() { Clean(); }
     ~TempStore() { Clean(); }
     void Clean() const {

@@ -105,7 +105,9 @@ TEST(OneLanguageScenario, TheFlagButtonOpensThePanelAndEveryTextFollowsTheChoice
         }
         EXPECT_GE(n, 3) << "the subtitle, the start button and the panel's title";
     };
-    const std::string flag = "Canvas/Panel/group_music_fade/LanguageButton";
+    const std::string flag = "Canvas/Panel/group_music_fade/Settings/LanguageButton";
+    ASSERT_TRUE(h.Tap("Canvas/Panel/group_music_fade/Settings/Cog"));
+    h.Seconds(0.6f);
     ASSERT_TRUE(h.Tap(flag));
     h.Seconds(0.2f);
     ASSERT_TRUE(h.Find("Canvas/LanguagePanel")->ActiveSelf());

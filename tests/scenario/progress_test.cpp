@@ -2,6 +2,7 @@
 // the same settings file shows chapter 2's stars on the map, marks chapter 3 as next and
 // opens scrolled to chapter 2.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -17,7 +18,7 @@ using namespace stage;
 namespace {
 
 struct TempStore {
-    std::string path = (std::filesystem::temp_directory_path() / "wandlight_progress_test.db").string();
+    std::string path = (std::filesystem::temp_directory_path() / ("wandlight_progress_test_" + std::to_string(::getpid()) + ".db")).string();
     TempStore() { Clean(); }
     ~TempStore() { Clean(); }
     void Clean() const {

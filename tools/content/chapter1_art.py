@@ -4,6 +4,8 @@ The face layers share one 800 x 900 canvas (the heroine's head and shoulders), s
 stacks them at one rectangle; tools and panels have canvases of their own. Colours follow the
 heroine of the start screen: warm skin, chestnut hair, brown outlines."""
 
+from svg_kit import lin, rad, svg
+
 LINE = "#7a3f2c"
 HAIR_LINE = "#4a2414"
 FACE_W, FACE_H = 800, 900
@@ -19,26 +21,8 @@ _HAIR = """<linearGradient id="hair" x1="0" y1="0" x2="0" y2="1"><stop offset="0
 <stop offset="1" stop-color="#8a4526"/></linearGradient>"""
 
 
-def svg(w, h, body, defs="", note=""):
-    comment = f"  <!-- {note} -->\n" if note else ""
-    d = f"  <defs>\n{defs}\n  </defs>\n" if defs else ""
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-            f"{comment}{d}{body}\n</svg>\n")
-
-
 def face_layer(body, defs="", note=""):
     return svg(FACE_W, FACE_H, body, defs, note)
-
-
-def lin(gid, a, b, vertical=True):
-    x2, y2 = ("0", "1") if vertical else ("1", "0")
-    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="{x2}" y2="{y2}"><stop offset="0" stop-color="{a}"/>'
-            f'<stop offset="1" stop-color="{b}"/></linearGradient>')
-
-
-def rad(gid, a, b):
-    return (f'<radialGradient id="{gid}" cx="0.4" cy="0.35" r="0.7"><stop offset="0" stop-color="{a}"/>'
-            f'<stop offset="1" stop-color="{b}"/></radialGradient>')
 
 
 # ---- The face -------------------------------------------------------------------------

@@ -11,6 +11,7 @@ dialogue and the victory panel. Every step is a sequence of scene data; the chap
 components (game/chapters/chapter1) receive their ends by name.
 """
 import chapter1_art as art
+import photo_screen
 from make_dressup_scene import dress_up_screen
 from scene_kit import (PULSE, back_button, canvas, dialogue, drag_tool, hidden, img, lines, msg, obj, particles,
                        run, scene_logic, sequence, step, text_table, write, write_scene)
@@ -314,7 +315,7 @@ def pimple_panel():
 
 def dress_up_room():
     # Its finish stores the outfit; the wall mirror then wears it, and the closing dialogue follows.
-    screen = dress_up_screen(DRESS, fin_event=[
+    screen = dress_up_screen(DRESS, camera=True, fin_event=[
         {"target": f"{DRESS}/Mirror", "component": "DressUpSystemCreate2", "method": "LoadData"},
         {"target": LV1, "component": MANAGER, "method": "PlotEndPlay"}])
     return obj("DressUpRoom", None, None,
@@ -329,7 +330,9 @@ def scene():
     words = text_table(ART)
     stage = obj("Stage", [0, 0], [1920, 1080], None, [people()])
     screen = canvas([obj("Background", None, None, [img("levels/bg_level1")], stretch=True), stage, tray(), steps(),
-                     brow_panel(), pimple_panel(), dress_up_room(), back_button(), particles()])
+                     brow_panel(), pimple_panel(), dress_up_room(),
+                     *photo_screen.photo_screen(C, f"{DRESS}/Stage", f"{ROOM}/Background"),
+                     back_button(), particles()])
     manager = {"name": LV1, "components": [{
         "type": MANAGER,
         "game1UIAndToolsView": {"object": PANEL, "component": "ViewItemDisplay"},

@@ -11,6 +11,7 @@ import json
 from pathlib import Path
 
 import dressup_art as art
+import photo_screen
 from scene_kit import canvas, click_feedback, delayed_start, msg, particles, run, scene_text, write
 
 ART = Path("content/art/dressup")
@@ -209,10 +210,12 @@ def item_list(screen=SCREEN):
     return view, paths
 
 
-def dress_up_screen(screen=SCREEN, fin_event=None, fin_msg=None):
+def dress_up_screen(screen=SCREEN, fin_event=None, fin_msg=None, camera=False):
     """The dress-up screen's object (named after the last part of `screen`, a scene path): the
     model, the wall mirror, the brush, the item list, the categories and the finish button.
-    `fin_event` and `fin_msg` are what its finish calls."""
+    `fin_event` and `fin_msg` are what its finish calls. With `camera`, a camera button above
+    the finish button appears with it and opens the scene's photo screen; the finish button
+    steps aside while the photo screen is open."""
     MODEL = screen + "/Stage/Model"
     SCREEN = screen
     stage_children, entities, groups = model(MODEL, SCREEN, False)
@@ -268,6 +271,12 @@ def dress_up_screen(screen=SCREEN, fin_event=None, fin_msg=None):
               "components": [image("brush_tip", raycastTarget=False, color=art.EYESHADOWS[0])]}]}]}
     if fin_msg:
         screen_components[0]["finMsg"] = fin_msg
+    if camera:
+        # The lists step aside for the photo and come back after it.
+        for panel in (items, category_panel_obj := category_panel(screen)):
+            panel["components"].append({"type": "DisplayWithSS", "IsSameDisplay": False, "IsActive": True})
+    else:
+        category_panel_obj = category_panel(screen)
     return {"name": screen.rsplit("/", 1)[-1], "rect": {"stretch": True}, "components": screen_components,
             "children": [
             {"name": "TapArea", "rect": {"stretch": True},
@@ -281,29 +290,40 @@ def dress_up_screen(screen=SCREEN, fin_event=None, fin_msg=None):
                  "children": stage_children}]},
             tools,
             items,
-            category_panel(screen),
+            category_panel_obj,
             {"name": "ShowCategories", "rect": rect((860, 380), (120, 120)),
              "components": [image("round_button"), {"type": "Button"}, {"type": "ViewItemDisplay"},
                             click_feedback("click_btn")],
              "children": [{"name": "Icon", "rect": rect((0, 4), (84, 84)),
                            "components": [image("hanger", raycastTarget=False)]}]},
-            {"name": "FinishBtn", "rect": rect((-780, -400), (200, 200)),
-             "components": [{"type": "Image", "sprite": "ui/button_mint"}, {"type": "Button"},
-                            {"type": "ViewItemDisplay"}, click_feedback("")],
-             "children": [{"name": "Check", "rect": rect((0, 6), (110, 110)),
-                           "components": [{"type": "Image", "sprite": "common/check", "raycastTarget": False}]}]},
+            finish_button(screen, camera),
             ]}
+
+
+def finish_button(screen, camera):
+    button = {"name": "FinishBtn", "rect": rect((-780, -400), (200, 200)),
+              "components": [{"type": "Image", "sprite": "ui/button_mint"}, {"type": "Button"},
+                             {"type": "ViewItemDisplay"}, click_feedback("")],
+              "children": [{"name": "Check", "rect": rect((0, 6), (110, 110)),
+                            "components": [{"type": "Image", "sprite": "common/check", "raycastTarget": False}]}]}
+    if camera:
+        button["components"].append({"type": "DisplayWithSS", "IsSameDisplay": False, "IsActive": True})
+        button["children"].append(photo_screen.photo_button(screen + "/FinishBtn", (0, 230), own_display=False))
+    return button
 
 
 def scene():
     canvas_children = [
         {"name": "Background", "rect": {"stretch": True},
          "components": [image("room_bg", raycastTarget=False)]},
-        dress_up_screen(SCREEN, [{"target": "Canvas/Done", "component": "ViewItemDisplay", "method": "Show"}]),
+        dress_up_screen(SCREEN, [{"target": "Canvas/Done", "component": "ViewItemDisplay", "method": "Show"},
+                                 {"target": "Canvas/PhotoButton", "component": "ViewItemDisplay", "method": "Show"}]),
         {"name": "Done", "rect": rect((-290, 420), (360, 140)),
          "components": [{"type": "ViewItemDisplay"}],
          "children": [{"name": "Heart", "rect": rect((0, 0), (120, 120)),
                        "components": [{"type": "Image", "sprite": "ui/heart", "raycastTarget": False}]}]},
+        photo_screen.photo_button("Canvas"),
+        *photo_screen.photo_screen("Canvas", SCREEN + "/Stage", "Canvas/Background"),
         particles(),
         delayed_start(msg(SCREEN, "Play")),
     ]
@@ -338,10 +358,12 @@ def catalogue_scene():
 
 def main():
     write_art()
+    photo_screen.write_art()
     write("content/scenes/DressUp.scene.json", scene_text(
         "The dress-up sample, written by tools/content/make_dressup_scene.py: the heroine as a\n"
         "layered model, categories on the right, the item list beside them, a brush for the eye\n"
-        "shadow and a wall mirror that shows the stored outfit.", scene()))
+        "shadow and a wall mirror that shows the stored outfit; once dressed, a camera button opens\n"
+        "the photo screen.", scene()))
     write("content/scenes/DressUpCatalogue.scene.json", scene_text(
         "The dress catalogue's authoring hierarchy, written by tools/content/make_dressup_scene.py.",
         catalogue_scene()))

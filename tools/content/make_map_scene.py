@@ -133,7 +133,10 @@ def main():
         canvas([
              {"name": "ScrollView", "rect": {"stretch": True},
               "components": [{"type": "ScrollRect", "content": content, "viewport": "Canvas/ScrollView/Viewport",
-                              "horizontal": False, "vertical": True}],
+                              "horizontal": False, "vertical": True,
+                              # Never past the picture: a pull beyond an edge would show the
+                              # black screen under it.
+                              "movementType": "Clamped"}],
               "children": [
                   {"name": "Viewport", "rect": {"stretch": True},
                    "components": [{"type": "Image", "color": "#ffffff00"}, {"type": "RectMask2D"}],

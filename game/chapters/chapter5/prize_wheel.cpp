@@ -8,6 +8,7 @@
 #include "game/common/my_play_sound.h"
 #include "game/common/pointer_relays.h"
 #include "game/presentation/particle_manager.h"
+#include "game/presentation/ui_loop_anims.h"
 #include "game/presentation/ui_effects.h"
 #include "game/presentation/view_item_display.h"
 #include "stage/core/game_object.h"
@@ -95,13 +96,20 @@ void Lv5ZhuanPanGameCtrl::Arm() {
     trigger.RemoveAllListeners();
     trigger.AddListener([this] { Run(); }, this);
     armed_ = true;
+    if (UIScaleAnim* pulse = ButtonPulse()) pulse->Play();
 }
 
 void Lv5ZhuanPanGameCtrl::Disarm() {
     if (startBtn)
         if (auto* down = startBtn->GetGameObject()->GetComponent<PointerDown>())
             down->trigger.RemoveAllListeners();
+    if (armed_)
+        if (UIScaleAnim* pulse = ButtonPulse()) pulse->Stop();
     armed_ = false;
+}
+
+UIScaleAnim* Lv5ZhuanPanGameCtrl::ButtonPulse() const {
+    return startBtn ? startBtn->GetGameObject()->GetComponentInParent<UIScaleAnim>() : nullptr;
 }
 
 void Lv5ZhuanPanGameCtrl::Run() {

@@ -11,7 +11,8 @@
 // third the wheel finishes and, 1 s later, the manager's ZhuanPanGameOver runs.
 //
 // The button is bound only while the wheel waits for a press: a press while it spins or
-// slows down, and any press after the third spin, does nothing. Run called by name at such
+// slows down, and any press after the third spin, does nothing. A pulse (UIScaleAnim) on the
+// button or above it plays only while it waits, so it never asks for a press that does nothing. Run called by name at such
 // a time does nothing either (a spin never doubles, and there are never more than three).
 #include <vector>
 
@@ -23,6 +24,7 @@
 namespace wl {
 
 class Lv5BirdCtrl;
+class UIScaleAnim;
 
 class Lv5ZhuanPanGameCtrl : public stage::Component {
     STAGE_COMPONENT(Lv5ZhuanPanGameCtrl, stage::Component)
@@ -69,6 +71,7 @@ public:
 private:
     void Arm();
     void Disarm();
+    UIScaleAnim* ButtonPulse() const;
     void Stopped(int index);
     stage::Tween TurnDisc(float by, float seconds) const;
     void KillTurns();

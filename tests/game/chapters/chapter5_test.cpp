@@ -62,14 +62,16 @@ std::string WheelScene(int count = 0) {
                  R"(", "rect": {}, "active": false})";
     return R"(
     {"name": "Wheel", "rect": {"size": [600, 600]}, "components": [{"type": "Lv5ZhuanPanGameCtrl",
-        "zhou": "Canvas/Wheel/Disc", "startBtn": "Canvas/Wheel/Button", "count": )" +
+        "zhou": "Canvas/Wheel/Disc", "startBtn": "Canvas/Wheel/Hint/Button", "count": )" +
            std::to_string(count) + R"(,
         "items": )" + List("Canvas/Wheel/Disc/Item", 12) + R"(,
         "itemMovePos": "Canvas/Pocket", "particle": "Canvas/Wheel/Sparkles",
         "birdCtrl": {"object": "Canvas/Bird", "component": "Lv5BirdCtrl"}}],
      "children": [
        {"name": "Disc", "rect": {"size": [500, 500]}, "children": [)" + items + R"(]},
-       {"name": "Button", "rect": {"size": [160, 160]}, "components": [{"type": "Image"}]},
+       {"name": "Hint", "rect": {"size": [160, 160]}, "components": [{"type": "UIScaleAnim", "autoStart": false,
+           "scaleMin": [0.9, 0.9, 1], "scaleMax": [1.1, 1.1, 1], "durationMin": 0.5, "durationMax": 0.5}],
+        "children": [{"name": "Button", "rect": {"size": [160, 160]}, "components": [{"type": "Image"}]}]},
        {"name": "Sparkles", "rect": {}, "components": [{"type": "ParticleSystem", "playOnAwake": false}]}
      ]},
     {"name": "Pocket", "rect": {"pos": [700, -400]}},
@@ -102,7 +104,7 @@ protected:
     }
     // Presses the spin button and runs until the disc rests; false when it never does.
     bool Spin() {
-        if (!h.Tap("Canvas/Wheel/Button")) return false;
+        if (!h.Tap("Canvas/Wheel/Hint/Button")) return false;
         for (int f = 0; f < 60 * 10; ++f) {
             h.Frames(1);
             if (!Wheel()->IsSpinning()) return true;
@@ -169,13 +171,13 @@ TEST_F(Chapter5Test, EveryOneOfTheSixBirdsCanHatch) {
 TEST_F(Chapter5Test, ATapWhileTheWheelSpinsOrSlowsDoesNothing) {
     OpenWheel();
     Random::Seed(5);
-    ASSERT_TRUE(h.Tap("Canvas/Wheel/Button"));
+    ASSERT_TRUE(h.Tap("Canvas/Wheel/Hint/Button"));
     EXPECT_TRUE(Wheel()->IsSpinning());
     EXPECT_FALSE(Wheel()->IsArmed());
     const int spinSounds = stage::testing::PlayedCount(Lv5ZhuanPanGameCtrl::kSpinSound);
     // Taps all along the spin (3 s) and the slow-down, and Run called by name.
     for (int i = 0; i < 12 && Wheel()->IsSpinning(); ++i) {
-        h.Tap("Canvas/Wheel/Button");
+        h.Tap("Canvas/Wheel/Hint/Button");
         Wheel()->CallMethod("Run");
         h.Seconds(0.3f);
     }
@@ -185,6 +187,37 @@ TEST_F(Chapter5Test, ATapWhileTheWheelSpinsOrSlowsDoesNothing) {
     EXPECT_EQ(stage::testing::PlayedCount(Lv5ZhuanPanGameCtrl::kSpinSound), spinSounds);
     EXPECT_NEAR(AngleGap(DiscAngle(), Wheel()->RestAngle(Wheel()->LastSegment())), 0, 0.05f)
         << "the stop was not disturbed";
+}
+
+// The button's pulse asks for a press only while one counts: still until the wheel is armed,
+// pulsing while it waits, back at rest while it spins and after the third spin.
+TEST_F(Chapter5Test, TheButtonPulsesOnlyWhileAPressCounts) {
+    LoadCanvas(WheelScene());
+    Transform* hint = h.Find("Canvas/Wheel/Hint")->GetTransform();
+    auto scaleGap = [&] { return std::fabs(hint->LocalScale().x - 1.0f); };
+    Wheel()->Play();
+    h.Seconds(0.5f);
+    EXPECT_LT(scaleGap(), 1e-3f) << "not armed yet";
+    h.Seconds(Lv5ZhuanPanGameCtrl::kArmDelay);
+    ASSERT_TRUE(Wheel()->IsArmed());
+    h.Seconds(0.3f);
+    EXPECT_GT(scaleGap(), 0.02f) << "waiting for a press";
+    Random::Seed(3);
+    for (int spin = 0; spin < Lv5ZhuanPanGameCtrl::kSpins; ++spin) {
+        ASSERT_TRUE(h.Tap("Canvas/Wheel/Hint/Button"));
+        h.Seconds(1.0f);
+        EXPECT_TRUE(Wheel()->IsSpinning());
+        EXPECT_LT(scaleGap(), 1e-3f) << "spin " << spin << ": at rest while it turns";
+        for (int f = 0; f < 600 && !Wheel()->IsArmed() && Wheel()->count < Lv5ZhuanPanGameCtrl::kSpins; ++f)
+            h.Frames(1);
+        if (spin + 1 < Lv5ZhuanPanGameCtrl::kSpins) {
+            ASSERT_TRUE(Wheel()->IsArmed());
+            h.Seconds(2.5f);  // the prize has flown off the button
+            EXPECT_GT(scaleGap(), 0.02f) << "spin " << spin << ": waiting for the next press";
+        }
+    }
+    h.Seconds(1.0f);
+    EXPECT_LT(scaleGap(), 1e-3f) << "after the third spin";
 }
 
 TEST_F(Chapter5Test, ThreeSpinsAndNoMore) {
@@ -202,10 +235,10 @@ TEST_F(Chapter5Test, ThreeSpinsAndNoMore) {
     const float rest = DiscAngle();
     const int hatchSounds = stage::testing::PlayedCount(Lv5BirdCtrl::kSound);
     EXPECT_EQ(hatchSounds, 1);
-    h.Tap("Canvas/Wheel/Button");
+    h.Tap("Canvas/Wheel/Hint/Button");
     Wheel()->CallMethod("Run");
     Wheel()->StandByNextTime();  // re-arming after the end does nothing either
-    h.Tap("Canvas/Wheel/Button");
+    h.Tap("Canvas/Wheel/Hint/Button");
     h.Seconds(5);
     EXPECT_FALSE(Wheel()->IsSpinning());
     EXPECT_EQ(Wheel()->count, 3);

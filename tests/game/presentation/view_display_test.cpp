@@ -8,6 +8,7 @@
 #include "stage/input/event_system.h"
 #include "stage/physics2d/collider2d.h"
 #include "stage/render/particle_system.h"
+#include "stage/ui/button.h"
 #include "tests/game/presentation/view_display_fixture.h"
 
 using namespace stage;
@@ -397,6 +398,41 @@ TEST_F(ViewDisplayTest, AShownModalPanelBlocksWhatLiesBeneathIt) {
         d->Hide();
         local.Seconds(1);
         EXPECT_EQ(nearest("Canvas/Under"), "Canvas/Under") << "hidden again";
+    }
+}
+
+// A hiding panel takes no press from its first frame on, though its children still fade one
+// after another: a full-screen shade among them lets a tap through to the button beneath.
+TEST_F(ViewDisplayTest, AHidingPanelLetsPressesThroughAtOnce) {
+    for (bool modal : {false, true}) {
+        SCOPED_TRACE(modal ? "modal" : "not modal");
+        std::string cards;
+        for (int i = 0; i < 4; ++i)
+            cards += R"(, {"name": "Card)" + std::to_string(i) + R"(", "rect": {"size": [200, 200]},
+                "components": [{"type": "Image", "sprite": "common/white"}]})";
+        LoadCanvas(R"({"name": "Under", "rect": {"size": [200, 200]}, "components": [
+                {"type": "Image", "sprite": "common/white"}, {"type": "Button"}]},
+            {"name": "Panel", "rect": {"size": [1920, 1080]}, "components": [
+                {"type": "ViewDisplay", "modal": )" + std::string(modal ? "true" : "false") + R"(}],
+             "children": [{"name": "Shade", "rect": {"size": [1920, 1080]}, "components": [
+                {"type": "Image", "sprite": "common/white", "color": "#00000080"}]})" +
+                   cards + "]}");
+        auto* under = h.Find("Canvas/Under")->GetComponent<Button>();
+        int clicks = 0;
+        under->onClick.AddListener([&] { ++clicks; });
+        auto* d = h.Find("Canvas/Panel")->GetComponent<ViewDisplay>();
+        d->Show();
+        h.Seconds(3);
+        ASSERT_TRUE(h.Tap("Canvas/Under"));
+        EXPECT_EQ(clicks, 0) << "the shown panel covers the button";
+        d->Hide();
+        h.Frames(1);
+        ASSERT_GT(Alpha(h.Find("Canvas/Panel/Shade")), 0.9f) << "the shade is still fading";
+        ASSERT_TRUE(h.Tap("Canvas/Under"));
+        EXPECT_EQ(clicks, 1) << "a press during the hide reaches the button";
+        h.Seconds(3);
+        ASSERT_TRUE(h.Tap("Canvas/Under"));
+        EXPECT_EQ(clicks, 2) << "and after it";
     }
 }
 

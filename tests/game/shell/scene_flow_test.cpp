@@ -184,7 +184,7 @@ TEST_F(SceneFlowTest, BackKeyOnAnExitScreenShowsTheCommonPageThenTheExitDialog) 
 }
 
 TEST_F(SceneFlowTest, BackKeyLeadsFromAChapterToTheMapAndFromTheMapToStart) {
-    ASSERT_TRUE(h.LoadScene("Level5"));
+    ASSERT_TRUE(h.LoadScene("Level6"));
     h.Frames(2);
     Input::Get().KeyDown(Key::Back);
     Input::Get().KeyUp(Key::Back);
