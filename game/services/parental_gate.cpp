@@ -112,6 +112,7 @@ void ParentalGate::Finish(bool passed) {
 void ParentalGate::OnDestroy() {
     // Cancel, the back key, or the gate's scene going away.
     if (!finished_) Finish(false);
+    PluginDialog::OnDestroy();
 }
 
 }  // namespace wl

@@ -47,6 +47,7 @@ public:
 protected:
     void BindButtons() override;
     void OnDestroy() override;
+    bool OpensOverAnother() const override { return true; }
     std::string CloseLog() const override { return "ParentalGate: closed"; }
 
 private:

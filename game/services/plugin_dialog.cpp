@@ -26,11 +26,18 @@ STAGE_REGISTER(PluginDialog) {
 
 void PluginDialog::Awake() {
     if (open_ && !IsOpenOne()) {
-        stage::Log::Info(Type().name + ": a dialog is already open");
-        stage::Destroy(GetGameObject());
-        return;
+        if (!OpensOverAnother()) {
+            stage::Log::Info(Type().name + ": a dialog is already open");
+            stage::Destroy(GetGameObject());
+            return;
+        }
+        beneath_ = open_;
     }
     open_ = this;
+}
+
+void PluginDialog::OnDestroy() {
+    if (IsOpenOne()) open_ = beneath_;
 }
 
 void PluginDialog::Start() {

@@ -2,7 +2,8 @@
 // The desktop's stand-ins for the plug-in's own pages (the exit dialog, the rating prompt),
 // created by the plug-in simulator and drawn by the game: a candy card that pops in over the
 // game with texts in the app language. Only one is open at a time (a second copy closes
-// itself). While one is open it takes the back key, as the phone's own dialogs do: back
+// itself), except a dialog that opens over another (the parental gate over the exit dialog's
+// games): the one beneath is the open one again when it closes. While one is open it takes the back key, as the phone's own dialogs do: back
 // closes it, and the game's back-key handler leaves it alone.
 #include <functional>
 #include <string>
@@ -44,6 +45,9 @@ protected:
     void Awake() final;
     void Start() final;
     void Update() final;
+    void OnDestroy() override;
+    // Opens over an open dialog instead of closing itself.
+    virtual bool OpensOverAnother() const { return false; }
     // Binds the dialog's own buttons, once it opens.
     virtual void BindButtons() {}
     // The log line of a close.
@@ -55,6 +59,7 @@ protected:
 private:
     bool IsOpenOne() const { return open_.Get() == this; }
     static stage::Ref<PluginDialog> open_;
+    stage::Ref<PluginDialog> beneath_;
 };
 
 }  // namespace wl

@@ -219,8 +219,12 @@ void RecommendedGamePanel::ShowList(const PromoList& list) {
     std::vector<RecommendedApp> picks = Pick(list.apps, Picks());
     stage::Log::Info(Type().name + ": " +
                      std::to_string(std::min(picks.size(), displayItems.size())) + " games shown");
+    // An entry authored hidden (so an offline child sees no empty frame) shows once filled.
     for (size_t i = 0; i < picks.size() && i < displayItems.size(); ++i)
-        if (displayItems[i]) displayItems[i]->Fill(picks[i]);
+        if (displayItems[i]) {
+            displayItems[i]->GetGameObject()->SetActive(true);
+            displayItems[i]->Fill(picks[i]);
+        }
 }
 
 // ---- ExitWithRecommendedGame ----

@@ -26,6 +26,9 @@ Harness::Harness(EngineOptions options) {
     modules.audioOutput = AudioOutput::None;
     InstallModules(*engine_, modules);
     Resources::AddSearchRoot(WANDLIGHT_TEST_CONTENT_DIR);
+    // A returning player's store: the privacy consent was given on an earlier run, so scenes
+    // that open on the start screen play as they always do. Tests of the first start delete it.
+    engine_->Store().SetInt("Privacy consent", 1);
 }
 
 Harness::~Harness() {
@@ -87,6 +90,13 @@ bool Harness::PlayScript(const std::string& script, std::string& failure,
         return false;
     }
     AddOffscreenRenderer(640, 360);
+    // A script that brings its store starts from it, as it does in the app.
+    if (s.start.hasStore) {
+        ScriptStart storeOnly;
+        storeOnly.hasStore = true;
+        storeOnly.store = s.start.store;
+        ApplyScriptStart(storeOnly, *engine_);
+    }
     if (!s.scene.empty() && !LoadScene(s.scene)) {
         failure = "no scene " + s.scene;
         return false;

@@ -1,7 +1,8 @@
 #pragma once
 // Test harness: a fresh engine on the fixed-step clock with every module installed (audio
 // without an output device; a renderer on request), scenes from content/ or from JSON,
-// frames and seconds, and the log.
+// frames and seconds, and the log. Its store is a returning player's: "Privacy consent" is
+// set (a first-start test deletes it).
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,7 +42,8 @@ public:
     // Presses and releases the back key, running one frame.
     void Back();
     // Plays content/autoplay/<script>.json from its scene to its end on the fixed-step clock
-    // (at most `limitSeconds` of game time); true when it passed, else `failure` says why.
+    // (at most `limitSeconds` of game time), from the store it brings if it brings one; true
+    // when it passed, else `failure` says why.
     bool PlayScript(const std::string& script, std::string& failure,
                     const std::function<void()>& eachFrame = {}, float limitSeconds = 120);
     // Adds an offscreen renderer of width x height (1280 x 720 by default).

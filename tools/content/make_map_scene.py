@@ -51,6 +51,45 @@ def opening_panel(words):
                                      {"type": "MyButtonSound"}]}]}]}]}
 
 
+def rate_prompt(words):
+    """The rating prompt over the map, on every fourth start of the map until the player rates
+    (RateUsCtrl keeps it invisible and letting taps through the rest of the time)."""
+    base = "Canvas/RatePrompt/Card"
+
+    def label(key, size, box):
+        return {"name": "Label", "rect": {"pos": [0, 4], "size": box},
+                "components": [{"type": "Text", "text": words[key][0], "fontSize": size, "fontStyle": "Bold",
+                                "alignment": "MiddleCenter", "color": "#ffffffff", "raycastTarget": False},
+                               localized_text(*words[key])]}
+
+    def button(name, sprite, pos, size, key, font):
+        return {"name": name, "rect": {"pos": pos, "size": size},
+                "components": [{"type": "Image", "sprite": sprite}, {"type": "Button"},
+                               {"type": "MyButtonClickAnim", "clickSoundName": "", "particleName": ""}],
+                "children": [label(key, font, [size[0] - 20, size[1] - 16])]}
+
+    stars = [{"name": f"S{k}", "rect": {"pos": [(k - 2) * 120, 0], "size": [110, 110]},
+              "components": [{"type": "Image", "sprite": "common/star", "raycastTarget": False}]} for k in range(5)]
+    return {"name": "RatePrompt", "rect": {"stretch": True},
+            "components": [{"type": "CanvasGroup", "alpha": 0, "blocksRaycasts": False},
+                           {"type": "RateUsCtrl", "comitBtn": f"{base}/Rate", "cancelBtn1": f"{base}/Later",
+                            "cancelBtn2": f"{base}/Close"}],
+            "children": [
+                {"name": "Backdrop", "rect": {"stretch": True},
+                 "components": [{"type": "Image", "sprite": "common/white", "color": "#2b1638b0"}]},
+                {"name": "Card", "rect": {"size": [1000, 640]}, "components": [{"type": "Image", "sprite": "common/panel"}],
+                 "children": [
+                     {"name": "Title", "rect": {"pos": [0, 210], "size": [900, 100]},
+                      "components": [{"type": "Text", "text": words["rate_title"][0], "fontSize": 60,
+                                      "fontStyle": "Bold", "alignment": "MiddleCenter", "color": "#7a2b63ff",
+                                      "raycastTarget": False}, localized_text(*words["rate_title"])]},
+                     {"name": "Stars", "rect": {"pos": [0, 70], "size": [600, 120]}, "children": stars},
+                     button("Rate", "ui/button_mint", [-200, -150], [360, 110], "rate_commit", 44),
+                     button("Later", "common/button", [200, -150], [300, 96], "rate_later", 38),
+                     {"name": "Close", "rect": {"pos": [440, 260], "size": [90, 90]},
+                      "components": [{"type": "Image", "sprite": "ui/close"}, {"type": "Button"}]}]}]}
+
+
 def main():
     stops = read_stops()
     words = text_table("map")
@@ -124,7 +163,7 @@ def main():
                                                     localized_text(*words["title"], 52, 48)]}]}]},
                   {"name": "group_back_fade", "rect": {"stretch": True}, "children": [
                       back_button("ToStart")]}]},
-             opening_panel(words)]),
+             opening_panel(words), rate_prompt(words)]),
         {"name": "SceneLogic", "components": [
             {"type": "MapSceneTemplate", "targetTran": "Canvas/ZoomTarget",
              "buttons": [f"{content}/Buttons/Level{i}" for i in range(CHAPTERS)],

@@ -53,7 +53,10 @@ const char* kRateScene = R"({"objects": [
 
 class PrivacyAndRatingTest : public ::testing::Test {
 protected:
-    void SetUp() override { h.AddOffscreenRenderer(); }
+    void SetUp() override {
+        h.AddOffscreenRenderer();
+        Store().DeleteKey("Privacy consent");  // a first start
+    }
     PluginSimulator& Simulator() { return *PluginChannel::Get().BackendAs<PluginSimulator>(); }
     SettingsStore& Store() { return h.GetEngine().Store(); }
     void PassGate() {
