@@ -314,9 +314,11 @@ def pimple_panel():
 # ---- The dress-up -----------------------------------------------------------------------
 
 def dress_up_room():
-    # Its finish stores the outfit; the wall mirror then wears it, and the closing dialogue follows.
+    # Its finish stores the outfit; the wall mirror then wears it, the brush is put away, and the
+    # closing dialogue follows.
     screen = dress_up_screen(DRESS, camera=True, fin_event=[
         {"target": f"{DRESS}/Mirror", "component": "DressUpSystemCreate2", "method": "LoadData"},
+        {"target": f"{DRESS}/Tools", "component": "GameObject", "method": "SetActive", "argument": False},
         {"target": LV1, "component": MANAGER, "method": "PlotEndPlay"}])
     return obj("DressUpRoom", None, None,
                [{"type": "ViewItemDisplay", "displayAnimType": "Fade"},
