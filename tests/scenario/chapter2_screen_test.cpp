@@ -25,16 +25,7 @@ namespace {
 
 using stage::testing::Harness;
 
-float Alpha(Harness& h, const std::string& path) {
-    GameObject* o = h.Find(path);
-    if (!o || !o->ActiveInHierarchy()) return 0;
-    float a = 1;
-    for (Transform* t = o->GetTransform(); t; t = t->Parent())
-        if (auto* g = t->GetGameObject()->GetComponent<CanvasGroup>()) a *= g->alpha;
-    return a;
-}
-
-bool Shown(Harness& h, const std::string& path) { return Alpha(h, path) > 0.95f; }
+bool Shown(Harness& h, const std::string& path) { return h.ShownAlpha(path) > 0.95f; }
 
 // The screen box around an object's rectangle (empty when it is not there).
 Rect ScreenRectOf(Harness& h, const std::string& path) {
@@ -134,7 +125,7 @@ TEST(Chapter2Screen, BubblesAndTheHeroineLeaveWhatTheyTalkAboutInSight) {
                 check(plot2 + "/Bubble", "Canvas/Feeding/Items/FishBag");
             }
         }
-        if (Alpha(h, "Canvas/Feeding") > 0.95f &&
+        if (h.ShownAlpha("Canvas/Feeding") > 0.95f &&
             h.Find("Canvas/Feeding")->GetTransform()->LocalScale().x > 0.99f) {
             // The two on stage while the game is talked about (the second dialogue's bubbles).
             const bool talking = BubbleIn(h, "Plot2/Panel/Txt0") || BubbleIn(h, "Plot2/Panel/Txt1") ||
@@ -142,10 +133,10 @@ TEST(Chapter2Screen, BubblesAndTheHeroineLeaveWhatTheyTalkAboutInSight) {
             const char* const people[] = {"Plot1/Panel/Char_Heroine", "Plot1/Panel/Char_Cat",
                                           "Plot2/Panel/Char_Heroine", "Plot2/Panel/Char_Cat"};
             for (const char* who : people)
-                if (talking && Alpha(h, who) > 0.5f) check(who, "Canvas/Feeding/Items/FishBag");
+                if (talking && h.ShownAlpha(who) > 0.5f) check(who, "Canvas/Feeding/Items/FishBag");
             for (const auto& bowl : bowls) {
                 for (const char* who : people)
-                    if (talking && Alpha(h, who) > 0.5f) check(who, bowl);
+                    if (talking && h.ShownAlpha(who) > 0.5f) check(who, bowl);
                 for (const char* shoe : {"Canvas/Stage/Cat/ShoesFront/ShoeStar", "Canvas/Stage/Cat/ShoesBack/ShoeStar"})
                     check(bowl, shoe);
                 const Rect bench = ScreenRectOf(h, "Canvas/Stage/BenchTop");
@@ -202,8 +193,8 @@ TEST(Chapter2Screen, AHesitatingChildIsShownTheDragAgainInTheStitchingAndFeeding
     ASSERT_TRUE(h.PlayScript("chapter2-hesitant", failure, [&] {
         if (h.GetEngine().Scenes().ActiveScene()->Name() != "Level2") return;
         sewing.Frame(h, Shown(h, "Canvas/SewPanel/group_panel_scale/Content/StartBtn") &&
-                            Alpha(h, "Canvas/SewPanel") > 0.95f);
-        feeding.Frame(h, Alpha(h, "Canvas/Feeding") > 0.95f && !Shown(h, "Canvas/Pictures/Md0") &&
+                            h.ShownAlpha("Canvas/SewPanel") > 0.95f);
+        feeding.Frame(h, h.ShownAlpha("Canvas/Feeding") > 0.95f && !Shown(h, "Canvas/Pictures/Md0") &&
                              !Shown(h, "Plot2/Panel/Txt2"));
     }, 200)) << failure;
     EXPECT_GE(sewing.appearances, 2) << "the stitching hint comes and comes again";
@@ -281,8 +272,8 @@ TEST(Chapter2Screen, TheKittenHopsOffAfterThePicturesAndTheGameHaveGone) {
         if (!moving && lastX != 0 && p.x > lastX + 1e-4f && Shown(h, "Canvas/Stage")) {
             moving = true;
             startY = p.y;
-            picturesWhenMoving = Alpha(h, "Canvas/Pictures/Md2");
-            gameWhenMoving = Alpha(h, "Canvas/Feeding");
+            picturesWhenMoving = h.ShownAlpha("Canvas/Pictures/Md2");
+            gameWhenMoving = h.ShownAlpha("Canvas/Feeding");
         }
         if (moving) highest = std::max(highest, p.y - startY);
         lastX = p.x;
@@ -307,8 +298,8 @@ TEST(Chapter2Screen, TheFirstTwoClosingDialoguesAreOneSceneWithoutCharactersOrSh
         if (Shown(h, "Plot1/Panel/Txt0")) between = seen = true;
         if (Shown(h, "Plot2/Panel/Txt2")) between = false;
         if (!between) return;
-        people = std::min({people, Alpha(h, "Plot1/Panel/Char_Heroine"), Alpha(h, "Plot1/Panel/Char_Cat")});
-        shade = std::min(shade, Alpha(h, "Plot1/Panel/BG"));
+        people = std::min({people, h.ShownAlpha("Plot1/Panel/Char_Heroine"), h.ShownAlpha("Plot1/Panel/Char_Cat")});
+        shade = std::min(shade, h.ShownAlpha("Plot1/Panel/BG"));
     })) << failure;
     ASSERT_TRUE(seen);
     EXPECT_GT(people, 0.95f) << "the characters slid out and back in";

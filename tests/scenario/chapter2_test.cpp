@@ -18,13 +18,6 @@ using namespace wl;
 
 namespace {
 
-float AlphaOf(stage::testing::Harness& h, const std::string& path) {
-    GameObject* o = h.Find(path);
-    if (!o) return -1;
-    auto* g = o->GetComponent<CanvasGroup>();
-    return g ? g->alpha : 1.0f;
-}
-
 // What a run of the chapter scene showed, frame by frame.
 struct Watch {
     std::vector<std::string> scenes;
@@ -52,14 +45,14 @@ struct Watch {
         if (m->Step1Count() > 0 && !m->AllTreated()) step1BeforeFourth = true;
         step1 = std::max(step1, m->Step1Count());
         step2 = std::max(step2, m->Step2Count());
-        eyeDirt = AlphaOf(h, "Canvas/Stage/Cat/EyeDirty");
-        stitches = AlphaOf(h, "Canvas/Stage/Cat/Xian");
-        starShoe = AlphaOf(h, "Canvas/Stage/Cat/ShoesFront/ShoeStar");
-        lastPicture = std::max(lastPicture, AlphaOf(h, "Canvas/Pictures/Md2"));  // they leave before the exit
-        gem = AlphaOf(h, "Canvas/Stage/Cat/Gem");
+        eyeDirt = h.GroupAlpha("Canvas/Stage/Cat/EyeDirty");
+        stitches = h.GroupAlpha("Canvas/Stage/Cat/Xian");
+        starShoe = h.GroupAlpha("Canvas/Stage/Cat/ShoesFront/ShoeStar");
+        lastPicture = std::max(lastPicture, h.GroupAlpha("Canvas/Pictures/Md2"));  // they leave before the exit
+        gem = h.GroupAlpha("Canvas/Stage/Cat/Gem");
         catX = h.Find("Canvas/Stage/Cat")->GetTransform()->Position().x;
         if (GameObject* button = h.Find("Victory/group_button_spring/MapButton"))
-            victory = victory || AlphaOf(h, button->Path()) > 0.95f;
+            victory = victory || h.GroupAlpha(button->Path()) > 0.95f;
     }
 };
 

@@ -24,13 +24,6 @@ namespace {
 
 constexpr const char* kBoard = "Canvas/Stage/Contest/group_board_scale/Board";
 
-float AlphaOf(stage::testing::Harness& h, const std::string& path) {
-    GameObject* o = h.Find(path);
-    if (!o) return -1;
-    auto* g = o->GetComponent<CanvasGroup>();
-    return g ? g->alpha : 1.0f;
-}
-
 // What a run of the chapter showed, frame by frame.
 struct Watch {
     std::vector<std::string> scenes;
@@ -71,7 +64,7 @@ struct Watch {
                 ballVolleys = game->Volleys();
             }
         if (GameObject* button = h.Find("Victory/group_button_spring/MapButton"))
-            if (!victory && AlphaOf(h, button->Path()) > 0.95f) {
+            if (!victory && h.GroupAlpha(button->Path()) > 0.95f) {
                 victory = true;
                 boards.clear();
                 for (int i = 1; i <= 3; ++i)
@@ -142,12 +135,12 @@ TEST(Chapter3Scenario, AHesitatingChildIsShownWhatToDoAgainAtEveryTrial) {
     std::string failure;
     ASSERT_TRUE(h.PlayScript("chapter3-hesitant", failure, [&] {
         if (h.GetEngine().Scenes().ActiveScene()->Name() != "Level3") return;
-        auto shows = [&](const char* path) { return AlphaOf(h, path) > 0.95f; };
+        auto shows = [&](const char* path) { return h.GroupAlpha(path) > 0.95f; };
         auto* game = h.Find("Canvas/BallGame") ? h.Find("Canvas/BallGame")->GetComponent<Lv3BallGame>() : nullptr;
         wand.Frame(shows("Canvas/WandGame/group_panel_scale"));
         tip.Frame(shows("Canvas/BallGame/Tip"));
         balls.Frame(game && game->isPlaying);
-        cards.Frame(shows("Canvas/CardGame/group_panel_scale") && AlphaOf(h, "Canvas/CardGame/PeoplePos/Heroine") < 0.05f);
+        cards.Frame(shows("Canvas/CardGame/group_panel_scale") && h.GroupAlpha("Canvas/CardGame/PeoplePos/Heroine") < 0.05f);
         runes.Frame(shows("Canvas/RobeGame/group_panel_scale"));
     }, 400)) << failure;
     EXPECT_GE(wand.appearances, 2) << "the star dust's drag, and again";

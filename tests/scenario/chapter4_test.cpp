@@ -30,15 +30,6 @@ constexpr const char* kWand = "Canvas/FaZhenGame/Items/Wand";
 constexpr const char* kCircle = "Canvas/FaZhenGame/FaZhen";
 
 // The alpha an object is drawn with (its canvas groups and those above it).
-float Alpha(Harness& h, const std::string& path) {
-    GameObject* o = h.Find(path);
-    if (!o || !o->ActiveInHierarchy()) return 0;
-    float a = 1;
-    for (Transform* t = o->GetTransform(); t; t = t->Parent())
-        if (auto* g = t->GetGameObject()->GetComponent<CanvasGroup>()) a *= g->alpha;
-    return a;
-}
-
 Lv4FaZhenGame* Game(Harness& h) {
     GameObject* o = h.Find(kGame);
     return o ? o->GetComponent<Lv4FaZhenGame>() : nullptr;
@@ -56,7 +47,7 @@ float CircleSpeed(Harness& h) {
 int LitStars(Harness& h) {
     int lit = 0;
     for (int i = 0; i < 5; ++i)
-        if (Alpha(h, std::string(kCircle) + "/Lit" + std::to_string(i)) > 0.5f) ++lit;
+        if (h.ShownAlpha(std::string(kCircle) + "/Lit" + std::to_string(i)) > 0.5f) ++lit;
     return lit;
 }
 
@@ -82,10 +73,10 @@ struct Watch {
             if (std::abs(fifths - float(step)) < 0.01f && step > 0 && (barSteps.empty() || barSteps.back() != step))
                 barSteps.push_back(step);
         }
-        bearFriendly = bearFriendly || (Alpha(h, "Canvas/Stage/Bear/New") > 0.99f &&
-                                        Alpha(h, "Canvas/Stage/Bear/Old") < 0.01f);
+        bearFriendly = bearFriendly || (h.ShownAlpha("Canvas/Stage/Bear/New") > 0.99f &&
+                                        h.ShownAlpha("Canvas/Stage/Bear/Old") < 0.01f);
         if (GameObject* button = h.Find("Victory/group_button_spring/MapButton"))
-            victory = victory || Alpha(h, button->Path()) > 0.95f;
+            victory = victory || h.ShownAlpha(button->Path()) > 0.95f;
     }
 };
 
@@ -154,13 +145,13 @@ void OpenTheCircle(Harness& h) {
     ASSERT_NE(Game(h), nullptr);
     for (int line = 0; line < 3; ++line) {
         const std::string txt = "Dialogue/Panel/Txt" + std::to_string(line);
-        for (int i = 0; i < 600 && Alpha(h, txt) < 0.95f; ++i) h.Frames(1);
+        for (int i = 0; i < 600 && h.ShownAlpha(txt) < 0.95f; ++i) h.Frames(1);
         h.Seconds(1.2f);
         ASSERT_TRUE(h.Tap("Dialogue/Panel/nextBtn")) << txt;
     }
-    for (int i = 0; i < 900 && !(Manager(h)->BearArrived() && Alpha(h, kGame) > 0.95f); ++i) h.Frames(1);
+    for (int i = 0; i < 900 && !(Manager(h)->BearArrived() && h.ShownAlpha(kGame) > 0.95f); ++i) h.Frames(1);
     h.Seconds(1.2f);  // the drag game opens a second after the panel
-    ASSERT_GT(Alpha(h, kGame), 0.95f) << "the circle's panel is open";
+    ASSERT_GT(h.ShownAlpha(kGame), 0.95f) << "the circle's panel is open";
 }
 
 void ChargeTheCircle(Harness& h) {
@@ -253,15 +244,15 @@ TEST(Chapter4Circle, LeavingMidSpinAndComingBackStartsClean) {
     EXPECT_EQ(game->SpinStage(), 0);
     EXPECT_EQ(Manager(h)->GameOverCount(), 0);
     EXPECT_EQ(LitStars(h), 0);
-    EXPECT_LT(Alpha(h, kGame), 0.01f) << "the circle's panel waits for the bear";
+    EXPECT_LT(h.ShownAlpha(kGame), 0.01f) << "the circle's panel waits for the bear";
     Transform* circle = h.Find(kCircle)->GetTransform();
     EXPECT_NEAR(circle->LocalEulerAngles().z, 0, 0.001f) << "not turning";
     EXPECT_NEAR(circle->LocalScale().x, 1, 0.001f);
-    EXPECT_GT(Alpha(h, "Canvas/Stage/Bear/Old"), 0.99f);
-    EXPECT_LT(Alpha(h, "Canvas/Stage/Bear/New"), 0.01f);
+    EXPECT_GT(h.ShownAlpha("Canvas/Stage/Bear/Old"), 0.99f);
+    EXPECT_LT(h.ShownAlpha("Canvas/Stage/Bear/New"), 0.01f);
     EXPECT_EQ(PlayedCount("水晶球"), 1) << "nothing of the old spin played on";
     // And the chapter plays on from its start.
-    ASSERT_GT(Alpha(h, "Dialogue/Panel/Txt0"), 0.95f);
+    ASSERT_GT(h.ShownAlpha("Dialogue/Panel/Txt0"), 0.95f);
 }
 
 TEST(Chapter4Circle, AHesitatingChildIsShownTheNextStarAgainAndAgain) {

@@ -19,13 +19,6 @@ using namespace wl;
 
 namespace {
 
-float AlphaOf(stage::testing::Harness& h, const std::string& path) {
-    GameObject* o = h.Find(path);
-    if (!o) return -1;
-    auto* g = o->GetComponent<CanvasGroup>();
-    return g ? g->alpha : 1.0f;
-}
-
 bool Shown(stage::testing::Harness& h, const std::string& path) {
     GameObject* o = h.Find(path);
     return o && o->ActiveInHierarchy();
@@ -55,9 +48,9 @@ struct Watch {
             }
         }
         if (name != "Level5") return;
-        if (AlphaOf(h, "Canvas/FlowerGame") > 0.95f) Mark("flower");
-        if (AlphaOf(h, "Canvas/BadgeGame") > 0.95f) Mark("badge");
-        if (AlphaOf(h, "Canvas/Yard") > 0.95f) Mark("yard");
+        if (h.GroupAlpha("Canvas/FlowerGame") > 0.95f) Mark("flower");
+        if (h.GroupAlpha("Canvas/BadgeGame") > 0.95f) Mark("badge");
+        if (h.GroupAlpha("Canvas/Yard") > 0.95f) Mark("yard");
         if (GameObject* wheel = h.Find("Canvas/Wheel"))
             if (auto* w = wheel->GetComponent<Lv5ZhuanPanGameCtrl>()) {
                 if (w->IsSpinning()) Mark("wheel");
@@ -72,9 +65,9 @@ struct Watch {
         }
         if (resting) Mark("rest");
         restingBirds = std::max(restingBirds, resting);
-        if (AlphaOf(h, "Plot4/Panel/Txt0") > 0.95f) Mark("closing");
+        if (h.GroupAlpha("Plot4/Panel/Txt0") > 0.95f) Mark("closing");
         if (GameObject* button = h.Find("Victory/group_button_spring/MapButton"))
-            if (AlphaOf(h, button->Path()) > 0.95f) {
+            if (h.GroupAlpha(button->Path()) > 0.95f) {
                 victory = true;
                 Mark("victory");
             }

@@ -9,6 +9,8 @@
 #include "stage/input/input.h"
 #include "stage/register_types.h"
 #include "stage/render/renderer.h"
+#include "stage/core/transform.h"
+#include "stage/ui/canvas_group.h"
 #include "stage/ui/input_script.h"
 
 namespace stage::testing {
@@ -52,6 +54,22 @@ GameObject* Harness::Find(const std::string& path) const {
         if (GameObject* g = root->FindChild(path.substr(slash + 1))) return g;
     }
     return nullptr;
+}
+
+float Harness::GroupAlpha(const std::string& path) const {
+    GameObject* o = Find(path);
+    if (!o) return -1;
+    auto* g = o->GetComponent<CanvasGroup>();
+    return g ? g->alpha : 1.0f;
+}
+
+float Harness::ShownAlpha(const std::string& path) const {
+    GameObject* o = Find(path);
+    if (!o || !o->ActiveInHierarchy()) return 0;
+    float a = 1;
+    for (Transform* t = o->GetTransform(); t; t = t->Parent())
+        if (auto* g = t->GetGameObject()->GetComponent<CanvasGroup>()) a *= g->alpha;
+    return a;
 }
 
 bool Harness::ScreenPointOf(const std::string& path, Vec2& out) const {

@@ -29,6 +29,11 @@ public:
     void Seconds(float s) { engine_->StepSeconds(s); }
     // Object by path from the scene top ("Canvas/Panel"), inactive ones included.
     GameObject* Find(const std::string& path) const;
+    // The alpha of the canvas group on that object itself (1 without one); -1 when missing.
+    float GroupAlpha(const std::string& path) const;
+    // How visible it is: the alphas of its canvas groups up the parents multiplied; 0 when it
+    // is missing or inactive.
+    float ShownAlpha(const std::string& path) const;
 
     // ---- Input, as a player gives it (applied at the start of the next frame) ----
     // Screen point of an active object's centre; false when there is none.
