@@ -1,7 +1,9 @@
 // The offscreen rasterizer against pixman: both draw the same recorded draw list (the UI
 // bench frame and the Demo frame at 1280 x 720). Only the drawing is timed; the peer is
 // given the same premultiplied textures, and each quad becomes one pixman composite with a
-// bilinear source transform and the vertex colour as a solid mask.
+// bilinear source transform and the vertex colour as a solid mask. The rasterizer draws
+// from the copies it prepares (art at the size drawn), or, as pixman does, from the
+// full-size art: its generic bilinear path, the one magnified art takes too.
 #include <benchmark/benchmark.h>
 #include <pixman.h>
 
@@ -130,6 +132,7 @@ Recording& Record(Frame which) {
 void BM_SoftRaster(benchmark::State& state) {
     Recording& rec = Record(Frame(state.range(0)));
     if (rec.calls.empty()) return state.SkipWithError("nothing recorded");
+    const bool fullSize = state.range(1) != 0;
     SoftRaster raster;
     raster.Resize(rec.width, rec.height);
     const Color32 clear = Color32::FromColor(rec.clear);
@@ -138,9 +141,12 @@ void BM_SoftRaster(benchmark::State& state) {
         for (const Call& c : rec.calls) {
             raster.SetClip(c.clipped ? &c.clip : nullptr);
             const int n = int(c.indices.size());
-            SoftImage img = c.image >= 0 ? rec.images[size_t(c.image)].ViewFor(c.vertices.data(),
-                                                                               c.indices.data(), n)
-                                         : SoftImage{};
+            SoftImage img;
+            if (c.image >= 0) {
+                Image& image = rec.images[size_t(c.image)];
+                img = fullSize ? image.View()
+                               : image.ViewFor(c.vertices.data(), c.indices.data(), n);
+            }
             raster.DrawTriangles(img, c.vertices.data(), c.indices.data(), n);
         }
     }
@@ -258,8 +264,12 @@ void BM_Pixman(benchmark::State& state) {
     pixman_image_unref(dst);
 }
 
-// 0: UI bench frame, 1: Demo frame, 2: the UI bench frame's texts.
-BENCHMARK(BM_SoftRaster)->ArgName("frame")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+// 0: UI bench frame, 1: Demo frame, 2: the UI bench frame's texts; art prepared (0) or
+// full-size (1).
+BENCHMARK(BM_SoftRaster)
+    ->ArgNames({"frame", "fullSize"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pixman)->ArgName("frame")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

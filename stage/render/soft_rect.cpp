@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "stage/render/soft_rows.h"
 #include "stage/render/soft_setup.h"
 #include "stage/render/soft_spans.h"
 
@@ -107,8 +108,8 @@ void Draw(const Frame& frame, const SoftImage& img, const QuadRect& q,
         return spans::BlendUnitRows(dst + from, size_t(frame.width), py1 - py0 + 1, to - from, src,
                                     row.u + int64_t(from) * 0x10000, v0 + dv * (py0 - firstRow),
                                     dv, tint);
-    for (int y = py0; y <= py1; ++y, dst += frame.width)
-        spans::BlendSpan(dst, count, src, {u, v0 + dv * (y - firstRow), du, 0}, tint, from, to);
+    spans::BlendScaledRows(dst + from, size_t(frame.width), py1 - py0 + 1, to - from, src,
+                           u + du * from, du, v0 + dv * (py0 - firstRow), dv, tint);
 }
 
 }  // namespace stage::rects

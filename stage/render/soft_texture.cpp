@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "stage/render/large_buffer.h"
+#include "stage/render/soft_spans.h"
 
 namespace stage {
 namespace {
@@ -147,6 +148,43 @@ std::unique_ptr<SoftTexture> Shrunk(const SoftTexture& in, int w, int h,
     return out;
 }
 
+// `in` enlarged to w x h (at least its size) with the bilinear filter a draw magnifying it
+// would use: each texel the sample at its centre mapped back into `in`, edges repeated.
+std::unique_ptr<SoftTexture> Enlarged(const SoftTexture& in, int w, int h,
+                                      const PartRunner& run = {}) {
+    auto out = std::make_unique<SoftTexture>();
+    out->width = w;
+    out->height = h;
+    TexelPool::Take(out->texels, size_t(w) * h);
+    const bool mask = !in.coverage.empty();
+    out->coverage.assign(mask ? out->texels.size() : 0, 0);
+    const spans::Source src{in.texels.data(), mask ? in.coverage.data() : nullptr, in.width,
+                            in.height};
+    const double kx = double(in.width) / w, ky = double(in.height) / h;
+    auto fixed = [](double t) { return int64_t(std::llround(t * 65536.0)); };
+    const spans::Walk row{fixed(0.5 * kx - 0.5), 0, fixed(kx), 0};
+    ForRowBands(h, run, [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            uint32_t* dst = &out->texels[size_t(y) * w];
+            std::fill_n(dst, w, 0u);  // blended over clear: the samples themselves
+            spans::Walk walk = row;
+            walk.v = fixed((y + 0.5) * ky - 0.5);
+            spans::BlendSpan(dst, w, src, walk, spans::Tint{}, 0, w);
+            if (mask)
+                for (int x = 0; x < w; ++x) out->coverage[size_t(y) * w + x] = uint8_t(dst[x] >> 24);
+        }
+    });
+    return out;
+}
+
+// `in` at w x h: shrunk by area averages, enlarged bilinearly, along each axis.
+std::unique_ptr<SoftTexture> Resized(const SoftTexture& in, int w, int h,
+                                     const PartRunner& run = {}) {
+    if (w <= in.width && h <= in.height) return Shrunk(in, w, h, run);
+    if (w >= in.width && h >= in.height) return Enlarged(in, w, h, run);
+    return Enlarged(*Shrunk(in, std::min(w, in.width), std::min(h, in.height), run), w, h, run);
+}
+
 }  // namespace
 
 void SoftTexture::Reset(int w, int h) {
@@ -173,7 +211,7 @@ void SoftTexture::Prepare(std::vector<uint8_t>&& straight, int w, int h, double 
                           const PartRunner& run) {
     Load(straight, w, h, run);
     std::vector<uint8_t>().swap(straight);
-    if (classRatio > 1.05 && width > 1 && height > 1) MakeSized(classRatio, run);
+    if (HasSizeClass(classRatio) && width > 1 && height > 1) MakeSized(classRatio, run);
 }
 
 void SoftTexture::Restore(const std::vector<uint8_t>& straight) {
@@ -284,9 +322,14 @@ bool SoftTexture::AtSizeClass(double classRatio) const {
            sized_->height == std::max(1, int(std::lround(height / classRatio)));
 }
 
+bool SoftTexture::HasSizeClass(double classRatio) {
+    return classRatio > 1.05 || classRatio < 0.95;
+}
+
 void SoftTexture::MakeSized(double classRatio, const PartRunner& run) {
-    sized_ = Shrunk(*this, std::max(1, int(std::lround(width / classRatio))),
-                    std::max(1, int(std::lround(height / classRatio))), run);
+    const int w = std::max(1, int(std::lround(width / classRatio)));
+    const int h = std::max(1, int(std::lround(height / classRatio)));
+    sized_ = Resized(*this, w, h, run);
     // Most art is only ever drawn at this size: its memory goes back to the system.
     if (!keepBase_ && levels_.empty()) LetBaseGo(false);
 }
@@ -296,7 +339,7 @@ SoftImage SoftTexture::ViewFor(const RenderVertex* v, const int* indices, int in
     if (indexCount < 3 || width <= 1 || height <= 1) return Base();
     const Shrinking m = Minification(v[indices[0]], v[indices[1]], v[indices[2]], width, height);
     const double rho = m.steepest;
-    if (classRatio > 1.05 && std::fabs(rho / classRatio - 1) < 0.03) {
+    if (HasSizeClass(classRatio) && std::fabs(rho / classRatio - 1) < 0.03) {
         // Drawn at the window's size class: from a copy made at that size, drawn about 1:1.
         if (!AtSizeClass(classRatio)) {
             baseNeeded_ = true;
@@ -306,11 +349,18 @@ SoftImage SoftTexture::ViewFor(const RenderVertex* v, const int* indices, int in
         return sized_->View();
     }
     // Small art shrunk by any amount, large art by less than twofold (halves are cheaper to
-    // make): after a few draws at one size, from a copy at that size.
+    // make): after a few draws at one size, from a copy at that size. Above 1080 rows
+    // (where art would mostly be magnified) any steady size other than its own is copied,
+    // enlarged or shrunk along each axis.
     const double most = size_t(width) * size_t(height) <= kSmallTexels ? 64 : 2;
-    if (m.u > 1.05 && m.u < most && m.v > 1.05 && m.v < most) {
-        const int w = std::max(1, int(std::lround(width / m.u)));
-        const int h = std::max(1, int(std::lround(height / m.v)));
+    const int w = std::max(1, int(std::lround(width / m.u)));
+    const int h = std::max(1, int(std::lround(height / m.v)));
+    const bool steady =
+        classRatio < 0.95
+            ? m.u > 0.125 && m.u < most && m.v > 0.125 && m.v < most &&
+                  (w != width || h != height) && size_t(w) * size_t(h) <= kLargestCopy
+            : m.u > 1.05 && m.u < most && m.v > 1.05 && m.v < most;
+    if (steady) {
         if (steady_ && steady_->width == w && steady_->height == h) return steady_->View();
         // The rest needs level 0: ask for it before counting, so a draw is counted once.
         baseNeeded_ = true;
@@ -322,7 +372,7 @@ SoftImage SoftTexture::ViewFor(const RenderVertex* v, const int* indices, int in
         }
         if (++wantCount_ >= kSteadyDraws) {
             if (steady_) retired_.push_back(std::move(steady_));
-            steady_ = Shrunk(*this, w, h, run);
+            steady_ = Resized(*this, w, h, run);
             return steady_->View();
         }
     }

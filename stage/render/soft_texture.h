@@ -20,7 +20,7 @@ struct SoftTexture {
     std::vector<uint8_t> coverage;  // empty unless a mask
     // From straight RGBA8 bytes, rows top to bottom.
     void Load(const std::vector<uint8_t>& straight, int w, int h, const PartRunner& run = {});
-    // Load(), then the copy at the window's size class (level 0 shrunk by `classRatio`) made
+    // Load(), then the copy at the window's size class (level 0 scaled by 1 / `classRatio`) made
     // at once and level 0 let go, as the first draw at that size would; for decode threads,
     // which may split the work into parts with `run`.
     // The straight bytes are let go once premultiplied, before the copy is made.
@@ -41,7 +41,7 @@ struct SoftTexture {
         return {texels.data(), width, height, coverage.empty() ? nullptr : coverage.data()};
     }
     // The level to draw these triangles from: a copy at the window's size class (level 0
-    // shrunk by `classRatio`) when they shrink it by about that much; a copy at the size
+    // scaled by 1 / `classRatio`) when they scale it by about that much; a copy at the size
     // they are drawn at when that size held for a few draws (and small art, or a shrinking
     // less than twofold);
     // else the smallest half-size level that still has at least one texel per output pixel
@@ -72,6 +72,8 @@ private:
     // The coverage bytes, made when every row is grey. True for a mask.
     bool SetCoverage(bool allGrey);
     bool AtSizeClass(double classRatio) const;
+    // Level 0 gets a copy for this size class: shrunk by it, or enlarged when it is below 1.
+    static bool HasSizeClass(double classRatio);
     void MakeSized(double classRatio, const PartRunner& run = {});
     SoftImage Base();
     bool released_ = false;                             // level 0 let go
@@ -85,6 +87,7 @@ private:
     int wantW_ = 0, wantH_ = 0, wantCount_ = 0;         // the last size asked for, how often
     static constexpr int kSteadyDraws = 3;
     static constexpr size_t kSmallTexels = 512 * 512;
+    static constexpr size_t kLargestCopy = 3840 * 2160;  // texels of an enlarged steady copy
 };
 
 // A texture prepared on a decode thread, for the size class it was prepared at.

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "stage/render/soft_rows.h"
 #include "stage/render/soft_spans.h"
 #include "stage/render/soft_texture.h"
 #include "stage/render/svg_raster.h"
@@ -134,6 +135,50 @@ TEST(SoftSpans, FixedWeightKernelEqualsThePixelFormulas) {
                 }
             }
         }
+    }
+}
+
+// Rows of a rectangle scaled along its axes: each row as the pixel formulas draw it, for
+// rows and columns inside, beside and past the image, shrinking, magnifying and mirrored
+// walks, rows stepping by less than a texel (texture rows shared by two rows of pixels),
+// by one and by several, clear runs and opaque runs, spans shorter and longer than a group.
+TEST(SoftSpans, ScaledRowsEqualThePixelFormulas) {
+    for (bool mask : {false, true}) {
+        SoftTexture tex = RandomTexture(37, 23, mask, 31);
+        for (int y = 0; y < tex.height; ++y)
+            for (int x = 4; x < 15; ++x) {
+                tex.texels[size_t(y * tex.width + x)] = 0;
+                if (mask) tex.coverage[size_t(y * tex.width + x)] = 0;
+            }
+        MakeOpaque(tex, 20, 33);
+        const Source s = SourceOf(tex);
+        struct Axis {
+            int64_t start, step;
+        };
+        const Axis us[] = {{-0x38000, 0x18000}, {0x8000, 0x4c000}, {0x2345, 0xc000},
+                           {0x1a3c0, 0x10000}, {0x240000, -0x11000}, {-0x90000, 0x5555}};
+        const Axis vs[] = {{0x3a80, 0xb000},    {-0x28000, 0x18000}, {0x2000, 0x10000},
+                           {0x150000, 0x3c000}, {0x30000, 0},        {0x120000, -0x9000}};
+        const int counts[] = {1, 3, 4, 6, 9, 30, 61};
+        for (const Axis& u : us)
+            for (const Axis& v : vs)
+                for (int count : counts)
+                    for (bool snap : {false, true}) {
+                        const Tint& t = kTints[size_t(count + int(snap)) % std::size(kTints)];
+                        const int rows = 7;
+                        auto want = RandomFrame(count * rows, 32), got = want;
+                        for (int r = 0; r < rows; ++r) {
+                            int64_t at = v.start + v.step * r;
+                            if (snap) spans::SnapToCentre(at);
+                            Reference(want.data() + r * count, count, s, {u.start, at, u.step, 0},
+                                      t);
+                        }
+                        spans::BlendScaledRows(got.data(), size_t(count), rows, count, s,
+                                               u.start, u.step, v.start, v.step, t, snap);
+                        EXPECT_EQ(got, want) << "mask " << mask << ", u " << u.start << "+"
+                                             << u.step << ", v " << v.start << "+" << v.step
+                                             << ", count " << count << ", snap " << snap;
+                    }
     }
 }
 
@@ -268,6 +313,7 @@ TEST(SoftTexture, FullSizeTexelsComeBackForOtherSizes) {
 
 // A texture prepared ahead (size-class copy made, full size let go) draws every sequence of
 // sizes as a texture loaded at its first draw: restoring the full size changes no count.
+// Below 1080 rows the class copy is shrunk; above, enlarged.
 TEST(SoftTexture, PreparedAheadDrawsAsLoadedAtFirstDraw) {
     std::vector<uint8_t> straight(96 * 64 * 4);
     std::mt19937 rng(13);
@@ -280,32 +326,88 @@ TEST(SoftTexture, PreparedAheadDrawsAsLoadedAtFirstDraw) {
                                          {1, 1 + h, 255, 255, 255, 255, 0, 1}};
     };
     const int idx[6] = {0, 1, 2, 0, 2, 3};
-    const double kClass = 1.5;  // 96 texels drawn over 64 pixels
-    // Widths in pixels: the size class, a steady shrink, 1:1, a shrink past twofold.
-    const std::vector<std::vector<float>> sequences = {
-        {64, 64, 80, 80, 80, 80, 64},
-        {80, 80, 80, 80, 64, 96, 30},
-        {96, 64, 30, 30, 80, 64},
-        {30, 80, 64, 80, 80, 96},
+    struct Case {
+        double sizeClass;  // 96 texels drawn over 96 / sizeClass pixels
+        std::vector<std::vector<float>> sequences;  // widths in pixels
     };
-    for (size_t s = 0; s < sequences.size(); ++s) {
-        SoftTexture ahead, atDraw;
-        ahead.Prepare(std::vector<uint8_t>(straight), 96, 64, kClass);
-        EXPECT_TRUE(ahead.texels.empty()) << "full size let go once the copy is made";
-        atDraw.Load(straight, 96, 64);
-        for (size_t i = 0; i < sequences[s].size(); ++i) {
-            auto q = quad(sequences[s][i]);
-            auto view = [&](SoftTexture& t) {  // as the offscreen back end asks
-                SoftImage img = t.ViewFor(q.data(), idx, 6, kClass);
-                if (img.texels) return img;
-                t.Restore(straight);
-                return t.ViewFor(q.data(), idx, 6, kClass);
-            };
-            SoftImage a = view(ahead), b = view(atDraw);
-            ASSERT_NE(a.texels, nullptr);
-            ASSERT_NE(b.texels, nullptr);
-            EXPECT_TRUE(DrawnAlike(a, b, q, idx, 100, 70)) << "sequence " << s << ", draw " << i;
+    // The size class, a steady other size, 1:1, a shrink past twofold.
+    const Case cases[] = {
+        {1.5,
+         {{64, 64, 80, 80, 80, 80, 64},
+          {80, 80, 80, 80, 64, 96, 30},
+          {96, 64, 30, 30, 80, 64},
+          {30, 80, 64, 80, 80, 96}}},
+        {0.75,
+         {{128, 128, 150, 150, 150, 150, 128},
+          {110, 110, 110, 110, 128, 96, 30},
+          {96, 128, 30, 30, 150, 128},
+          {30, 70, 70, 70, 128, 96}}},
+    };
+    for (const Case& c : cases)
+        for (size_t s = 0; s < c.sequences.size(); ++s) {
+            SoftTexture ahead, atDraw;
+            ahead.Prepare(std::vector<uint8_t>(straight), 96, 64, c.sizeClass);
+            EXPECT_TRUE(ahead.texels.empty()) << "full size let go once the copy is made";
+            atDraw.Load(straight, 96, 64);
+            for (size_t i = 0; i < c.sequences[s].size(); ++i) {
+                auto q = quad(c.sequences[s][i]);
+                auto view = [&](SoftTexture& t) {  // as the offscreen back end asks
+                    SoftImage img = t.ViewFor(q.data(), idx, 6, c.sizeClass);
+                    if (img.texels) return img;
+                    t.Restore(straight);
+                    return t.ViewFor(q.data(), idx, 6, c.sizeClass);
+                };
+                SoftImage a = view(ahead), b = view(atDraw);
+                ASSERT_NE(a.texels, nullptr);
+                ASSERT_NE(b.texels, nullptr);
+                EXPECT_TRUE(DrawnAlike(a, b, q, idx, 160, 110))
+                    << "class " << c.sizeClass << ", sequence " << s << ", draw " << i;
+            }
         }
+}
+
+// Above 1080 rows art drawn magnified at the size class, or steadily at another size larger
+// or smaller than its own, is drawn from a copy at that size: the pixels are those of
+// magnifying level 0 itself, within a step of the filter weights' rounding.
+TEST(SoftTexture, EnlargedCopiesDrawAsTheMagnifiedTexels) {
+    std::vector<uint8_t> straight(40 * 30 * 4);
+    std::mt19937 rng(21);
+    for (auto& b : straight) b = uint8_t(rng());
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    struct Case {
+        float w, h;  // pixels, from (2, 3)
+        bool copied;  // a copy at that size, not level 0
+    };
+    const double kClass = 0.75;  // 40 x 30 texels drawn over 53 x 40 pixels
+    const Case cases[] = {{53, 40, true}, {80, 60, true}, {60, 30, true}, {40, 30, false}};
+    for (const Case& c : cases) {
+        const std::vector<RenderVertex> q = {{2, 3, 255, 255, 255, 255, 0, 0},
+                                             {2 + c.w, 3, 255, 255, 255, 255, 1, 0},
+                                             {2 + c.w, 3 + c.h, 255, 255, 255, 255, 1, 1},
+                                             {2, 3 + c.h, 255, 255, 255, 255, 0, 1}};
+        SoftTexture t, plain;
+        t.Load(straight, 40, 30);
+        plain.Load(straight, 40, 30);
+        SoftImage img;
+        for (int i = 0; i < 3; ++i) img = t.ViewFor(q.data(), idx, 6, kClass);
+        ASSERT_EQ(img.texels != t.texels.data(), c.copied) << c.w << "x" << c.h;
+        if (c.copied) {
+            EXPECT_EQ(img.width, int(c.w));
+            EXPECT_EQ(img.height, int(c.h));
+        }
+        RasterImage out[2];
+        const SoftImage views[2] = {img, plain.View()};
+        for (int k = 0; k < 2; ++k) {
+            SoftRaster r;
+            r.Resize(90, 70);
+            r.Clear(0, 0, 0, 255);
+            r.DrawTriangles(views[k], q.data(), idx, 6);
+            r.CopyTo(out[k]);
+        }
+        int worst = 0;
+        for (size_t i = 0; i < out[0].rgba.size(); ++i)
+            worst = std::max(worst, std::abs(int(out[0].rgba[i]) - int(out[1].rgba[i])));
+        EXPECT_LE(worst, 2) << c.w << "x" << c.h;
     }
 }
 

@@ -1,0 +1,166 @@
+#include "stage/render/soft_rows.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "stage/render/soft_simd.h"
+
+namespace stage::spans {
+
+#ifdef STAGE_SPANS_SSE2
+namespace {
+
+using namespace simd;
+
+// The columns every row samples: for pixel i the first texel of the pair it filters and the
+// pair's weights, (256 - w) | w << 16. Beside the image the pair is the edge texel and its
+// neighbour inside, weighted wholly to the edge texel, as repeating the edge gives.
+struct Columns {
+    std::vector<int32_t> first, weights;
+};
+
+// Pixels padded to whole groups of four, the padding repeating the last pixel.
+int Padded(int count) {
+    return (count + 3) & ~3;
+}
+
+void FindColumns(Columns& c, int count, int width, int64_t u, int64_t du) {
+    const int padded = Padded(count);
+    c.first.resize(size_t(padded));
+    c.weights.resize(size_t(padded));
+    for (int i = 0; i < padded; ++i) {
+        const int64_t ui = u + du * std::min(i, count - 1);
+        const int64_t x = ui >> 16;
+        uint32_t w = WeightOf(ui);
+        int32_t at = int32_t(x);
+        if (x < 0) {
+            at = 0;
+            w = 0;
+        } else if (x >= width - 1) {
+            at = width - 2;
+            w = 256;
+        }
+        c.first[size_t(i)] = at;
+        c.weights[size_t(i)] = int32_t((256 - w) | (w << 16));
+    }
+}
+
+// One texture row filtered along the columns: 4 lanes of 16 bits a pixel.
+void FilterRow(uint64_t* out, const uint32_t* row, const Columns& c) {
+    const int padded = int(c.first.size());
+    const int32_t* first = c.first.data();
+    for (int i = 0; i < padded; i += 4) {
+        const __m128i w4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&c.weights[size_t(i)]));
+        const __m128i p0 = Pair(row + first[i], _mm_shuffle_epi32(w4, 0x00));
+        const __m128i p1 = Pair(row + first[i + 1], _mm_shuffle_epi32(w4, 0x55));
+        const __m128i p2 = Pair(row + first[i + 2], _mm_shuffle_epi32(w4, 0xaa));
+        const __m128i p3 = Pair(row + first[i + 3], _mm_shuffle_epi32(w4, 0xff));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packs_epi32(p0, p1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 2), _mm_packs_epi32(p2, p3));
+    }
+}
+
+// What a thread keeps between rectangles: the columns and two filtered texture rows.
+struct RowScratch {
+    Columns columns;
+    std::vector<uint64_t> rows[2];
+};
+
+}  // namespace
+
+void BlendScaledRows(uint32_t* dst, size_t stride, int rows, int count, const Source& s,
+                     int64_t u, int64_t du, int64_t v, int64_t dv, const Tint& t, bool snapRows) {
+    if (rows <= 0 || count <= 0) return;
+    if (s.coverage || s.width < 2 || s.height < 1) {
+        for (int r = 0; r < rows; ++r, dst += stride) {
+            int64_t at = v + dv * r;
+            if (snapRows) SnapToCentre(at);
+            BlendClamped(dst, count, s, {u, at, du, 0}, t);
+        }
+        return;
+    }
+    thread_local RowScratch scratch;
+    FindColumns(scratch.columns, count, s.width, u, du);
+    const size_t padded = size_t(Padded(count));
+    uint64_t* held[2];
+    int heldRow[2] = {-1, -1};  // the texture row each buffer holds
+    for (int k = 0; k < 2; ++k) {
+        if (scratch.rows[k].size() < padded) scratch.rows[k].resize(padded);
+        held[k] = scratch.rows[k].data();
+    }
+    // Buffer k filtered for texture row y.
+    auto filtered = [&](int k, int y) {
+        if (heldRow[k] != y) {
+            FilterRow(held[k], s.texels + size_t(y) * size_t(s.width), scratch.columns);
+            heldRow[k] = y;
+        }
+        return held[k];
+    };
+    const bool white = t.White(), cover = t.KeepsAlpha();
+    const __m128i tl = TintLanes(t), z = _mm_setzero_si128();
+    for (int r = 0; r < rows; ++r, dst += stride) {
+        int64_t at = v + dv * r;
+        if (snapRows) SnapToCentre(at);
+        const int64_t ty = at >> 16;
+        const int top = int(std::clamp<int64_t>(ty, 0, s.height - 1));
+        const int bottom = int(std::clamp<int64_t>(ty + 1, 0, s.height - 1));
+        if (heldRow[1] == top && heldRow[0] != top) {  // the last row's bottom is this top
+            std::swap(held[0], held[1]);
+            std::swap(heldRow[0], heldRow[1]);
+        }
+        const uint64_t* a = filtered(0, top);
+        const uint64_t* b = bottom == top ? a : filtered(1, bottom);
+        const __m128i wy = _mm_set1_epi16(short(WeightOf(at)));
+        // Pixels [i, i + 4) over d into out; false when the samples are all clear.
+        auto group = [&](int i, const uint32_t* d, __m128i& out) STAGE_SPANS_INLINE {
+            auto load = [](const uint64_t* p) {
+                return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            };
+            __m128i lo = Vertical(load(a + i), load(b + i), wy);
+            __m128i hi = Vertical(load(a + i + 2), load(b + i + 2), wy);
+            if (!white) {
+                lo = Mul8(lo, tl);
+                hi = Mul8(hi, tl);
+            }
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_or_si128(lo, hi), z)) == 0xffff)
+                return false;
+            out = Over4Value(d, lo, hi, cover);
+            return true;
+        };
+        auto store = [](uint32_t* d, __m128i out) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), out);
+        };
+        __m128i out, last;
+        if (count < 4) {  // through a copy, so nothing past the row is read or written
+            uint32_t d[4] = {};
+            std::copy(dst, dst + count, d);
+            if (group(0, d, out)) {
+                store(d, out);
+                std::copy(d, d + count, dst);
+            }
+            continue;
+        }
+        // The last, partial group overlaps the one before it: computed from the pixels as
+        // they were and stored after it, with the same values.
+        const int end = count - 4;
+        const bool lastDrawn = count % 4 && group(end, dst + end, last);
+        for (int i = 0; i + 4 <= count; i += 4)
+            if (group(i, dst + i, out)) store(dst + i, out);
+        if (lastDrawn) store(dst + end, last);
+    }
+}
+
+#else
+
+void BlendScaledRows(uint32_t* dst, size_t stride, int rows, int count, const Source& s,
+                     int64_t u, int64_t du, int64_t v, int64_t dv, const Tint& t, bool snapRows) {
+    for (int r = 0; r < rows; ++r, dst += stride) {
+        int64_t at = v + dv * r;
+        if (snapRows) SnapToCentre(at);
+        BlendClamped(dst, count, s, {u, at, du, 0}, t);
+    }
+}
+
+#endif
+
+}  // namespace stage::spans
