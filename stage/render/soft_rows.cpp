@@ -1,6 +1,7 @@
 #include "stage/render/soft_rows.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "stage/render/soft_simd.h"
@@ -12,11 +13,13 @@ namespace {
 
 using namespace simd;
 
-// The columns every row samples: for pixel i the first texel of the pair it filters and the
-// pair's weights, (256 - w) | w << 16. Beside the image the pair is the edge texel and its
-// neighbour inside, weighted wholly to the edge texel, as repeating the edge gives.
+// The columns every row samples: for pixel i the first texel of the pair it filters and,
+// for each two pixels, the weights of their pairs' second texels (four lanes each). Beside
+// the image the pair is the edge texel and its neighbour inside, weighted wholly to the edge
+// texel, as repeating the edge gives.
 struct Columns {
-    std::vector<int32_t> first, weights;
+    std::vector<int32_t> first;
+    std::vector<std::array<int16_t, 8>> weights;
 };
 
 // Pixels padded to whole groups of four, the padding repeating the last pixel.
@@ -27,36 +30,42 @@ int Padded(int count) {
 void FindColumns(Columns& c, int count, int width, int64_t u, int64_t du) {
     const int padded = Padded(count);
     c.first.resize(size_t(padded));
-    c.weights.resize(size_t(padded));
+    c.weights.resize(size_t(padded / 2));
+    short w[2] = {};
     for (int i = 0; i < padded; ++i) {
         const int64_t ui = u + du * std::min(i, count - 1);
         const int64_t x = ui >> 16;
-        uint32_t w = WeightOf(ui);
+        uint32_t wx = WeightOf(ui);
         int32_t at = int32_t(x);
         if (x < 0) {
             at = 0;
-            w = 0;
+            wx = 0;
         } else if (x >= width - 1) {
             at = width - 2;
-            w = 256;
+            wx = 256;
         }
         c.first[size_t(i)] = at;
-        c.weights[size_t(i)] = int32_t((256 - w) | (w << 16));
+        w[i & 1] = short(wx);
+        if (i & 1) c.weights[size_t(i / 2)] = {w[0], w[0], w[0], w[0], w[1], w[1], w[1], w[1]};
     }
 }
 
-// One texture row filtered along the columns: 4 lanes of 16 bits a pixel.
+// One texture row filtered along the columns: 4 lanes of 16 bits a pixel, each
+// (left * (256 - w) + right * w) >> 8, two pixels at a time.
 void FilterRow(uint64_t* out, const uint32_t* row, const Columns& c) {
     const int padded = int(c.first.size());
     const int32_t* first = c.first.data();
-    for (int i = 0; i < padded; i += 4) {
-        const __m128i w4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&c.weights[size_t(i)]));
-        const __m128i p0 = Pair(row + first[i], _mm_shuffle_epi32(w4, 0x00));
-        const __m128i p1 = Pair(row + first[i + 1], _mm_shuffle_epi32(w4, 0x55));
-        const __m128i p2 = Pair(row + first[i + 2], _mm_shuffle_epi32(w4, 0xaa));
-        const __m128i p3 = Pair(row + first[i + 3], _mm_shuffle_epi32(w4, 0xff));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packs_epi32(p0, p1));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 2), _mm_packs_epi32(p2, p3));
+    const __m128i z = _mm_setzero_si128(), whole = _mm_set1_epi16(256);
+    for (int i = 0; i < padded; i += 2) {
+        const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + first[i]));
+        const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + first[i + 1]));
+        const __m128i ab = _mm_unpacklo_epi32(a, b);  // left a, left b, right a, right b
+        const __m128i w =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(c.weights[size_t(i / 2)].data()));
+        const __m128i left = _mm_mullo_epi16(_mm_unpacklo_epi8(ab, z), _mm_sub_epi16(whole, w));
+        const __m128i right = _mm_mullo_epi16(_mm_unpackhi_epi8(ab, z), w);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm_srli_epi16(_mm_add_epi16(left, right), 8));
     }
 }
 
@@ -66,32 +75,24 @@ struct RowScratch {
     std::vector<uint64_t> rows[2];
 };
 
-}  // namespace
-
-void BlendScaledRows(uint32_t* dst, size_t stride, int rows, int count, const Source& s,
-                     int64_t u, int64_t du, int64_t v, int64_t dv, const Tint& t, bool snapRows) {
-    if (rows <= 0 || count <= 0) return;
-    if (s.coverage || s.width < 2 || s.height < 1) {
-        for (int r = 0; r < rows; ++r, dst += stride) {
-            int64_t at = v + dv * r;
-            if (snapRows) SnapToCentre(at);
-            BlendClamped(dst, count, s, {u, at, du, 0}, t);
-        }
-        return;
-    }
-    thread_local RowScratch scratch;
-    FindColumns(scratch.columns, count, s.width, u, du);
+// Rows of pixels from texture rows filtered by filter(out, row): with the row cache, the
+// vertical lerp, the tint and the blend.
+template <class Filter>
+STAGE_SPANS_INLINE inline void Rows(uint32_t* dst, size_t stride, int rows, int count,
+                                    const Source& s, int64_t v, int64_t dv, const Tint& t,
+                                    bool snapRows, std::vector<uint64_t> (&buffers)[2],
+                                    Filter filter) {
     const size_t padded = size_t(Padded(count));
     uint64_t* held[2];
     int heldRow[2] = {-1, -1};  // the texture row each buffer holds
     for (int k = 0; k < 2; ++k) {
-        if (scratch.rows[k].size() < padded) scratch.rows[k].resize(padded);
-        held[k] = scratch.rows[k].data();
+        if (buffers[k].size() < padded) buffers[k].resize(padded);
+        held[k] = buffers[k].data();
     }
     // Buffer k filtered for texture row y.
     auto filtered = [&](int k, int y) {
         if (heldRow[k] != y) {
-            FilterRow(held[k], s.texels + size_t(y) * size_t(s.width), scratch.columns);
+            filter(held[k], s.texels + size_t(y) * size_t(s.width));
             heldRow[k] = y;
         }
         return held[k];
@@ -150,7 +151,70 @@ void BlendScaledRows(uint32_t* dst, size_t stride, int rows, int count, const So
     }
 }
 
+}  // namespace
+
+void BlendScaledRows(uint32_t* dst, size_t stride, int rows, int count, const Source& s,
+                     int64_t u, int64_t du, int64_t v, int64_t dv, const Tint& t, bool snapRows) {
+    if (rows <= 0 || count <= 0) return;
+    if (s.coverage || s.width < 2 || s.height < 1) {
+        for (int r = 0; r < rows; ++r, dst += stride) {
+            int64_t at = v + dv * r;
+            if (snapRows) SnapToCentre(at);
+            BlendClamped(dst, count, s, {u, at, du, 0}, t);
+        }
+        return;
+    }
+    thread_local RowScratch scratch;
+    FindColumns(scratch.columns, count, s.width, u, du);
+    Rows(dst, stride, rows, count, s, v, dv, t, snapRows, scratch.rows,
+         [&](uint64_t* out, const uint32_t* row) { FilterRow(out, row, scratch.columns); });
+}
+
+void BlendUnitStepRows(uint32_t* dst, size_t stride, int rows, int count, const Source& s, int x,
+                       uint32_t wx, int64_t v, int64_t dv, const Tint& t) {
+    if (rows <= 0 || count <= 0) return;
+    if (count < 4 || s.coverage) {
+        for (int r = 0; r < rows; ++r, dst += stride) {
+            int64_t at = v + dv * r;
+            SnapToCentre(at);
+            BlendClamped(dst, count, s, {(int64_t(x) << 16) + (wx << 8), at, 0x10000, 0}, t);
+        }
+        return;
+    }
+    thread_local RowScratch scratch;
+    const __m128i z = _mm_setzero_si128(), right = _mm_set1_epi16(short(wx)),
+                  left = _mm_set1_epi16(short(256 - wx));
+    // Four pixels' pairs at p: texels p[0..4].
+    auto four = [&](uint64_t* out, const uint32_t* p) STAGE_SPANS_INLINE {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+        auto lerp = [&](__m128i l, __m128i r) {
+            return _mm_srli_epi16(
+                _mm_add_epi16(_mm_mullo_epi16(l, left), _mm_mullo_epi16(r, right)), 8);
+        };
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                         lerp(_mm_unpacklo_epi8(a, z), _mm_unpacklo_epi8(b, z)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2),
+                         lerp(_mm_unpackhi_epi8(a, z), _mm_unpackhi_epi8(b, z)));
+    };
+    Rows(dst, stride, rows, count, s, v, dv, t, true, scratch.rows,
+         [&](uint64_t* out, const uint32_t* row) {
+             const uint32_t* p = row + x;
+             for (int i = 0; i + 4 <= count; i += 4) four(out + i, p + i);
+             if (count % 4) four(out + count - 4, p + count - 4);
+         });
+}
+
 #else
+
+void BlendUnitStepRows(uint32_t* dst, size_t stride, int rows, int count, const Source& s, int x,
+                       uint32_t wx, int64_t v, int64_t dv, const Tint& t) {
+    for (int r = 0; r < rows; ++r, dst += stride) {
+        int64_t at = v + dv * r;
+        SnapToCentre(at);
+        BlendClamped(dst, count, s, {(int64_t(x) << 16) + (wx << 8), at, 0x10000, 0}, t);
+    }
+}
 
 void BlendScaledRows(uint32_t* dst, size_t stride, int rows, int count, const Source& s,
                      int64_t u, int64_t du, int64_t v, int64_t dv, const Tint& t, bool snapRows) {

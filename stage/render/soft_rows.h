@@ -19,4 +19,10 @@ void BlendScaledRows(uint32_t* dst, size_t stride, int rows, int count, const So
                      int64_t u, int64_t du, int64_t v, int64_t dv, const Tint& tint,
                      bool snapRows = false);
 
+// The same for one-texel steps with fixed weights inside the image: pixel i of row r filters
+// texels x + i and x + i + 1 (all inside) with weight wx, at v + dv * r snapped as
+// BlendUnitRows snaps it.
+void BlendUnitStepRows(uint32_t* dst, size_t stride, int rows, int count, const Source& src,
+                       int x, uint32_t wx, int64_t v, int64_t dv, const Tint& tint);
+
 }  // namespace stage::spans

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "stage/render/soft_rows.h"
 #include "stage/render/soft_simd.h"
 
 namespace stage::spans {
@@ -422,6 +423,27 @@ void BlendUnitRow(uint32_t* dst, int count, const Source& s, int64_t u, int64_t 
 
 void BlendUnitRows(uint32_t* dst, size_t stride, int rows, int count, const Source& s, int64_t u,
                    int64_t v, int64_t dv, const Tint& t) {
+    // Filtered (not copied) inside the image: each texture row's horizontal filter made once
+    // for two rows; the columns beside the image row by row as before.
+    const int64_t tx = u >> 16;
+    int64_t v0 = v;
+    SnapToCentre(v0);
+    if ((WeightOf(u) != 0 || WeightOf(v0) != 0) && !s.coverage && rows > 1) {
+        const int first = int(std::clamp<int64_t>(-tx, 0, count));
+        const int end = int(std::clamp<int64_t>(s.width - 1 - tx, first, count));
+        if (end - first >= 4) {
+            BlendUnitStepRows(dst + first, stride, rows, end - first, s, int(tx + first),
+                              WeightOf(u), v, dv, t);
+            if (first > 0 || end < count)
+                for (int r = 0; r < rows; ++r, dst += stride) {
+                    int64_t at = v + dv * r;
+                    SnapToCentre(at);
+                    UnitRow(dst, first, s, u, at, t);
+                    UnitRow(dst + end, count - end, s, u + int64_t(end) * 0x10000, at, t);
+                }
+            return;
+        }
+    }
     for (int r = 0; r < rows; ++r, dst += stride, v += dv) {
         int64_t at = v;
         SnapToCentre(at);

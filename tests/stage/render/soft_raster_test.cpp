@@ -135,6 +135,24 @@ TEST(SoftSpans, FixedWeightKernelEqualsThePixelFormulas) {
                 }
             }
         }
+        // Whole rectangles of such rows, each row a hair off one texel below the last.
+        for (int64_t u : {-0x18000, 0x0, 0x2a40, 0x3e000})
+            for (int64_t v : {-0x28000, 0x0, 0x3a80, 0x23000})
+                for (int count : {3, 6, 30, 77}) {
+                    const int rows = 12;
+                    const int64_t dv = 0x10000 + 3;
+                    auto want = RandomFrame(count * rows, 17), got = want;
+                    for (int r = 0; r < rows; ++r) {
+                        int64_t at = v + dv * r;
+                        spans::SnapToCentre(at);
+                        Reference(want.data() + r * count, count, s, {u, at, 0x10000, 0},
+                                  kTints[1]);
+                    }
+                    spans::BlendUnitRows(got.data(), size_t(count), rows, count, s, u, v, dv,
+                                         kTints[1]);
+                    EXPECT_EQ(got, want) << "rows: mask " << mask << ", u " << u << ", v " << v
+                                         << ", count " << count;
+                }
     }
 }
 
