@@ -53,19 +53,23 @@ void FindColumns(Columns& c, int count, int width, int64_t u, int64_t du) {
 // One texture row filtered along the columns: 4 lanes of 16 bits a pixel, each
 // (left * (256 - w) + right * w) >> 8, two pixels at a time.
 void FilterRow(uint64_t* out, const uint32_t* row, const Columns& c) {
-    const int padded = int(c.first.size());
     const int32_t* first = c.first.data();
+    const int16_t* weights = c.weights.data()->data();
     const __m128i z = _mm_setzero_si128(), whole = _mm_set1_epi16(256);
-    for (int i = 0; i < padded; i += 2) {
-        const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + first[i]));
-        const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + first[i + 1]));
+    auto two = [&](const int32_t* f, const int16_t* wp, uint64_t* o) STAGE_SPANS_INLINE {
+        const __m128i a = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + f[0]));
+        const __m128i b = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + f[1]));
         const __m128i ab = _mm_unpacklo_epi32(a, b);  // left a, left b, right a, right b
-        const __m128i w =
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(c.weights[size_t(i / 2)].data()));
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(wp));
         const __m128i left = _mm_mullo_epi16(_mm_unpacklo_epi8(ab, z), _mm_sub_epi16(whole, w));
         const __m128i right = _mm_mullo_epi16(_mm_unpackhi_epi8(ab, z), w);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o),
                          _mm_srli_epi16(_mm_add_epi16(left, right), 8));
+    };
+    const int32_t* end = first + c.first.size();  // whole groups of four
+    for (; first < end; first += 4, weights += 16, out += 4) {
+        two(first, weights, out);
+        two(first + 2, weights + 8, out + 2);
     }
 }
 
@@ -123,9 +127,13 @@ STAGE_SPANS_INLINE inline void Rows(uint32_t* dst, size_t stride, int rows, int 
                 lo = Mul8(lo, tl);
                 hi = Mul8(hi, tl);
             }
+            if (cover) {  // opaque samples are the result: the commonest case tested first
+                out = _mm_packus_epi16(lo, hi);
+                if (Opaque4(out)) return true;
+            }
             if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_or_si128(lo, hi), z)) == 0xffff)
                 return false;
-            out = Over4Value(d, lo, hi, cover);
+            out = Over4Value(d, lo, hi, false);
             return true;
         };
         auto store = [](uint32_t* d, __m128i out) {

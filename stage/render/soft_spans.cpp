@@ -423,6 +423,8 @@ void BlendUnitRow(uint32_t* dst, int count, const Source& s, int64_t u, int64_t 
 
 void BlendUnitRows(uint32_t* dst, size_t stride, int rows, int count, const Source& s, int64_t u,
                    int64_t v, int64_t dv, const Tint& t) {
+    // Narrower rows cost more to set up for sharing than they save.
+    constexpr int kSharedRowsFrom = 32;
     // Filtered (not copied) inside the image: each texture row's horizontal filter made once
     // for two rows; the columns beside the image row by row as before.
     const int64_t tx = u >> 16;
@@ -431,7 +433,7 @@ void BlendUnitRows(uint32_t* dst, size_t stride, int rows, int count, const Sour
     if ((WeightOf(u) != 0 || WeightOf(v0) != 0) && !s.coverage && rows > 1) {
         const int first = int(std::clamp<int64_t>(-tx, 0, count));
         const int end = int(std::clamp<int64_t>(s.width - 1 - tx, first, count));
-        if (end - first >= 4) {
+        if (end - first >= kSharedRowsFrom) {
             BlendUnitStepRows(dst + first, stride, rows, end - first, s, int(tx + first),
                               WeightOf(u), v, dv, t);
             if (first > 0 || end < count)
