@@ -12,6 +12,7 @@
 #include "stage/render/render_backend.h"
 #include "stage/render/renderer.h"
 #include "stage/render/soft_raster.h"
+#include "stage/render/soft_rect.h"
 #include "stage/render/soft_texture.h"
 #include "stage/render/svg_raster.h"
 #include "stage/render/texture.h"
@@ -229,6 +230,16 @@ private:
     }
     static constexpr size_t kKeptBytes = size_t(16) << 20;
 
+    // The frame's first draw sets every pixel of `area` whatever was there (an opaque
+    // backdrop): clearing the area first would change nothing.
+    bool FirstDrawCovers(const PixelBox& area) const {
+        if (frame_.Draws().empty()) return false;
+        const RecordedDraw& d = frame_.Draws().front();
+        rects::QuadRect q;
+        return d.indexCount == 6 && rects::Find(frame_.Vertices(d), frame_.Indices(d), q) &&
+               rects::Covers(d.image, q, d.clip, area);
+    }
+
     // Clears (when asked) and draws the boxes of the frame, in bands of rows on the
     // workers when there are some.
     void Draw(const std::vector<PixelBox>& boxes, bool clear) {
@@ -248,7 +259,8 @@ private:
             for (const PixelBox& b : boxes) {
                 const PixelBox area{b.x0, std::max(b.y0, y0), b.x1, std::min(b.y1, y1)};
                 if (area.y0 >= area.y1 || area.x0 >= area.x1) continue;
-                if (clear) raster_.Clear(clear_.r, clear_.g, clear_.b, clear_.a, area);
+                if (clear && !FirstDrawCovers(area))
+                    raster_.Clear(clear_.r, clear_.g, clear_.b, clear_.a, area);
                 for (const RecordedDraw& d : frame_.Draws())
                     if (d.bounds.x0 < area.x1 && area.x0 < d.bounds.x1 && d.bounds.y0 < area.y1 &&
                         area.y0 < d.bounds.y1)

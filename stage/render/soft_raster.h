@@ -18,6 +18,7 @@ struct SoftImage {
     int width = 0;
     int height = 0;
     const uint8_t* coverage = nullptr;  // masks (every texel r = g = b = a): alpha bytes
+    bool opaque = false;                // every texel's alpha is 255
 };
 
 class SoftRaster {

@@ -67,6 +67,17 @@ bool Find(const RenderVertex* v, const int* idx, QuadRect& out) {
     return true;
 }
 
+bool Covers(const SoftImage& img, const QuadRect& q, const SoftRaster::Box& clip,
+            const SoftRaster::Box& area) {
+    const bool textured = img.texels && img.width > 0 && img.height > 0;
+    const RenderVertex& c = *q.topLeft;
+    if (c.a != 255 || (textured && !img.opaque)) return false;  // alpha 255 keeps it opaque
+    return clip.x0 <= area.x0 && clip.y0 <= area.y0 && clip.x1 >= area.x1 &&
+           clip.y1 >= area.y1 && FirstCentreAfter(q.x0) <= area.x0 &&
+           FirstCentreAfter(q.y0) <= area.y0 && LastCentreAtOrBefore(q.x1) >= area.x1 - 1 &&
+           LastCentreAtOrBefore(q.y1) >= area.y1 - 1;
+}
+
 void Draw(const Frame& frame, const SoftImage& img, const QuadRect& q,
           const SoftRaster::Box& clip, const SoftRaster::Box& window) {
     const spans::Tint tint = setup::FlatTint(*q.topLeft);

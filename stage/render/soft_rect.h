@@ -20,6 +20,11 @@ struct QuadRect {
 // cover together, when they do and draw as one.
 bool Find(const RenderVertex* v, const int* i, QuadRect& out);
 
+// Whether drawing the rectangle under `clip` sets every pixel of `area` regardless of what
+// was there: it covers the area, and its texels (or colour) and tint are opaque.
+bool Covers(const SoftImage& image, const QuadRect& rect, const SoftRaster::Box& clip,
+            const SoftRaster::Box& area);
+
 // A frame to draw into: premultiplied RGBA rows.
 struct Frame {
     uint32_t* pixels = nullptr;

@@ -187,9 +187,17 @@ std::unique_ptr<SoftTexture> Resized(const SoftTexture& in, int w, int h,
 
 }  // namespace
 
+bool SoftTexture::Opaque() const {
+    if (opaque_ < 0)
+        opaque_ = !texels.empty() && std::all_of(texels.begin(), texels.end(),
+                                                 [](uint32_t t) { return (t >> 24) == 255; });
+    return opaque_ > 0;
+}
+
 void SoftTexture::Reset(int w, int h) {
     width = w;
     height = h;
+    opaque_ = -1;
     levels_.clear();
     sized_.reset();
     steady_.reset();
@@ -243,6 +251,7 @@ void SoftTexture::LetBaseGo(bool keepBuffer) {
     else
         std::vector<uint32_t>().swap(texels);
     std::vector<uint8_t>().swap(coverage);
+    opaque_ = -1;
     released_ = true;
     keepBase_ = restored_ = false;
 }
@@ -253,6 +262,7 @@ void SoftTexture::TakeTexels() {
 
 bool SoftTexture::Fill(const std::vector<uint8_t>& straight, const PartRunner& run) {
     TakeTexels();
+    opaque_ = -1;
     const size_t given = std::min(texels.size(), straight.size() / 4);
     std::atomic<bool> grey = given == texels.size();
     ForRowBands(height, run, [&](int y0, int y1) {
@@ -263,7 +273,8 @@ bool SoftTexture::Fill(const std::vector<uint8_t>& straight, const PartRunner& r
 }
 
 void SoftTexture::FillWith(const Writer& write) {
-    TakeTexels();  // its old texels are overwritten, row by row, as the writer hands them over
+    TakeTexels();
+    opaque_ = -1;  // its old texels are overwritten, row by row, as the writer hands them over
     auto* bytes = reinterpret_cast<uint8_t*>(texels.data());
     // Per row, as the writer may hand rows over again after a failed attempt.
     std::vector<char> grey(size_t(std::max(0, height)), 0), written(grey.size(), 0);

@@ -38,8 +38,11 @@ struct SoftTexture {
     // Bytes held, all levels and copies included.
     size_t MemoryBytes() const;
     SoftImage View() const {
-        return {texels.data(), width, height, coverage.empty() ? nullptr : coverage.data()};
+        return {texels.data(), width, height, coverage.empty() ? nullptr : coverage.data(),
+                Opaque()};
     }
+    // Every texel's alpha is 255 (found on first asking, kept until the texels change).
+    bool Opaque() const;
     // The level to draw these triangles from: a copy at the window's size class (level 0
     // scaled by 1 / `classRatio`) when they scale it by about that much; a copy at the size
     // they are drawn at when that size held for a few draws (and small art, or a shrinking
@@ -76,6 +79,7 @@ private:
     static bool HasSizeClass(double classRatio);
     void MakeSized(double classRatio, const PartRunner& run = {});
     SoftImage Base();
+    mutable int8_t opaque_ = -1;                        // Opaque(), -1 until found
     bool released_ = false;                             // level 0 let go
     bool keepBase_ = false;                             // level 0 was handed out: never let go
     bool restored_ = false;                             // level 0 held again after a restore
