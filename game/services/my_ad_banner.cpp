@@ -9,6 +9,7 @@
 #include "stage/core/game_object.h"
 #include "stage/core/log.h"
 #include "stage/platform/screen.h"
+#include "stage/ui/canvas.h"
 
 namespace wl {
 
@@ -51,6 +52,26 @@ void MyADBannerManager::Awake() {
         if (name == "ShowBanner") ShowBanner();
         if (name == "HideBanner") HideBanner();
     });
+}
+
+float MyADBannerManager::ReservedPixels() const {
+    const int units = GetBannerWithOtherHeight();
+    if (units == 0) return 0;
+    const stage::Canvas* canvas = GetGameObject()->Root()->GetComponent<stage::Canvas>();
+    const float scale = canvas ? canvas->ScaleFactor() : float(stage::Screen::Height()) / 1080.0f;
+    return float(units) * scale;
+}
+
+void MyADBannerManager::Update() {
+    const float px = ReservedPixels();
+    if (BannerPos == UIPosition::Bottom)
+        stage::Canvas::SetReservedEdges(px, 0);
+    else
+        stage::Canvas::SetReservedEdges(0, px);
+}
+
+void MyADBannerManager::OnDestroy() {
+    stage::Canvas::SetReservedEdges(0, 0);
 }
 
 void MyADBannerManager::SetBannerHeight(int value) {

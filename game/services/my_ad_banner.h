@@ -6,6 +6,9 @@
 //                             tall as the banner behind it
 //   ViewDisplayWithADBanner   a panel that gives up the banner's height (and the strip's) on
 //                             its banner side, so nothing on it lies under the banner
+// While the banner shows, the manager also reserves its strip and the divider on the screen
+// (stage::Canvas::SetReservedEdges): every scene's canvas is drawn a little smaller above it,
+// so no button, item or hidden object of any scene lies under the banner.
 // All three recompute on the banner event "UpdateHeight" (MyADEvent).
 #include "game/common/singleton.h"
 #include "stage/core/math.h"
@@ -42,8 +45,13 @@ public:
     static int CurrentHeight();
     static int CurrentWithOtherHeight();
 
+    // The banner and its divider in screen pixels (0 while hidden).
+    float ReservedPixels() const;
+
 protected:
     void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
 };
 
 class MyADSlitLine : public stage::Component {
