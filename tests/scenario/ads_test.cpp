@@ -255,3 +255,20 @@ TEST_F(AdsTest, InterstitialsStayThirtySecondsApartAcrossSceneChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// The scripts that show each ad path (run with --ads fill) keep passing.
+TEST(AdScripts, TheAdToursPlayWithEveryAdFilled) {
+    for (const char* script : {"ads_dressup", "ads_tour"}) {
+        stage::testing::Harness h;
+        bool begun = false;
+        std::string failure;
+        EXPECT_TRUE(h.PlayScript(script, failure, [&] {
+            if (!begun) begun = AdSetup::Begin("fill");
+        })) << script << ": " << failure;
+        EXPECT_TRUE(begun);
+    }
+}
+
+}  // namespace
