@@ -97,13 +97,14 @@ int ErrorsDuring(F read) {
 }
 
 // Everything else the game reads at start-up: sound recipes, the build list, the plug-in
-// simulator's table.
+// simulator's table and its ad modes.
 int ValidateStartupData(stage::Engine& engine) {
     const std::string sound = stage::Paths::ContentDir() + "/sound";
     int problems = stage::CheckRecipeFile(sound + "/groups.json", false) +
                    stage::CheckRecipeFile(sound + "/music.json", true);
     problems += ErrorsDuring([&] { engine.Scenes().LoadBuildList(); });
     problems += ErrorsDuring([] { stage::PluginSimulator simulator; });
+    problems += AdSetup::CheckModes();
     return problems;
 }
 

@@ -39,6 +39,40 @@ const std::string& AdSetup::Mode() {
     return CurrentMode();
 }
 
+int AdSetup::CheckModes() {
+    const std::string source = stage::Resources::FilePath(kResourcePath);
+    stage::Json j;
+    if (!stage::Resources::LoadJson(kResourcePath, j) || !j.is_object() || !j.contains("modes") ||
+        !j["modes"].is_object()) {
+        stage::Log::Error(source + ": the ad modes need an object \"modes\"");
+        return 1;
+    }
+    int problems = 0;
+    auto problem = [&](const std::string& what) {
+        stage::Log::Error(source + ": " + what);
+        ++problems;
+    };
+    for (const std::string& mode : CommandLineModes())
+        if (mode != "none" && !j["modes"].contains(mode)) problem("no mode '" + mode + "'");
+    for (const auto& [mode, calls] : j["modes"].items()) {
+        const int before = stage::Log::ErrorCount();
+        stage::PluginSimulator table(stage::PluginSimulator::Table{});
+        table.LoadTable({{"calls", calls}}, source + ": modes." + mode);
+        problems += stage::Log::ErrorCount() - before;  // what the table read logged
+        for (const auto& [call, answers] : table.GetTable()) {
+            if (call != kAppStart && !AndroidPlugin::IsCall(call))
+                problem("modes." + mode + "." + call + " is not a plug-in call");
+            for (const auto& a : answers)
+                if (!a.method.empty() && !AndroidPlugin::IsMessage(a.method))
+                    problem("modes." + mode + "." + call + " answers '" + a.method +
+                            "', not a plug-in message");
+                else if (!a.dialog.empty() && !stage::Resources::Exists(a.dialog))
+                    problem("modes." + mode + "." + call + ": no template '" + a.dialog + "'");
+        }
+    }
+    return problems;
+}
+
 bool AdSetup::Begin(const std::string& mode) {
     if (mode == "none") return true;
     stage::Json j;

@@ -352,6 +352,10 @@ TEST_F(AdBridgeTest, OneBridgePerAppAndItOutlivesScenes) {
     EXPECT_EQ(FindObjectsOfType<MyADManager>().size(), 1u);
 }
 
+TEST_F(AdBridgeTest, TheShippedAdModesHoldOnlyTheContractsCallsAndMessages) {
+    EXPECT_EQ(AdSetup::CheckModes(), 0);
+}
+
 TEST_F(AdBridgeTest, AnUnknownModeMakesNoBridge) {
     ASSERT_TRUE(h.LoadSceneJson(kScene));
     EXPECT_FALSE(AdSetup::Begin("always"));
