@@ -27,26 +27,24 @@ public:
     static bool Showing(stage::Component* panel);
 };
 
-class WaitView : public Singleton<WaitView> {
-    STAGE_COMPONENT(WaitView, Singleton<WaitView>)
+// A single-instance panel of the bridge, shown and hidden at once.
+template <class T>
+class AdPanelOf : public Singleton<T> {
 public:
     void Show() { AdPanel::Show(this); }
     void Hide() { AdPanel::Hide(this); }
     void HideImmediately() { AdPanel::Hide(this); }
     bool Showing() { return AdPanel::Showing(this); }
+};
 
+class WaitView : public AdPanelOf<WaitView> {
+    STAGE_COMPONENT(WaitView, AdPanelOf<WaitView>)
 protected:
     void Awake() override;
 };
 
-class MissRewardView : public Singleton<MissRewardView> {
-    STAGE_COMPONENT(MissRewardView, Singleton<MissRewardView>)
-public:
-    void Show() { AdPanel::Show(this); }
-    void Hide() { AdPanel::Hide(this); }
-    void HideImmediately() { AdPanel::Hide(this); }
-    bool Showing() { return AdPanel::Showing(this); }
-
+class MissRewardView : public AdPanelOf<MissRewardView> {
+    STAGE_COMPONENT(MissRewardView, AdPanelOf<MissRewardView>)
 protected:
     void Awake() override;
     void Start() override;
