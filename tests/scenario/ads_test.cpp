@@ -194,7 +194,15 @@ TEST_F(AdsTest, InterstitialsStayThirtySecondsApartAcrossSceneChanges) {
     ASSERT_TRUE(AdSetup::Begin("fill"));
     MyADManager::Instance()->isAutoShowOpen = false;
     std::vector<float> shownAt;
+    // Frames of the loading screen with the banner up, past the first of each visit (the
+    // plug-in takes the banner away a frame after it is asked to).
+    int loadingFramesWithBanner = 0, loadingFrames = 0, intoLoading = 0;
     auto watch = [&] {
+        intoLoading = Scene() == "Loading" ? intoLoading + 1 : 0;
+        if (intoLoading > 1) {
+            ++loadingFrames;
+            if (FindObjectOfType<BannerStandIn>()) ++loadingFramesWithBanner;
+        }
         const size_t n = size_t(Simulator().CallCount("ShowAdmobInterstitial") +
                                 Simulator().CallCount("ShowChartBoostInterstitial"));
         while (shownAt.size() < n) shownAt.push_back(Time::Now());
@@ -252,6 +260,9 @@ TEST_F(AdsTest, InterstitialsStayThirtySecondsApartAcrossSceneChanges) {
     ASSERT_EQ(shownAt.size(), 2u);
     EXPECT_GE(shownAt[1] - shownAt[0], 30);
     EXPECT_GT(shownAt[0], 30);
+    EXPECT_GT(loadingFrames, 0);
+    EXPECT_EQ(loadingFramesWithBanner, 0) << "the banner goes while a scene loads";
+    EXPECT_NE(FindObjectOfType<BannerStandIn>(), nullptr) << "and comes back with the scene";
 }
 
 }  // namespace

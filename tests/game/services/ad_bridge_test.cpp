@@ -215,12 +215,15 @@ struct Outcome {
 };
 
 TEST_F(AdBridgeTest, AVideoClosedEarlyRunsOnlyTheCloseCallback) {
-    MyADManager* bridge = Begin();
-    Answer("ShowRewardVideo", {{1.0f, "RewardClose"}});
-    bridge->RewardSuccessTest();
+    MyADManager* bridge = Begin("early");  // the plug-in closes every video before its end
     Outcome o;
-    bridge->ShowRewardVideo([&] { ++o.finished; }, [&] { ++o.closed; });
-    h.Seconds(1.5f);
+    auto tap = [&] { bridge->ShowRewardVideo([&] { ++o.finished; }, [&] { ++o.closed; }); };
+    tap();  // asks for a video
+    h.Seconds(1.1f);
+    ASSERT_TRUE(bridge->RewardIsStandBY);
+    tap();
+    h.Seconds(2);
+    EXPECT_EQ(Simulator().CallCount("ShowRewardVideo"), 1);
     EXPECT_EQ(o.finished, 0);
     EXPECT_EQ(o.closed, 1);
     PluginChannel::Get().Post("RewardFinish");  // a stray message later grants nothing
