@@ -195,6 +195,9 @@ struct ThrowCase {
     const char* call;
     bool withArgument;
 };
+void PrintTo(const ThrowCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class JniPluginThrows : public JniPluginTest, public ::testing::WithParamInterface<ThrowCase> {};
 
@@ -226,6 +229,9 @@ struct UnusableClassCase {
     const char* className;
     const char* log;
 };
+void PrintTo(const UnusableClassCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class JniPluginUnusableClass : public JniPluginTest,
                                public ::testing::WithParamInterface<UnusableClassCase> {};
@@ -289,6 +295,9 @@ struct TextCase {
     std::string units;     // the UTF-16 code units Java gets
     std::string returned;  // UTF-8 the game gets back from Java
 };
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class JniPluginText : public JniPluginTest, public ::testing::WithParamInterface<TextCase> {};
 

@@ -13,6 +13,9 @@ struct Utf8Case {
     std::string utf8;
     std::u16string utf16;
 };
+void PrintTo(const Utf8Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class JniTextFromUtf8 : public ::testing::TestWithParam<Utf8Case> {};
 

@@ -19,6 +19,7 @@ namespace stage::testing {
 namespace {
 namespace fs = std::filesystem;
 
+JavaVM* g_vm = nullptr;
 std::mutex g_outputMutex;
 std::string g_output;
 
@@ -64,10 +65,11 @@ JavaVM* StartJvm(std::string& whyNot) {
         void* lib = dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
         if (lib) create = reinterpret_cast<Create>(dlsym(lib, "JNI_CreateJavaVM"));
         if (create) break;
-        tried += " " + path;
+        tried += (tried.empty() ? "" : ", ") + path;
     }
     if (!create) {
-        whyNot = "no JDK: no loadable libjvm.so (tried$JAVA_HOME/lib/server," + tried +
+        whyNot = "no JDK: no libjvm.so could be loaded (tried " +
+                 (tried.empty() ? std::string("$JAVA_HOME and /usr/lib/jvm/*") : tried) +
                  "); install openjdk-17-jdk-headless (scripts/install-deps)";
         return nullptr;
     }
@@ -88,6 +90,10 @@ JavaVM* StartJvm(std::string& whyNot) {
                  "): " + TakeJvmOutput();
         return nullptr;
     }
+    // Shut down before the program's static objects go: a VM still running while they are
+    // destroyed at exit crashes now and then.
+    g_vm = vm;
+    std::atexit([] { g_vm->DestroyJavaVM(); });
     return vm;
 }
 
