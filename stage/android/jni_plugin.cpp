@@ -80,8 +80,10 @@ JniPlugin::JniPlugin(JavaVM* vm, const std::string& className)
     if (!found) {
         Log::Error("plugin: cannot load Java class '" + className_ + "' (" +
                    jni::TakeException(env.get()) + "); plug-in calls do nothing");
+    } else if (!(class_ = static_cast<jclass>(env->NewGlobalRef(found)))) {
+        Log::Error("plugin: the Java VM is out of memory (" + jni::TakeException(env.get()) +
+                   "); plug-in calls do nothing");
     } else {
-        class_ = static_cast<jclass>(env->NewGlobalRef(found));
         JNINativeMethod native{const_cast<char*>(kMessageMethod),
                                const_cast<char*>(kMessageSignature),
                                reinterpret_cast<void*>(&SendMessageFromJava)};
