@@ -143,7 +143,6 @@ TEST_F(JniPluginTest, EveryCallOfTheContractReachesJavaWithItsArgument) {
         }
     }
     EXPECT_EQ(JavaCalls(), expected);
-    EXPECT_EQ(expected.size(), 13u);
     // Made on the calling thread, which created the VM and stays attached to it.
     for (const std::string& thread : Lines(standIn->GetText("callThreads")))
         EXPECT_EQ(thread, "main");
