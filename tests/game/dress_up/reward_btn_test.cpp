@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/common/data_int.h"
 #include "game/services/ad_setup.h"
 #include "game/services/ad_type_gates.h"
 #include "game/services/my_ad_manager.h"
@@ -164,6 +165,53 @@ TEST_F(RewardBtnTest, ThePathKeyNamesTheSceneAndEveryAncestor) {
     RewardBtn* b = Btn("Coat4");
     b->UpdateKey();
     EXPECT_EQ(b->key, "Level1_Canvas_List__Coat4");
+}
+
+TEST_F(RewardBtnTest, RecycledCellsAreLockedByTheirTagOrTheirCellsPlace) {
+    // Grid cells (Cell0..Cell2) each holding a button; the second button also carries a tag.
+    const char* grid = R"({"objects": [
+      {"name": "Canvas", "rect": {"size": [1920, 1080]},
+       "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}],
+       "children": [
+         {"name": "Cell0", "rect": {"size": [200, 200]}, "children": [
+           {"name": "Btn", "rect": {"size": [200, 200]}, "components": [{"type": "Image"}, {"type": "Button"},
+             {"type": "RewardBtn", "AutoCreate": false}]}]},
+         {"name": "Cell1", "rect": {"size": [200, 200]}, "children": [
+           {"name": "Btn", "rect": {"size": [200, 200]}, "components": [{"type": "Image"}, {"type": "Button"},
+             {"type": "RewardBtn", "AutoCreate": false}],
+            "children": [{"name": "Tag", "components": [{"type": "DataInt", "intValue1": 4, "intValue2": 7}]}]}]},
+         {"name": "Cell2", "rect": {"size": [200, 200]}, "children": [
+           {"name": "Btn", "rect": {"size": [200, 200]}, "components": [{"type": "Image"}, {"type": "Button"},
+             {"type": "RewardBtn", "AutoCreate": false}]}]}]}]})";
+    Start();
+    ASSERT_TRUE(h.LoadSceneJson(grid, "Grid"));
+    h.Frames(2);
+    struct Case {
+        const char* cell;
+        const char* key;
+        bool badge;
+    };
+    // Cell1's tag (4, even) wins over its place (odd); the others go by their cell's place.
+    for (const Case c : {Case{"Cell0", "Grid_Canvas_Cell0__Btn", false},
+                         Case{"Cell1", "Grid_Canvas_Cell1__Btn_4_7", false},
+                         Case{"Cell2", "Grid_Canvas_Cell2__Btn", false}}) {
+        RewardBtn* b = h.Find(std::string("Canvas/") + c.cell + "/Btn")->GetComponent<RewardBtn>();
+        b->Init();
+        EXPECT_EQ(b->key, c.key);
+        EXPECT_EQ(bool(b->btnEntity), c.badge) << c.cell;
+    }
+    h.Find("Canvas/Cell1/Btn/Tag")->GetComponent<DataInt>()->intValue1 = 5;
+    RewardBtn* tagged = h.Find("Canvas/Cell1/Btn")->GetComponent<RewardBtn>();
+    tagged->Init();
+    EXPECT_TRUE(tagged->btnEntity) << "an odd tag";
+    h.Find("Canvas/Cell0")->SetSiblingIndex(1);  // Cell0 moves to an odd place
+    RewardBtn* moved = h.Find("Canvas/Cell0/Btn")->GetComponent<RewardBtn>();
+    moved->Init();
+    EXPECT_TRUE(moved->btnEntity);
+    RewardBtn::usedKeyList.push_back(moved->key);  // unlocked in this run
+    moved->Init();
+    EXPECT_FALSE(moved->btnEntity);
+    EXPECT_TRUE(moved->isUsed);
 }
 
 TEST(AdTypeGates, APublisherEntryAppliesToItsPublisherOrToAll) {
