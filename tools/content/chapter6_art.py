@@ -305,6 +305,10 @@ def cafe():
         f'<path d="M{x - 10},{y} q10,-6 20,0" transform="rotate({r} {x} {y})" fill="none" stroke="#c08a5a" stroke-width="3"/>'
         for x, y, r in [(40, 50, 20), (80, 40, -30), (120, 52, 10), (160, 42, 40), (60, 24, -10), (104, 22, 30), (144, 24, -20)]),
         "", "coffee beans in the hopper")
+    art("bean", 40, 30, '<ellipse cx="20" cy="15" rx="17" ry="12" fill="#7a4a2a" stroke="#4a2a16" stroke-width="3"/>'
+        '<path d="M10,15 q10,-6 20,0" fill="none" stroke="#c08a5a" stroke-width="3"/>', "", "one bean, falling")
+    art("drop", 30, 40, '<path d="M15,3 q12,18 10,26 a10,10 0 0 1 -20,0 q-2,-8 10,-26z" fill="#bfe6ff" stroke="#6fb8e8" '
+        'stroke-width="3"/>', "", "a drop of hot water")
     art("powder", 180, 90, f"""  <path d="M10,86 q20,-60 80,-70 q60,10 80,70z" fill="url(#pw)" stroke="#4a2a16" stroke-width="4"/>
   <g fill="#c08a5a" opacity="0.8"><circle cx="60" cy="56" r="4"/><circle cx="100" cy="40" r="4"/><circle cx="130" cy="66" r="4"/></g>""",
         lin("pw", "#a8744a", "#6b4226"), "ground coffee in the drawer")

@@ -280,11 +280,19 @@ STIR_POINTS = 8
 SPOON_DROP = 92      # from the spoon's middle down to its bowl
 
 
+def pouring(sprite, spin):
+    """What a tipped bag or kettle pours while it is used (its "Play"): a falling spray."""
+    return {"type": "ParticleSystem", "duration": 1.0, "looping": False, "playOnAwake": False,
+            "startLifetime": [0.5, 0.8], "startSpeed": [60, 140], "startSize": [22, 34], "startRotation": [0, spin],
+            "startColor": "#ffffffff", "rateOverTime": 24, "shape": "Cone", "angle": 30, "radius": 30,
+            "gravity": [0, -1400], "simulationSpace": "World", "sprite": a(sprite)}
+
+
 def fly_in(name, sprite, size, places, message, item_comps=None, item_kids=None, playing=1.0):
     """An ItemFlyInOut: the thing flies in, the child drags it to StandBy, it is used at Use
     and flies out; `places` = {Start, In, StandBy, Use, Out: (pos, rotation)}."""
     p = f"{CAFEC}/{name}"
-    kids = [obj(k, pos, [10, 10], rotation=rot) for k, (pos, rot) in places.items()]
+    kids = [obj(k, pos, [200, 200] if k == "StandBy" else [10, 10], rotation=rot) for k, (pos, rot) in places.items()]
     kids.append(obj("Slot", places["Start"][0], [10, 10], None, [
         obj("Item", [0, 0], size, [img(a(sprite), True)] + (item_comps or []), item_kids)]))
     return obj(name, [0, 0], [10, 10],
@@ -336,25 +344,21 @@ def cup():
 def cafe_panel():
     kettle = f"{CAFEC}/Kettle/Slot/Item"
     kids = [
+        obj("Shade", [0, 0], [4000, 3000], [img("common/white", True, color="#3b2a5c90")]),
         obj("Counter", [0, 0], [1300, 860], [img(a("cafe_panel"), True)]),
         grinder(), cup(),
         fly_in("BeanBag", "bean_bag", [200, 220],
                {"Start": ([900, 360], 0), "In": ([250, 200], 0), "StandBy": ([-210, 190], 0),
                 "Use": ([-190, 170], 40), "Out": ([900, 360], 0)},
-               msg(CAFE, "JiaoBanStart", "CafeGameCtrl"),
-               [{"type": "UIInteractiveManager", "AutoPlayFirst": False}],
-               [send("Pour", CAFE, "ShowCafeDou", "CafeGameCtrl")]),
+               msg(f"{CAFEC}/BeansIn", "Play", "UIInteractiveManager"), [pouring("bean", 180)]),
+        sequence("BeansIn", [send("1 Beans", CAFE, "ShowCafeDou", "CafeGameCtrl"),
+                             send("2 Crank", CAFE, "JiaoBanStart", "CafeGameCtrl")], AutoPlayFirst=False),
         fly_in("Kettle", "kettle", [260, 220],
                {"Start": ([900, 200], 0), "In": ([560, 160], 0), "StandBy": ([170, 110], 0),
                 "Use": ([180, 110], -32), "Out": ([900, 200], 0)},
-               msg(CAFE, "CafeJiaoBanStart", "CafeGameCtrl"),
-               [{"type": "UIInteractiveManager", "AutoPlayFirst": False}],
-               [obj("Stream", [120, -60], [60, 200], [img(a("stream")), {"type": "ViewItemDisplay", "displayAnimType": "Fade"}],
-                    rotation=32),
-                send("1 Pour", f"{kettle}/Stream", "Show", "ViewItemDisplay"),
-                step("2 Wait", {"type": "DelayOneTime", "delayTime": 1.0}),
-                send("3 Stop", f"{kettle}/Stream", "Hide", "ViewItemDisplay"),
-                send("4 Water", f"{CUP}/Water", "Show", "ViewItemDisplay")], playing=1.6),
+               msg(f"{CAFEC}/WaterIn", "Play", "UIInteractiveManager"), [pouring("drop", 0)], playing=1.6),
+        sequence("WaterIn", [send("1 Water", f"{CUP}/Water", "Show", "ViewItemDisplay"),
+                             send("2 Stir", CAFE, "CafeJiaoBanStart", "CafeGameCtrl")], AutoPlayFirst=False),
         obj("CentrePos", CUP_CENTRE, [10, 10])]
     cafe = {"type": "CafeGameCtrl",
             "CafeJiView": {"object": GRINDER, "component": "ViewItemDisplay"},
