@@ -335,8 +335,6 @@ def cafe():
   <circle cx="130" cy="54" r="12" fill="#ffd56b" stroke="{LINE}" stroke-width="4"/>
   <path d="M70,120 q60,20 120,0" fill="none" stroke="#ffffff" stroke-width="8" opacity="0.6"/>""",
         lin("k", "#ffb8a0", "#e0604c"), "the kettle of hot water")
-    art("stream", 60, 200, '<path d="M30,6 q-16,60 0,120 q10,40 0,70" fill="none" stroke="#bfe6ff" stroke-width="16" '
-        'stroke-linecap="round" opacity="0.9"/><circle cx="30" cy="190" r="8" fill="#bfe6ff"/>', "", "the hot water pouring")
     art("spoon", 60, 260, f"""  <rect x="24" y="10" width="12" height="190" rx="6" fill="#d8dee6" stroke="{LINE}" stroke-width="4"/>
   <ellipse cx="30" cy="222" rx="22" ry="30" fill="#eef4fa" stroke="{LINE}" stroke-width="5"/>
   <circle cx="30" cy="20" r="10" fill="#ff8fa8" stroke="{LINE}" stroke-width="4"/>""", "", "the stirring spoon")

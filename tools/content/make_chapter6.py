@@ -280,25 +280,31 @@ STIR_POINTS = 8
 SPOON_DROP = 92      # from the spoon's middle down to its bowl
 
 
-def pouring(sprite, spin):
-    """What a tipped bag or kettle pours while it is used (its "Play"): a falling spray."""
+def pouring(sprite, spin, tilt, life):
+    """What a bag or kettle tipped by `tilt` degrees pours while it is used (its "Play"): a
+    spray from its middle, falling. The spray's gravity is in the tipped item's own axes, so
+    it is turned back by the tilt to fall straight down."""
+    t = math.radians(-tilt)
     return {"type": "ParticleSystem", "duration": 1.0, "looping": False, "playOnAwake": False,
-            "startLifetime": [0.5, 0.8], "startSpeed": [60, 140], "startSize": [22, 34], "startRotation": [0, spin],
-            "startColor": "#ffffffff", "rateOverTime": 24, "shape": "Cone", "angle": 30, "radius": 30,
-            "gravity": [0, -1400], "simulationSpace": "World", "sprite": a(sprite)}
+            "startLifetime": life, "startSpeed": [30, 80], "startSize": [22, 34], "startRotation": [0, spin],
+            "startColor": "#ffffffff", "rateOverTime": 24, "shape": "Cone", "angle": 25, "radius": 20,
+            "gravity": [round(1400 * math.sin(t)), round(-1400 * math.cos(t))], "sprite": a(sprite)}
 
 
-def fly_in(name, sprite, size, places, message, item_comps=None, item_kids=None, playing=1.0):
+def fly_in(name, sprite, size, mouth, places, message, spray):
     """An ItemFlyInOut: the thing flies in, the child drags it to StandBy, it is used at Use
-    and flies out; `places` = {Start, In, StandBy, Use, Out: (pos, rotation)}."""
+    (tipped, pouring `spray` from its mouth) and flies out; `places` = {Start, In, StandBy,
+    Use, Out: (pos, rotation)}. The item's middle is the mouth (`mouth`: where it is in the
+    picture, from the picture's middle), so the spray falls from there."""
     p = f"{CAFEC}/{name}"
     kids = [obj(k, pos, [200, 200] if k == "StandBy" else [10, 10], rotation=rot) for k, (pos, rot) in places.items()]
+    pic = obj("Pic", [-mouth[0], -mouth[1]], size, [img(a(sprite), True)])
     kids.append(obj("Slot", places["Start"][0], [10, 10], None, [
-        obj("Item", [0, 0], size, [img(a(sprite), True)] + (item_comps or []), item_kids)]))
+        obj("Item", [0, 0], [140, 140], [img("common/white", True, color="#ffffff00"), spray], [pic])]))
     return obj(name, [0, 0], [10, 10],
                [{"type": "ItemFlyInOut", "startPos": f"{p}/Start", "inPos": f"{p}/In", "standByPos": f"{p}/StandBy",
                  "usePos": f"{p}/Use", "outPos": f"{p}/Out", "mainItemSlot": f"{p}/Slot", "mainItem": f"{p}/Slot/Item",
-                 "PlayingTime": playing, "finishMessage": message}], kids)
+                 "PlayingTime": 1.2, "finishMessage": message}], kids)
 
 
 def grinder():
@@ -347,16 +353,16 @@ def cafe_panel():
         obj("Shade", [0, 0], [4000, 3000], [img("common/white", True, color="#3b2a5c90")]),
         obj("Counter", [0, 0], [1300, 860], [img(a("cafe_panel"), True)]),
         grinder(), cup(),
-        fly_in("BeanBag", "bean_bag", [200, 220],
-               {"Start": ([900, 360], 0), "In": ([250, 200], 0), "StandBy": ([-210, 190], 0),
-                "Use": ([-190, 170], 40), "Out": ([900, 360], 0)},
-               msg(f"{CAFEC}/BeansIn", "Play", "UIInteractiveManager"), [pouring("bean", 180)]),
+        fly_in("BeanBag", "bean_bag", [200, 220], [0, 65],
+               {"Start": ([900, 420], 0), "In": ([250, 260], 0), "StandBy": ([-200, 200], 0),
+                "Use": ([-215, 150], 150), "Out": ([900, 420], 0)},
+               msg(f"{CAFEC}/BeansIn", "Play", "UIInteractiveManager"), pouring("bean", 180, 150, [0.3, 0.42])),
         sequence("BeansIn", [send("1 Beans", CAFE, "ShowCafeDou", "CafeGameCtrl"),
                              send("2 Crank", CAFE, "JiaoBanStart", "CafeGameCtrl")], AutoPlayFirst=False),
-        fly_in("Kettle", "kettle", [260, 220],
-               {"Start": ([900, 200], 0), "In": ([560, 160], 0), "StandBy": ([170, 110], 0),
-                "Use": ([180, 110], -32), "Out": ([900, 200], 0)},
-               msg(f"{CAFEC}/WaterIn", "Play", "UIInteractiveManager"), [pouring("drop", 0)], playing=1.6),
+        fly_in("Kettle", "kettle", [260, 220], [120, 60],
+               {"Start": ([900, 200], 0), "In": ([560, 200], 0), "StandBy": ([300, 90], 0),
+                "Use": ([330, 70], -65), "Out": ([900, 200], 0)},
+               msg(f"{CAFEC}/WaterIn", "Play", "UIInteractiveManager"), pouring("drop", 0, -65, [0.5, 0.7])),
         sequence("WaterIn", [send("1 Water", f"{CUP}/Water", "Show", "ViewItemDisplay"),
                              send("2 Stir", CAFE, "CafeJiaoBanStart", "CafeGameCtrl")], AutoPlayFirst=False),
         obj("CentrePos", CUP_CENTRE, [10, 10])]
