@@ -397,7 +397,7 @@ def label(text_zh, text_en, size, font=44, colour="#ffffffff"):
 def arm():
     p = f"{PUZZLE}/Arm"
     t = f"{p}/Tools"
-    button = lambda name, pos, sprite: obj(name, pos, [110, 110], [img(f"puzzle/{sprite}", True), {"type": "Button"}])
+    button = lambda name, pos, sprite: obj(name, pos, [124, 124], [img(f"puzzle/{sprite}", True), {"type": "Button"}])
     slider = obj("Slider", [0, -130], [240, 44],
                  [img("common/loading_bar_bg", True),
                   {"type": "Slider", "value": 0.5, "fillRect": f"{t}/Slider/FillArea/Fill",
@@ -406,12 +406,12 @@ def arm():
                       [obj("Fill", None, None, [img("common/loading_bar_fill", imageType="Filled", fillMethod="Horizontal")],
                            stretch=True)], stretch=True),
                   obj("HandleArea", None, [-40, 0], None,
-                      [obj("Handle", None, [70, 70], [img("common/button_round", True)])], stretch=True)])
+                      [obj("Handle", None, [96, 96], [img("common/button_round", True)])], stretch=True)])
     tools = obj("Tools", [760, 40], [300, 760], [img("ui/panel_small", True)], [
         obj("Dial", [0, 200], [220, 220], [img("puzzle/dial")],
-            [obj("Knob", [0, -100], [84, 84], [img("puzzle/knob", True), {"type": "RotateBtn", "Center": f"{t}/Dial"}])]),
-        button("Left", [-70, 20], "btn_turn_left"), button("Right", [70, 20], "btn_turn_right"),
-        slider, button("Minus", [-70, -250], "btn_minus"), button("Plus", [70, -250], "btn_plus")])
+            [obj("Knob", [0, -100], [120, 120], [img("puzzle/knob", True), {"type": "RotateBtn", "Center": f"{t}/Dial"}])]),
+        button("Left", [-72, 20], "btn_turn_left"), button("Right", [72, 20], "btn_turn_right"),
+        slider, button("Minus", [-72, -250], "btn_minus"), button("Plus", [72, -250], "btn_plus")])
     return obj("Arm", None, None,
                [{"type": "ViewItemDisplay", "displayAnimType": "FadeFast", "SoundDelayTime": -1},
                 {"type": "OperatingArmCtrl", "hand": f"{p}/Hand", "bg": f"{p}/Bg", "content": f"{p}/Hand/Content",
@@ -431,7 +431,8 @@ def puzzle():
         comps = [img(f"puzzle/{name.lower()}", True), {"type": "PuzzleItemCreater", "puzzleItemTemplate": f"Lv3/{name}"}]
         if k == 0:
             comps.append(PULSE)
-        fruits.append(obj(name, [0, 290 - 116 * k], size, comps))
+        # Bigger than the pieces they make: each a target of at least 80 px on a small screen.
+        fruits.append(obj(name, [0, 295 - 118 * k], [round(size[0] * 1.25), round(size[1] * 1.25)], comps))
     return obj("Puzzle", None, None,
                [{"type": "PuzzleCtrl", "puzzleStartArea": {"object": f"{PUZZLE}/Dish/Plate", "component": "PuzzleStartArea"},
                  "operatingArmCtrl": f"{PUZZLE}/Arm", "factoryArea": f"{PUZZLE}/Dish/Work", "nextBtn": f"{PUZZLE}/Next",
