@@ -32,6 +32,10 @@ void BM_Chapter6Frame(benchmark::State& state) {
     engine.StepSeconds(0.6f);
     manager->zhengLiGameCtrl->ZhengLiStart();
     engine.StepSeconds(5.2f);  // the books in the air, the pen's sparkle still on
+    if (!manager->zhengLiGameCtrl->Started()) {
+        state.SkipWithError("the magic did not start");
+        return;
+    }
     bench::TimeFrames(state, engine, renderer);
 }
 BENCHMARK(BM_Chapter6Frame)->ArgName("threads")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
