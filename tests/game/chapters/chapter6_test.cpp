@@ -159,6 +159,26 @@ TEST_F(Chapter6Test, ASecondFingerDownDoesNotTurnTheCrankNorStopTheFirst) {
     h.Frames(1);
 }
 
+// Back to the map halfway through the grinding, and in again: the chapter starts over, the
+// room shabby, the grinder empty, the café closed, the grinder silent.
+TEST_F(Chapter6Test, LeavingHalfwayThroughTheGrindingAndComingBackStartsClean) {
+    ASSERT_NO_FATAL_FAILURE(OpenTheGrinder());
+    Turn(0, {1, 2, 3, 0, 1, 2});
+    ASSERT_EQ(Cafe()->AcceptedZones(), 6);
+    h.Back();
+    for (int i = 0; i < 900 && h.GetEngine().Scenes().ActiveScene()->Name() != "Map"; ++i) h.Frames(1);
+    ASSERT_EQ(h.GetEngine().Scenes().ActiveScene()->Name(), "Map");
+    SetUp();
+    EXPECT_EQ(Cafe()->AcceptedZones(), 0);
+    EXPECT_FALSE(Cafe()->isJiaoBanStart);
+    EXPECT_LT(h.ShownAlpha("Canvas/CafePanel/group_panel_scale"), 0.05f) << "the café closed";
+    EXPECT_GT(h.ShownAlpha("Canvas/Room/Mess/Pen"), 0.99f) << "the room shabby again";
+    EXPECT_TRUE(Manager()->StagesDone().empty());
+    ASSERT_NO_FATAL_FAILURE(OpenTheGrinder());
+    Turn(0, {1, 2, 3, 0});
+    EXPECT_EQ(Cafe()->AcceptedZones(), 4) << "and the crank turns from the start";
+}
+
 // The water poured, the spoon in: touches on the cup ask for circles.
 class StirrerTest : public Chapter6Test {
 protected:
