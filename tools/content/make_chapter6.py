@@ -452,9 +452,9 @@ def puzzle():
                     [obj("Viewport", None, [-40, -40], [img("common/white", True, color="#ffffff01"), {"type": "RectMask2D"}],
                          [obj("Content", [0, 0], [200, 700], None, fruits)], stretch=True)]),
                 arm(),
-                obj("Next", [760, -440], [260, 110], [img("ui/button_mint", True), {"type": "Button"},
+                obj("Next", [760, -430], [290, 130], [img("ui/button_mint", True), {"type": "Button"},
                                                       {"type": "ViewItemDisplay"}, PULSE],
-                    [label("做好了", "Done", [220, 80])])], stretch=True)
+                    [label("做好了", "Done", [240, 90])])], stretch=True)
 
 
 def fruit_panel(words):
