@@ -90,8 +90,8 @@ BOOKS = [([-560, -400], 20), ([-410, -455], -12), ([-250, -390], 32), ([-700, -4
 PAPER = [[20, -470], [-90, -300], [170, -420]]
 PEN_START = ([-100, -440], 70)
 SIGN = [-150, -190]
-COFFEE = [290, -40]
-PLATE_SLOT = [470, -72]
+COFFEE = [265, -40]
+PLATE_SLOT = [445, -74]
 
 
 def curtain():
@@ -245,10 +245,14 @@ def wand_slot():
 
 
 def button_slot(name, sprite, first, target, method, component):
+    """A button on the tray that opens a game; the first of its pack shows itself, the last
+    goes once pressed (the pack takes the first away)."""
     b = f"{TOOLS}/{name}/Button"
     steps = [send("0 Show", f"{TOOLS}/{name}", "Show", "ViewItemDisplay")] if first else []
     steps.append(step("1 Open", {"type": "ClickOneTime", "InteractiveItem": b, "clickEvent": msg(target, method, component),
                                  "guideInfo": {"guideType": "Click", "clickTran": b}}))
+    if not first:
+        steps.append(send("2 Away", f"{TOOLS}/{name}", "Hide", "ViewItemDisplay"))
     return slot(name, [{"type": "UIInteractiveManager", "AutoPlayFirst": False}],
                 [obj("Button", [0, 0], [200, 200], [img(a(sprite), True), PULSE, click_feedback("", particle="")])] + steps)
 
