@@ -74,18 +74,20 @@ int AdSetup::CheckModes() {
 }
 
 bool AdSetup::Begin(const std::string& mode) {
-    if (mode == "none") return true;
-    stage::Json j;
-    if (!stage::Resources::LoadJson(kResourcePath, j)) return false;
-    if (!j.is_object() || !j.contains("modes") || !j["modes"].is_object() ||
-        !j["modes"].contains(mode)) {
-        stage::Log::Error("AdSetup: no ad mode '" + mode + "' in " +
-                          stage::Resources::FilePath(kResourcePath));
-        return false;
-    }
     stage::PluginChannel* channel = stage::PluginChannel::TryGet();
     auto* simulator = channel ? channel->BackendAs<stage::PluginSimulator>() : nullptr;
+    // A real plug-in (the phone's) answers for itself: the bridge is made whatever the mode.
+    const bool realPlugin = channel && !simulator;
+    if (mode == "none" && !realPlugin) return true;
     if (simulator) {
+        stage::Json j;
+        if (!stage::Resources::LoadJson(kResourcePath, j)) return false;
+        if (!j.is_object() || !j.contains("modes") || !j["modes"].is_object() ||
+            !j["modes"].contains(mode)) {
+            stage::Log::Error("AdSetup: no ad mode '" + mode + "' in " +
+                              stage::Resources::FilePath(kResourcePath));
+            return false;
+        }
         // Read as a table of its own, then laid over the stand-in's other answers.
         stage::PluginSimulator answers(stage::PluginSimulator::Table{});
         if (!answers.LoadTable({{"calls", j["modes"][mode]}},
@@ -102,8 +104,8 @@ bool AdSetup::Begin(const std::string& mode) {
         // The plug-in's messages go to the object of this name.
         bridge->SetName(AndroidPlugin::kReceiverName);
     }
-    CurrentMode() = mode;
-    stage::Log::Info("AdSetup: ads in mode '" + mode + "'");
+    CurrentMode() = realPlugin ? std::string("plugin") : mode;
+    stage::Log::Info("AdSetup: ads in mode '" + CurrentMode() + "'");
     if (simulator) channel->Call(kAppStart);
     return true;
 }

@@ -24,14 +24,16 @@ public:
     static bool IsCommandLineMode(const std::string& mode);
 
     // Puts the mode's answers into the running engine's plug-in simulator (when the channel's
-    // back end is one) and makes the bridge, kept across scenes. "none" does nothing. False
-    // (logged) for a mode the asset does not have, or a bridge that cannot be made.
+    // back end is one) and makes the bridge, kept across scenes. "none" does nothing over the
+    // simulator; over a real plug-in the bridge is made in every mode (the mode is then
+    // "plugin"). False (logged) for a mode the asset does not have, or a bridge that cannot
+    // be made.
     static bool Begin(const std::string& mode);
     // Checks the asset: every mode the command line offers is there, each reads as a
     // simulator table, its calls are the plug-in's (or kAppStart) and its answers are the
     // plug-in's messages or stand-ins. Problems are logged as errors; returns their number.
     static int CheckModes();
-    // The mode of this run ("none" until Begin made a bridge).
+    // The mode of this run ("none" until Begin made a bridge; "plugin" over a real plug-in).
     static const std::string& Mode();
 };
 

@@ -2,6 +2,7 @@
 // returns, the rewarded-video protocol and the banner's layout.
 #include "game/services/my_ad_manager.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include <gtest/gtest.h>
@@ -364,6 +365,27 @@ TEST_F(AdBridgeTest, AnUnknownModeMakesNoBridge) {
     EXPECT_FALSE(AdSetup::Begin("always"));
     EXPECT_TRUE(AdSetup::Begin("none"));
     EXPECT_EQ(MyADManager::Instance(), nullptr);
+}
+
+// A back end other than the stand-in: the phone's plug-in, which answers for itself.
+class CallsKept : public PluginBackend {
+public:
+    explicit CallsKept(std::vector<std::string>& calls) : calls_(calls) {}
+    void Call(const PluginCall& call, PluginChannel&) override { calls_.push_back(call.method); }
+
+private:
+    std::vector<std::string>& calls_;
+};
+
+TEST_F(AdBridgeTest, OverARealPlugInTheBridgeIsMadeInEveryModeAndTheStandInsAnswersStayOut) {
+    std::vector<std::string> calls;
+    PluginChannel::Get().SetBackend(std::make_unique<CallsKept>(calls));
+    ASSERT_TRUE(h.LoadSceneJson(kScene));
+    EXPECT_TRUE(AdSetup::Begin("none"));
+    ASSERT_NE(MyADManager::Instance(), nullptr);
+    EXPECT_EQ(AdSetup::Mode(), "plugin");
+    h.Frames(2);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), AdSetup::kAppStart), 0);
 }
 
 }  // namespace
