@@ -478,7 +478,7 @@ def fruit_panel(words):
 # The opening talks about the messy room: its bubbles over the floor, clear of the window,
 # the curtain and the wall; the closing one over the tidy wall beside the coffee and fruit.
 OPENING_BUBBLE = ([60, -300], [800, 300])
-CLOSING_BUBBLE = ([120, 300], [780, 300])
+CLOSING_BUBBLE = ([120, 300], [860, 300])
 
 
 def scene():
