@@ -28,6 +28,7 @@ public:
         raster_.Resize(width, height);
         SetThreads(int(std::min(8u, std::thread::hardware_concurrency())));
     }
+    ~OffscreenBackend() override { Settle(); }
 
     bool IsWindow() const override { return false; }
     void OutputSize(int& width, int& height) const override {
@@ -37,6 +38,7 @@ public:
 
     void Begin(const Color& clear) override {
         Flush();
+        Settle();
         drawCalls = triangles = uploads = 0;
         raster_.SetClip(nullptr);
         clear_ = Color32::FromColor(clear);
@@ -45,11 +47,13 @@ public:
         if (++frames_ % 120 == 0) Sweep();
     }
 
+    // The clip of later draws: a frame being drawn does not read it.
     void SetClip(const PixelRect* clip) override { raster_.SetClip(clip); }
 
     void Submit(const std::shared_ptr<Texture>& texture, const RenderVertex* vertices,
                 int vertexCount, const int* indices, int indexCount) override {
         if (vertexCount <= 0 || indexCount <= 0) return;
+        Settle();
         SoftImage img;
         uint64_t source = 0;
         if (texture) {
@@ -74,33 +78,36 @@ public:
         frame_.Add(img, source, raster_.ClipBox(), vertices, vertexCount, indices, indexCount);
     }
 
-    // Draws the frame begun: all of it, or only where it differs from the last one.
+    // Draws the frame begun: all of it, or only where it differs from the last one. With
+    // band workers the drawing goes on while the caller does: whatever touches the frame,
+    // the draws or the textures waits for it first (Settle()).
     void Flush() override {
         if (!open_) return;
         open_ = false;
+        Settle();
         const PixelBox whole{0, 0, raster_.Width(), raster_.Height()};
         if (over_) {
-            Draw({whole}, false);
-            ReleaseRetired();
             over_ = false;
             lastValid_ = false;  // the buffer is no longer the last frame's draws alone
+            std::swap(last_, frame_);
             frame_.Clear();
+            Draw({whole}, false);
             return;
         }
         const bool compare = dirtyRects_ && lastValid_ && clear_ == lastClear_;
-        Draw(compare ? FrameDamage(last_, frame_, whole.x1, whole.y1)
-                     : std::vector<PixelBox>{whole},
-             true);
+        std::vector<PixelBox> boxes = compare ? FrameDamage(last_, frame_, whole.x1, whole.y1)
+                                              : std::vector<PixelBox>{whole};
         std::swap(last_, frame_);
         frame_.Clear();
-        ReleaseRetired();
         lastClear_ = clear_;
         lastValid_ = true;
+        Draw(std::move(boxes), true);
     }
 
     bool Resize(int width, int height) override {
         if (!ValidSize(width, height)) return false;
         Flush();
+        Settle();
         raster_.Resize(width, height);
         lastValid_ = false;
         cache_.clear();  // the size class follows the height
@@ -109,6 +116,7 @@ public:
 
     void SetDirtyRects(bool on) override {
         Flush();
+        Settle();
         if (on != dirtyRects_) lastValid_ = false;
         dirtyRects_ = on;
     }
@@ -116,6 +124,7 @@ public:
 
     void TrimTextures() override {
         Flush();
+        Settle();
         KeepRecent();
         TexelPool::FreeKept();
     }
@@ -133,6 +142,7 @@ public:
 
     void SetThreads(int threads) override {
         Flush();
+        Settle();
         if (threads <= 1)
             workers_.reset();
         else if (!workers_ || workers_->Threads() != threads)
@@ -141,6 +151,7 @@ public:
 
     bool ReadPixels(RasterImage& out) override {
         Flush();
+        Settle();
         raster_.CopyTo(out);
         return !out.Empty();
     }
@@ -149,6 +160,7 @@ public:
         if (x < 0 || yFromTop < 0 || x >= raster_.Width() || yFromTop >= raster_.Height())
             return false;
         Flush();
+        Settle();
         raster_.Pixel(x, yFromTop, rgba);
         return true;
     }
@@ -232,19 +244,26 @@ private:
 
     // The frame's first draw sets every pixel of `area` whatever was there (an opaque
     // backdrop): clearing the area first would change nothing.
-    bool FirstDrawCovers(const PixelBox& area) const {
-        if (frame_.Draws().empty()) return false;
-        const RecordedDraw& d = frame_.Draws().front();
+    static bool FirstDrawCovers(const FrameDraws& draws, const PixelBox& area) {
+        if (draws.Draws().empty()) return false;
+        const RecordedDraw& d = draws.Draws().front();
         rects::QuadRect q;
-        return d.indexCount == 6 && rects::Find(frame_.Vertices(d), frame_.Indices(d), q) &&
+        return d.indexCount == 6 && rects::Find(draws.Vertices(d), draws.Indices(d), q) &&
                rects::Covers(d.image, q, d.clip, area);
     }
 
-    // Clears (when asked) and draws the boxes of the frame, in bands of rows on the
-    // workers when there are some.
-    void Draw(const std::vector<PixelBox>& boxes, bool clear) {
+    // The frame started drawing is drawn: the copies its draws replaced can go.
+    void Settle() {
+        if (!drawing_) return;
+        workers_->Wait();
+        drawing_ = false;
+        ReleaseRetired();
+    }
+
+    // Clears (when asked) and draws the boxes of the frame last_ holds, in bands of rows:
+    // started on the workers when there are some (Settle() waits for them), else drawn here.
+    void Draw(std::vector<PixelBox> boxes, bool clear) {
         redrawnPixels = 0;
-        if (boxes.empty()) return;
         int top = raster_.Height(), bottom = 0;
         for (const PixelBox& b : boxes) {
             top = std::min(top, b.y0);
@@ -252,26 +271,29 @@ private:
             redrawnPixels += int64_t(b.x1 - b.x0) * (b.y1 - b.y0);
         }
         const int rows = bottom - top;
-        if (rows <= 0) return;
+        if (rows <= 0) return ReleaseRetired();
         const int bands = workers_ ? std::clamp(rows / 16, 1, workers_->Threads() * 3) : 1;
-        auto band = [&](int k) {
+        auto band = [this, boxes = std::move(boxes), clear, top, rows, bands](int k) {
             const int y0 = top + k * rows / bands, y1 = top + (k + 1) * rows / bands;
             for (const PixelBox& b : boxes) {
                 const PixelBox area{b.x0, std::max(b.y0, y0), b.x1, std::min(b.y1, y1)};
                 if (area.y0 >= area.y1 || area.x0 >= area.x1) continue;
-                if (clear && !FirstDrawCovers(area))
+                if (clear && !FirstDrawCovers(last_, area))
                     raster_.Clear(clear_.r, clear_.g, clear_.b, clear_.a, area);
-                for (const RecordedDraw& d : frame_.Draws())
+                for (const RecordedDraw& d : last_.Draws())
                     if (d.bounds.x0 < area.x1 && area.x0 < d.bounds.x1 && d.bounds.y0 < area.y1 &&
                         area.y0 < d.bounds.y1)
-                        raster_.DrawTrianglesIn(d.image, frame_.Vertices(d), frame_.Indices(d),
+                        raster_.DrawTrianglesIn(d.image, last_.Vertices(d), last_.Indices(d),
                                                 d.indexCount, d.clip, area);
             }
         };
-        if (workers_)
-            workers_->Run(bands, band);
-        else
-            band(0);
+        if (workers_) {
+            workers_->Start(bands, std::move(band));
+            drawing_ = true;
+            return;
+        }
+        band(0);
+        ReleaseRetired();
     }
 
     SoftRaster raster_;
@@ -284,6 +306,7 @@ private:
     bool open_ = false;       // a frame was begun (or drawn over) and not flushed
     bool over_ = false;       // draws came without a Begin(): over the buffer as it is
     bool lastValid_ = false;  // last_ and lastClear_ made the buffer
+    bool drawing_ = false;    // last_ is being drawn on the workers
     bool dirtyRects_ = true;
     int frames_ = 0;
 };

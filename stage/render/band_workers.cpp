@@ -9,6 +9,14 @@ BandWorkers::BandWorkers(int threads) {
 }
 
 BandWorkers::~BandWorkers() {
+    if (leader_.joinable()) {
+        {
+            std::lock_guard lock(startMutex_);
+            ending_ = true;
+        }
+        started_.notify_all();
+        leader_.join();  // finishes a batch started before
+    }
     {
         std::lock_guard lock(mutex_);
         stop_ = true;
@@ -59,6 +67,44 @@ void BandWorkers::Run(int count, const std::function<void(int)>& job) {
     done_.wait(lock, [&] { return busy_ == 0; });
     job_ = nullptr;
     count_ = 0;
+}
+
+}  // namespace stage
+
+namespace stage {
+
+void BandWorkers::Start(int count, std::function<void(int)> job) {
+    Wait();
+    if (count <= 0) return;
+    if (!leader_.joinable()) leader_ = std::thread([this] { Lead(); });
+    {
+        std::lock_guard lock(startMutex_);
+        startedJob_ = std::move(job);
+        startedCount_ = count;
+        running_ = true;
+    }
+    started_.notify_all();
+}
+
+void BandWorkers::Wait() {
+    std::unique_lock lock(startMutex_);
+    finished_.wait(lock, [&] { return !running_; });
+}
+
+void BandWorkers::Lead() {
+    std::unique_lock lock(startMutex_);
+    for (;;) {
+        started_.wait(lock, [&] { return running_ || ending_; });
+        if (running_) {
+            lock.unlock();
+            Run(startedCount_, startedJob_);
+            lock.lock();
+            startedJob_ = nullptr;
+            running_ = false;
+            finished_.notify_all();
+        }
+        if (ending_) return;
+    }
 }
 
 }  // namespace stage

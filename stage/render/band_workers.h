@@ -21,10 +21,25 @@ public:
     int Threads() const { return int(threads_.size()) + 1; }
     // Runs job(0) ... job(count - 1), each once, and waits for all.
     void Run(int count, const std::function<void(int)>& job);
+    // The same without waiting: a thread of its own takes the calling thread's place, so
+    // Threads() threads run the jobs while the caller goes on. Wait() returns once they are
+    // done; a batch started before is waited for first.
+    void Start(int count, std::function<void(int)> job);
+    void Wait();
 
 private:
     void Work();
+    void Lead();
     void TakeJobs(const std::function<void(int)>* job, int count);
+
+    // Start()'s batch and the thread that runs it.
+    std::thread leader_;
+    std::mutex startMutex_;
+    std::condition_variable started_, finished_;
+    std::function<void(int)> startedJob_;
+    int startedCount_ = 0;
+    bool running_ = false;  // a started batch not finished
+    bool ending_ = false;
 
     std::vector<std::thread> threads_;
     std::mutex mutex_;
