@@ -309,7 +309,7 @@ void Renderer::EndFrame() {
     if (!folder_.empty() && interval_ > 0) {
         double now = Engine::Current().Time().time;
         if (now + 1e-6 >= nextShot_) {
-            RasterImage img;
+            RasterImage img = writer_->TakeSpare();
             if (ReadFrame(img)) writer_->Queue(ScreenshotPath(), std::move(img));
             while (nextShot_ <= now + 1e-6) nextShot_ += interval_;
         }
@@ -429,7 +429,7 @@ bool Renderer::SaveLabelledScreenshot(const std::string& label) {
     if (folder_.empty()) return false;
     std::string path = ScreenshotPath();
     path.insert(path.size() - 4, "_" + label);
-    RasterImage img;
+    RasterImage img = writer_->TakeSpare();
     if (!ReadFrame(img)) return false;
     writer_->Queue(std::move(path), std::move(img));  // in order after the ones queued
     return true;

@@ -271,15 +271,12 @@ void SoftRaster::Pixel(int x, int y, uint8_t out[4]) const {
 void SoftRaster::CopyTo(RasterImage& out) const {
     out.width = width_;
     out.height = height_;
-    out.rgba.resize(pixels_.size() * 4);
-    uint8_t* dst = out.rgba.data();
-    for (size_t i = 0; i < pixels_.size(); ++i, dst += 4) {
-        const uint32_t p = pixels_[i];
-        if ((p >> 24) == 255)  // opaque: the bytes as they are
-            std::memcpy(dst, &p, 4);
-        else
-            Pixel(int(i % size_t(width_)), int(i / size_t(width_)), dst);
-    }
+    out.rgba.resize(pixels_.size() * 4);  // nothing to do for a buffer of this size
+    // Opaque pixels are their bytes as they are: copy all, then redo the others.
+    std::memcpy(out.rgba.data(), pixels_.data(), out.rgba.size());
+    for (size_t i = 0; i < pixels_.size(); ++i)
+        if ((pixels_[i] >> 24) != 255)
+            Pixel(int(i % size_t(width_)), int(i / size_t(width_)), &out.rgba[i * 4]);
 }
 
 }  // namespace stage
