@@ -63,7 +63,7 @@ void ScreenshotWriter::Work() {
         writing_ = false;
         results_.push_back({std::move(path), std::move(error)});
         const size_t bytes = image.rgba.size();
-        if (spareBytes_ + bytes <= kMaxWaitingBytes) {
+        if (spareBytes_ + bytes <= kMaxSpareBytes) {
             spareBytes_ += bytes;
             spares_.push_back(std::move(image.rgba));
         }

@@ -1,8 +1,8 @@
 #pragma once
 // Internal to stage: encodes and writes screenshots on a thread of its own, so the frame
 // loop only copies the pixels. Frames wait up to a number of bytes; more make the frame
-// thread wait. Pixel buffers of written frames are kept (up to the same number of bytes)
-// for the next frames to be copied into, so a copy touches no fresh memory.
+// thread wait. Pixel buffers of written frames are kept for the next frames to be copied
+// into, so a copy touches no fresh memory.
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -37,6 +37,9 @@ public:
 
     // Bytes of pixels that may wait; a frame larger than this still queues alone.
     static constexpr size_t kMaxWaitingBytes = size_t(4) << 20;
+    // Bytes of written buffers kept: as many as a burst (one copied, one waiting, one being
+    // written) had in use anyway, so keeping them raises no peak.
+    static constexpr size_t kMaxSpareBytes = 2 * kMaxWaitingBytes;
 
 private:
     void Work();
