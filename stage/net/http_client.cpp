@@ -64,7 +64,6 @@ bool HttpClient::IsHttpAddress(const std::string& url) {
 }
 
 HttpClient::HttpClient(HttpLimits limits) : limits_(limits) {
-    InitCurlOnce();
     for (int i = 0; i < kWorkers; ++i) workers_.emplace_back([this] { Run(); });
 }
 
@@ -131,6 +130,9 @@ void HttpClient::Run() {
 }
 
 void HttpClient::Perform(Request& r) {
+    // At the first request, not at start-up: most runs fetch nothing, and the TLS
+    // libraries' set-up is a noticeable part of a start.
+    InitCurlOnce();
     CURL* curl = curl_easy_init();
     if (!curl) {
         r.result.error = "no curl handle";
