@@ -140,7 +140,12 @@ public:
 
     bool ReadPixels(RasterImage& out) override {
         Flush();
-        raster_.CopyTo(out);
+        PartRunner run;
+        if (workers_)
+            run = [this](int count, const std::function<void(int)>& part) {
+                workers_->Run(count, part);
+            };
+        raster_.CopyTo(out, run);
         return !out.Empty();
     }
 

@@ -284,18 +284,23 @@ void SoftRaster::Pixel(int x, int y, uint8_t out[4]) const {
     Unpremultiply(pixels_[size_t(y) * width_ + x], out);
 }
 
-void SoftRaster::CopyTo(RasterImage& out) const {
+void SoftRaster::CopyTo(RasterImage& out, const PartRunner& run) const {
     out.width = width_;
     out.height = height_;
     out.rgba.resize(pixels_.size() * 4);  // nothing to do for a buffer of this size
-    uint8_t* dst = out.rgba.data();
-    for (size_t i = 0; i < pixels_.size(); ++i, dst += 4) {
-        const uint32_t p = pixels_[i];
-        if ((p >> 24) == 255)  // opaque: the bytes as they are
-            std::memcpy(dst, &p, 4);
-        else
-            Unpremultiply(p, dst);
-    }
+    const size_t w = size_t(width_);
+    ForRowBands(height_, run, [&](int y0, int y1) {
+        const uint32_t* src = pixels_.data() + size_t(y0) * w;
+        const uint32_t* end = pixels_.data() + size_t(y1) * w;
+        uint8_t* dst = out.rgba.data() + size_t(y0) * w * 4;
+        for (; src != end; ++src, dst += 4) {
+            const uint32_t p = *src;
+            if ((p >> 24) == 255)  // opaque: the bytes as they are
+                std::memcpy(dst, &p, 4);
+            else
+                Unpremultiply(p, dst);
+        }
+    });
 }
 
 }  // namespace stage
