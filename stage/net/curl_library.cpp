@@ -22,7 +22,7 @@ Opened Open() {
         return o;
     }
     std::string missing;
-#define STAGE_CURL_LOOKUP(member, name)                                                   \
+#define STAGE_CURL_LOOKUP(member, name)                                                    \
     o.library.member = reinterpret_cast<decltype(o.library.member)>(dlsym(handle, #name)); \
     if (!o.library.member) missing += std::string(missing.empty() ? "" : ", ") + #name;
     STAGE_CURL_FUNCTIONS(STAGE_CURL_LOOKUP)

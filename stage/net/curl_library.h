@@ -9,15 +9,15 @@
 namespace stage {
 
 // Each call as X(member, libcurl's function).
-#define STAGE_CURL_FUNCTIONS(X)             \
-    X(globalInit, curl_global_init)         \
-    X(easyInit, curl_easy_init)             \
-    X(easySetopt, curl_easy_setopt)         \
-    X(easyPerform, curl_easy_perform)       \
-    X(easyGetinfo, curl_easy_getinfo)       \
-    X(easyStrerror, curl_easy_strerror)     \
-    X(easyCleanup, curl_easy_cleanup)       \
-    X(slistAppend, curl_slist_append)       \
+#define STAGE_CURL_FUNCTIONS(X)         \
+    X(globalInit, curl_global_init)     \
+    X(easyInit, curl_easy_init)         \
+    X(easySetopt, curl_easy_setopt)     \
+    X(easyPerform, curl_easy_perform)   \
+    X(easyGetinfo, curl_easy_getinfo)   \
+    X(easyStrerror, curl_easy_strerror) \
+    X(easyCleanup, curl_easy_cleanup)   \
+    X(slistAppend, curl_slist_append)   \
     X(slistFreeAll, curl_slist_free_all)
 
 struct CurlLibrary {
