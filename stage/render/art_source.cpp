@@ -94,6 +94,14 @@ std::vector<uint8_t> ArtSource::Load(int width, int height) {
     return std::move(img.rgba);
 }
 
+bool ArtSource::HasAhead() const {
+    return ahead_ && (!ahead_->done || ahead_->copy || !ahead_->image.rgba.empty());
+}
+
+void ArtSource::DropAhead() {
+    if (ahead_ && ahead_->done) ahead_.reset();
+}
+
 std::shared_ptr<TextureDrawCopy> ArtSource::TakeDrawCopy() {
     if (!ahead_) return nullptr;
     ahead_->Wait();

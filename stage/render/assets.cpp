@@ -23,6 +23,8 @@ struct Cache {
     std::mutex mutex;
     std::unordered_map<std::string, std::shared_ptr<ArtDecode>> pending;
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures;
+    std::unordered_map<std::string, std::shared_ptr<ArtSource>> sources;  // of baked PNGs
+    std::set<std::string> wanted;  // by the last Prefetch()
     std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites;
     std::set<std::string> reported;
     std::shared_ptr<Texture> placeholder;
@@ -104,9 +106,11 @@ std::shared_ptr<Texture> FindTexture(Cache& c, const std::string& path) {
     std::shared_ptr<Texture> t;
     int w = 0, h = 0;
     std::string error;
-    if (!path.empty() && FreshPng(path) && ReadPngSize(PngPath(path).string(), w, h, error))
-        t = Texture::FromSource(w, h, path,
-                                std::make_shared<ArtSource>(path, PngPath(path).string(), ahead));
+    if (!path.empty() && FreshPng(path) && ReadPngSize(PngPath(path).string(), w, h, error)) {
+        auto source = std::make_shared<ArtSource>(path, PngPath(path).string(), ahead);
+        t = Texture::FromSource(w, h, path, source);
+        if (t->WaitsForPixels()) c.sources[path] = std::move(source);
+    }
     if (!t) t = Decode(path);
     if (t) c.textures[path] = t;
     return t;
@@ -183,12 +187,21 @@ void ClearCache() {
     std::lock_guard lock(c.mutex);
     c.pending.clear();
     c.textures.clear();
+    c.sources.clear();
+    c.wanted.clear();
     c.sprites.clear();
     c.reported.clear();
 }
 
+void DropUnusedDecodes() {
+    Cache& c = TheCache();
+    std::lock_guard lock(c.mutex);
+    for (auto& [path, source] : c.sources)
+        if (!c.wanted.count(path)) source->DropAhead();
+}
+
 std::function<bool()> Prefetch(const std::vector<std::string>& paths, bool waitInPoll,
-                               DrawPreparation prepare) {
+                               DrawPreparation prepare, DecodeAgain again) {
     Cache& c = TheCache();
     std::vector<std::shared_ptr<ArtDecode>> batch;
     std::set<std::string> wanted;
@@ -198,7 +211,19 @@ std::function<bool()> Prefetch(const std::vector<std::string>& paths, bool waitI
     for (auto it = c.pending.begin(); it != c.pending.end();)
         it = it->second->done && !wanted.count(it->first) ? c.pending.erase(it) : std::next(it);
     for (const std::string& p : wanted) {
-        if (p.empty() || c.textures.count(p) || !FreshPng(p)) continue;
+        if (p.empty() || !FreshPng(p)) continue;
+        if (auto t = c.textures.find(p); t != c.textures.end()) {
+            // Loaded before: decoded ahead again when its pixels wait with the file and the
+            // back end let its copy go.
+            auto s = c.sources.find(p);
+            if (s == c.sources.end() || !again || !t->second->WaitsForPixels() ||
+                s->second->HasAhead() || !again(*t->second))
+                continue;
+            auto job = StartDecode(PngPath(p).string(), prepare);
+            s->second->SetAhead(job);
+            batch.push_back(std::move(job));
+            continue;
+        }
         if (auto it = c.pending.find(p); it != c.pending.end()) {
             batch.push_back(it->second);
             continue;
@@ -207,6 +232,7 @@ std::function<bool()> Prefetch(const std::vector<std::string>& paths, bool waitI
         c.pending[p] = job;
         batch.push_back(std::move(job));
     }
+    c.wanted = std::move(wanted);
     return [batch = std::move(batch), waitInPoll] {
         if (waitInPoll)
             ArtWorkers::HelpUntil([&] {
@@ -219,7 +245,7 @@ std::function<bool()> Prefetch(const std::vector<std::string>& paths, bool waitI
 }
 
 std::function<bool()> PrefetchArtOf(const nlohmann::json& data, bool waitInPoll,
-                                    DrawPreparation prepare) {
+                                    DrawPreparation prepare, DecodeAgain again) {
     std::vector<std::string> paths;
     std::vector<const nlohmann::json*> stack = {&data};
     while (!stack.empty()) {
@@ -234,7 +260,7 @@ std::function<bool()> PrefetchArtOf(const nlohmann::json& data, bool waitInPoll,
             for (const auto& child : *j) stack.push_back(&child);
         }
     }
-    return Prefetch(paths, waitInPoll, std::move(prepare));
+    return Prefetch(paths, waitInPoll, std::move(prepare), std::move(again));
 }
 
 }  // namespace stage::Assets

@@ -93,6 +93,7 @@ public:
         std::swap(last_, frame_);
         frame_.Clear();
         ReleaseRetired();
+        KeepWithin(kDrawnBytes, frames_);
         lastClear_ = clear_;
         lastValid_ = true;
     }
@@ -128,6 +129,13 @@ public:
                                   ArtWorkers::ForEach);
             return std::shared_ptr<TextureDrawCopy>(std::move(copy));
         };
+    }
+
+    bool HoldsReady(const Texture& texture) const override {
+        const auto it = cache_.find(texture.Id());
+        return it != cache_.end() && it->second.version == texture.AppliedVersion() &&
+               it->second.texture.width == texture.Width() &&
+               it->second.texture.height == texture.Height();
     }
 
     void SetThreads(int threads) override {
@@ -214,20 +222,29 @@ private:
     // level 0 of most art let go, entries are small and the budget itself sets that cost.
     void KeepRecent() {
         Sweep();
+        KeepWithin(kKeptBytes, frames_ + 1);
+    }
+    // Lets the least recently drawn copies go until those left take `budget` bytes at most;
+    // copies drawn in frame `spare` or later stay. Copies let go are made again (the same
+    // texels) when next drawn.
+    void KeepWithin(size_t budget, int spare) {
         std::vector<std::pair<int, uint64_t>> byUse;  // last frame drawn, texture id
         size_t total = 0;
         for (const auto& [id, e] : cache_) {
             byUse.push_back({e.lastFrame, id});
             total += e.texture.MemoryBytes();
         }
+        if (total <= budget) return;
         std::sort(byUse.begin(), byUse.end());
         for (const auto& [frame, id] : byUse) {
-            if (total <= kKeptBytes) break;
+            if (total <= budget || frame >= spare) break;
             total -= cache_[id].texture.MemoryBytes();
             cache_.erase(id);
         }
     }
     static constexpr size_t kKeptBytes = size_t(16) << 20;
+    // Within a scene: what its frames drew most recently, when art is let go meanwhile.
+    static constexpr size_t kDrawnBytes = size_t(40) << 20;
 
     // Clears (when asked) and draws the boxes of the frame, in bands of rows on the
     // workers when there are some.
