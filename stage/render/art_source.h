@@ -16,7 +16,7 @@ namespace stage {
 struct ArtDecode {
     std::string png;
     DrawPreparation prepare;
-    RasterImage image;  // let go once a draw copy is made from it
+    RasterImage image;  // the pixels, when no draw copy is prepared
     std::shared_ptr<TextureDrawCopy> copy;
     std::string error;
     bool ok = false;

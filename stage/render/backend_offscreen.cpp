@@ -120,14 +120,20 @@ public:
         TexelPool::FreeKept();
     }
 
-    // Premultiplied, and the copy at the size class made, on the decode thread.
+    // Decoded into level 0, premultiplied, and the copy at the size class made, on the decode
+    // thread.
     Assets::DrawPreparation DecodePreparation() const override {
-        return [ratio = SizeClass()](RasterImage&& image) {
+        return [ratio = SizeClass()](int w, int h, const PixelWriter& write) {
             auto copy = std::make_shared<PreparedSoftTexture>();
             copy->classRatio = ratio;
-            copy->texture.Prepare(std::move(image.rgba), image.width, image.height, ratio,
-                                  ArtWorkers::ForEach);
-            return std::shared_ptr<TextureDrawCopy>(std::move(copy));
+            bool written = false;
+            copy->texture.PrepareWith(
+                w, h,
+                [&](uint8_t* straight, const PixelRowsDone& rowsDone) {
+                    written = write(straight, rowsDone);
+                },
+                ratio, ArtWorkers::ForEach);
+            return written ? std::shared_ptr<TextureDrawCopy>(std::move(copy)) : nullptr;
         };
     }
 
