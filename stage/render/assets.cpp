@@ -19,6 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Pixels a Prefetch() decodes ahead at most: the art of most scenes, not every outfit of a
+// wardrobe (what decodes ahead stays in memory until drawn or its scene goes).
+constexpr size_t kAheadPixels = size_t(12) << 20;
+
 struct Cache {
     std::mutex mutex;
     std::unordered_map<std::string, std::shared_ptr<ArtDecode>> pending;
@@ -205,19 +209,30 @@ std::function<bool()> Prefetch(const std::vector<std::string>& paths, bool waitI
     Cache& c = TheCache();
     std::vector<std::shared_ptr<ArtDecode>> batch;
     std::set<std::string> wanted;
-    for (const std::string& raw : paths) wanted.insert(Normalize(raw));
+    std::vector<std::string> order;  // as given, each once
+    for (const std::string& raw : paths)
+        if (std::string p = Normalize(raw); wanted.insert(p).second) order.push_back(p);
     std::lock_guard lock(c.mutex);
     // Finished decodes that nobody asked for, and that this batch does not want, are dropped.
     for (auto it = c.pending.begin(); it != c.pending.end();)
         it = it->second->done && !wanted.count(it->first) ? c.pending.erase(it) : std::next(it);
-    for (const std::string& p : wanted) {
+    // Pixels decoded ahead, up to kAheadPixels; art past that decodes when first drawn.
+    size_t pixels = 0;
+    auto withinBudget = [&](size_t more) {
+        if (pixels + more > kAheadPixels) return false;
+        pixels += more;
+        return true;
+    };
+    for (const std::string& p : order) {
         if (p.empty() || !FreshPng(p)) continue;
         if (auto t = c.textures.find(p); t != c.textures.end()) {
             // Loaded before: decoded ahead again when its pixels wait with the file and the
             // back end let its copy go.
             auto s = c.sources.find(p);
-            if (s == c.sources.end() || !again || !t->second->WaitsForPixels() ||
-                s->second->HasAhead() || !again(*t->second))
+            const Texture& texture = *t->second;
+            if (s == c.sources.end() || !again || !texture.WaitsForPixels() ||
+                s->second->HasAhead() || !again(texture) ||
+                !withinBudget(size_t(texture.Width()) * size_t(texture.Height())))
                 continue;
             auto job = StartDecode(PngPath(p).string(), prepare);
             s->second->SetAhead(job);
@@ -228,6 +243,11 @@ std::function<bool()> Prefetch(const std::vector<std::string>& paths, bool waitI
             batch.push_back(it->second);
             continue;
         }
+        int w = 0, h = 0;
+        std::string error;
+        if (!ReadPngSize(PngPath(p).string(), w, h, error) ||
+            !withinBudget(size_t(w) * size_t(h)))
+            continue;
         auto job = StartDecode(PngPath(p).string(), prepare);
         c.pending[p] = job;
         batch.push_back(std::move(job));
@@ -257,7 +277,8 @@ std::function<bool()> PrefetchArtOf(const nlohmann::json& data, bool waitInPoll,
                 s.find(' ') == std::string::npos)
                 paths.push_back(s);
         } else if (j->is_structured()) {
-            for (const auto& child : *j) stack.push_back(&child);
+            for (auto child = j->rbegin(); child != j->rend(); ++child)  // taken in order
+                stack.push_back(&*child);
         }
     }
     return Prefetch(paths, waitInPoll, std::move(prepare), std::move(again));

@@ -45,7 +45,8 @@ using DecodeAgain = std::function<bool(const Texture&)>;
 // Starts decoding the baked art among `paths` on worker threads; a later load of one waits
 // for its decode instead of decoding again. Returns a poll of whether all are decoded; with
 // `waitInPoll` the poll waits for them (runs on the fixed-step clock then stay frame-exact).
-// Art loaded already is decoded again when `again` says so.
+// Art loaded already is decoded again when `again` says so. Decodes are started in the
+// order given, up to a budget of pixels; the rest decodes when first read or drawn.
 std::function<bool()> Prefetch(const std::vector<std::string>& paths, bool waitInPoll = false,
                                DrawPreparation prepare = {}, DecodeAgain again = {});
 // Prefetch() of every string in scene data that names baked art ("common/star").
