@@ -60,6 +60,17 @@ struct SoftTexture {
     void ReleaseRetired(bool mayLetBaseGo = false);
     // Level 0 is held now (not let go).
     bool HoldsBase() const { return !released_; }
+    // The sizes lately asked for, which choose the copy a draw is made from: a texture loaded
+    // again after its copies were let go is given them, so it draws from the same copies.
+    struct DrawHistory {
+        int width = 0, height = 0, count = 0;
+    };
+    DrawHistory History() const { return {wantW_, wantH_, wantCount_}; }
+    void SetHistory(const DrawHistory& h) {
+        wantW_ = h.width;
+        wantH_ = h.height;
+        wantCount_ = h.count;
+    }
 
 private:
     void Reset(int w, int h);
