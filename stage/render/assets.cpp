@@ -204,12 +204,6 @@ void DropUnusedDecodes() {
         if (!c.wanted.count(path)) source->DropAhead();
 }
 
-bool WantedByLastPrefetch(const std::string& path) {
-    Cache& c = TheCache();
-    std::lock_guard lock(c.mutex);
-    return c.wanted.count(path) > 0;
-}
-
 std::function<bool()> Prefetch(const std::vector<std::string>& paths, bool waitInPoll,
                                DrawPreparation prepare, DecodeAgain again) {
     Cache& c = TheCache();

@@ -55,7 +55,5 @@ std::function<bool()> PrefetchArtOf(const nlohmann::json& data, bool waitInPoll 
 // Lets go of what finished decodes ahead made that no draw took, except for the art the last
 // Prefetch() asked for (a scene was unloaded: its art decodes again when next drawn).
 void DropUnusedDecodes();
-// The art at `path` was asked for by the last Prefetch() (the scene being loaded names it).
-bool WantedByLastPrefetch(const std::string& path);
 
 }  // namespace stage::Assets

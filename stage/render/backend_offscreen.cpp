@@ -230,14 +230,8 @@ private:
     // Keeps the copies drawn last, up to kKeptBytes, so a scene loaded again draws at once.
     // What is kept stays resident while the next scene's art is decoded on top of it; with
     // level 0 of most art let go, entries are small and the budget itself sets that cost.
-    // Art the scene being loaded names is kept too (it would be decoded again at once).
     void KeepRecent() {
         Sweep();
-        for (auto& [id, e] : cache_) {
-            const auto owner = e.owner.lock();
-            if (owner && !owner->Name().empty() && Assets::WantedByLastPrefetch(owner->Name()))
-                e.lastFrame = frames_ + 1;
-        }
         KeepWithin(kKeptBytes, frames_ + 1);
     }
     // Lets the least recently drawn copies go until those left take `budget` bytes at most;
