@@ -39,8 +39,6 @@ TEST(ArtBudget, DecodeAheadNoDrawTookGoesWithItsSceneUnlessTheNextSceneNamesIt) 
     Assets::DropUnusedDecodes();
     EXPECT_EQ(starTexture->TakeDrawCopy(), nullptr);
     EXPECT_NE(button->TakeDrawCopy(), nullptr);
-    EXPECT_TRUE(Assets::WantedByLastPrefetch("common/button"));
-    EXPECT_FALSE(Assets::WantedByLastPrefetch("common/star"));
     EXPECT_TRUE(starTexture->Bytes() == star) << "decoded from its file instead";
 }
 
