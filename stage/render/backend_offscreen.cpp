@@ -232,22 +232,15 @@ private:
     // level 0 of most art let go, entries are small and the budget itself sets that cost.
     void KeepRecent() {
         Sweep();
-        KeepWithin(kKeptBytes, frames_ + 1);
-    }
-    // Lets the least recently drawn copies go until those left take `budget` bytes at most;
-    // copies drawn in frame `spare` or later stay. Copies let go are made again (the same
-    // texels) when next drawn.
-    void KeepWithin(size_t budget, int spare) {
         std::vector<std::pair<int, uint64_t>> byUse;  // last frame drawn, texture id
         size_t total = 0;
         for (const auto& [id, e] : cache_) {
             byUse.push_back({e.lastFrame, id});
             total += e.texture.MemoryBytes();
         }
-        if (total <= budget) return;
         std::sort(byUse.begin(), byUse.end());
         for (const auto& [frame, id] : byUse) {
-            if (total <= budget || frame >= spare) break;
+            if (total <= kKeptBytes) break;
             total -= cache_[id].texture.MemoryBytes();
             cache_.erase(id);
         }
