@@ -83,10 +83,14 @@ Renderer* Renderer::CreateWithBackend(Engine& engine, std::unique_ptr<RenderBack
     // Art of the scene being loaded is decoded on other threads meanwhile. A window waits
     // for it frame by frame; offscreen runs (fixed-step, frame-exact) wait at the poll. A
     // renderer that draws only when asked leaves the art to decode when first drawn.
-    engine.Scenes().onScenePrepare =
-        [r, prepare = r->ArtPreparation()](const nlohmann::json& data) -> std::function<bool()> {
+    // Art drawn before whose copies were let go is prepared again.
+    Assets::DecodeAgain again;
+    if (r->ArtPreparation())
+        again = [r](const Texture& t) { return !r->backend_->HoldsReady(t); };
+    engine.Scenes().onScenePrepare = [r, prepare = r->ArtPreparation(), again](
+                                         const nlohmann::json& data) -> std::function<bool()> {
         if (Renderer::Get() != r || !r->DrawsFrames()) return {};
-        return Assets::PrefetchArtOf(data, !r->IsWindow(), prepare);
+        return Assets::PrefetchArtOf(data, !r->IsWindow(), prepare, again);
     };
     return r;
 }
@@ -320,6 +324,7 @@ void Renderer::EndFrame() {
 
 void Renderer::OnSceneUnloaded() {
     backend_->TrimTextures();
+    Assets::DropUnusedDecodes();
 }
 
 // ---- Capture ----
