@@ -94,8 +94,8 @@ void AdCardStandIn::Tick() {
 void AdCardStandIn::ShowLeft() {
     if (!countdownText || kind != AdCardKind::Rewarded) return;
     const bool chinese = MyAppLanguage::Get() == MyAppLanguageType::Chinese;
-    countdownText->SetText(chinese ? "视频还剩 " + std::to_string(left_) + " 秒，看完就能解锁"
-                                   : std::to_string(left_) + " s to go: watch to the end to unlock");
+    countdownText->SetText(chinese ? "视频还剩 " + std::to_string(left_) + " 秒，\n看完就能解锁"
+                                   : std::to_string(left_) + " s to go:\nwatch to the end to unlock");
 }
 
 void AdCardStandIn::OnDestroy() {

@@ -99,6 +99,7 @@ public:
                                               : std::vector<PixelBox>{whole};
         std::swap(last_, frame_);
         frame_.Clear();
+        letOldGo_ = true;
         lastClear_ = clear_;
         lastValid_ = true;
         Draw(std::move(boxes), true);
@@ -129,15 +130,28 @@ public:
         TexelPool::FreeKept();
     }
 
-    // Premultiplied, and the copy at the size class made, on the decode thread.
+    // Decoded into level 0, premultiplied, and the copy at the size class made, on the decode
+    // thread.
     Assets::DrawPreparation DecodePreparation() const override {
-        return [ratio = SizeClass()](RasterImage&& image) {
+        return [ratio = SizeClass()](int w, int h, const PixelWriter& write) {
             auto copy = std::make_shared<PreparedSoftTexture>();
             copy->classRatio = ratio;
-            copy->texture.Prepare(std::move(image.rgba), image.width, image.height, ratio,
-                                  ArtWorkers::ForEach);
-            return std::shared_ptr<TextureDrawCopy>(std::move(copy));
+            bool written = false;
+            copy->texture.PrepareWith(
+                w, h,
+                [&](uint8_t* straight, const PixelRowsDone& rowsDone) {
+                    written = write(straight, rowsDone);
+                },
+                ratio, ArtWorkers::ForEach);
+            return written ? std::shared_ptr<TextureDrawCopy>(std::move(copy)) : nullptr;
         };
+    }
+
+    bool HoldsReady(const Texture& texture) const override {
+        const auto it = cache_.find(texture.Id());
+        return it != cache_.end() && it->second.version == texture.AppliedVersion() &&
+               it->second.texture.width == texture.Width() &&
+               it->second.texture.height == texture.Height();
     }
 
     void SetThreads(int threads) override {
@@ -152,7 +166,12 @@ public:
     bool ReadPixels(RasterImage& out) override {
         Flush();
         Settle();
-        raster_.CopyTo(out);
+        PartRunner run;
+        if (workers_)
+            run = [this](int count, const std::function<void(int)>& part) {
+                workers_->Run(count, part);
+            };
+        raster_.CopyTo(out, run);
         return !out.Empty();
     }
 
@@ -176,6 +195,8 @@ private:
         uint64_t serial = 0;  // changes whenever the texels may have
         SoftTexture texture;
         std::weak_ptr<Texture> owner;
+        bool letGo = false;  // its texels were let go within the scene; loaded again when drawn
+        SoftTexture::DrawHistory history;  // of the texels let go
     };
 
     Entry* Upload(const std::shared_ptr<Texture>& texture) {
@@ -193,6 +214,8 @@ private:
             e.texture.LoadWith(w, h, PixelsOf(*texture));
         else
             texture->UsePixels([&](const auto& px) { e.texture.Load(px, w, h); });
+        if (e.letGo) e.texture.SetHistory(e.history);
+        e.letGo = false;
         e.version = texture->AppliedVersion();
         e.serial = ++serials_;
         e.owner = texture;
@@ -242,6 +265,32 @@ private:
     }
     static constexpr size_t kKeptBytes = size_t(16) << 20;
 
+    // Within a scene, beyond kDrawnBytes: the texels of the art drawn least recently (not in
+    // this frame) go, the entries stay with what chooses the copies their draws are made
+    // from, so art drawn again draws the same pixels as if it had been kept.
+    void LetOldCopiesGo() {
+        std::vector<std::pair<int, Entry*>> byUse;  // last frame drawn
+        size_t total = 0;
+        for (auto& [id, e] : cache_) {
+            const size_t bytes = e.texture.MemoryBytes();
+            total += bytes;
+            if (bytes > 0 && e.lastFrame < frames_) byUse.push_back({e.lastFrame, &e});
+        }
+        if (total <= kDrawnBytes) return;
+        std::sort(byUse.begin(), byUse.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& [frame, e] : byUse) {
+            if (total <= kDrawnBytes) break;
+            total -= e->texture.MemoryBytes();
+            e->history = e->texture.History();
+            e->texture = SoftTexture();
+            e->letGo = true;
+            e->version = 0;  // loaded again when next drawn
+        }
+    }
+    // Within a scene: what its frames drew most recently, when art is let go meanwhile.
+    static constexpr size_t kDrawnBytes = size_t(40) << 20;
+
     // The frame's first draw sets every pixel of `area` whatever was there (an opaque
     // backdrop): clearing the area first would change nothing.
     static bool FirstDrawCovers(const FrameDraws& draws, const PixelBox& area) {
@@ -252,12 +301,20 @@ private:
                rects::Covers(d.image, q, d.clip, area);
     }
 
-    // The frame started drawing is drawn: the copies its draws replaced can go.
+    // The frame started drawing is drawn.
     void Settle() {
         if (!drawing_) return;
         workers_->Wait();
         drawing_ = false;
+        Drawn();
+    }
+
+    // A frame drawn: the copies its draws replaced can go, and art it did not draw beyond
+    // the budget.
+    void Drawn() {
         ReleaseRetired();
+        if (letOldGo_) LetOldCopiesGo();
+        letOldGo_ = false;
     }
 
     // Clears (when asked) and draws the boxes of the frame last_ holds, in bands of rows:
@@ -271,7 +328,7 @@ private:
             redrawnPixels += int64_t(b.x1 - b.x0) * (b.y1 - b.y0);
         }
         const int rows = bottom - top;
-        if (rows <= 0) return ReleaseRetired();
+        if (rows <= 0) return Drawn();
         const int bands = workers_ ? std::clamp(rows / 16, 1, workers_->Threads() * 3) : 1;
         auto band = [this, boxes = std::move(boxes), clear, top, rows, bands](int k) {
             const int y0 = top + k * rows / bands, y1 = top + (k + 1) * rows / bands;
@@ -293,7 +350,7 @@ private:
             return;
         }
         band(0);
-        ReleaseRetired();
+        Drawn();
     }
 
     SoftRaster raster_;
@@ -307,6 +364,7 @@ private:
     bool over_ = false;       // draws came without a Begin(): over the buffer as it is
     bool lastValid_ = false;  // last_ and lastClear_ made the buffer
     bool drawing_ = false;    // last_ is being drawn on the workers
+    bool letOldGo_ = false;   // once drawn, art not drawn lately goes beyond kDrawnBytes
     bool dirtyRects_ = true;
     int frames_ = 0;
 };

@@ -219,6 +219,16 @@ void SoftTexture::Prepare(std::vector<uint8_t>&& straight, int w, int h, double 
                           const PartRunner& run) {
     Load(straight, w, h, run);
     std::vector<uint8_t>().swap(straight);
+    SizeForClass(classRatio, run);
+}
+
+void SoftTexture::PrepareWith(int w, int h, const Writer& write, double classRatio,
+                              const PartRunner& run) {
+    LoadWith(w, h, write);
+    SizeForClass(classRatio, run);
+}
+
+void SoftTexture::SizeForClass(double classRatio, const PartRunner& run) {
     if (HasSizeClass(classRatio) && width > 1 && height > 1) MakeSized(classRatio, run);
 }
 
@@ -273,8 +283,8 @@ bool SoftTexture::Fill(const std::vector<uint8_t>& straight, const PartRunner& r
 }
 
 void SoftTexture::FillWith(const Writer& write) {
-    TakeTexels();
-    opaque_ = -1;  // its old texels are overwritten, row by row, as the writer hands them over
+    TakeTexels();  // its old texels are overwritten, row by row, as the writer hands them over
+    opaque_ = -1;
     auto* bytes = reinterpret_cast<uint8_t*>(texels.data());
     // Per row, as the writer may hand rows over again after a failed attempt.
     std::vector<char> grey(size_t(std::max(0, height)), 0), written(grey.size(), 0);

@@ -31,6 +31,9 @@ struct SoftTexture {
     using Writer = std::function<void(uint8_t* straight, const PixelRowsDone& rowsDone)>;
     // Load() with the bytes from `write`: no second copy of the picture is made.
     void LoadWith(int w, int h, const Writer& write);
+    // Prepare() with the bytes from `write`, written straight into level 0's memory.
+    void PrepareWith(int w, int h, const Writer& write, double classRatio,
+                     const PartRunner& run = {});
     // Level 0 again from the same bytes after ViewFor let it go (the other levels stay).
     void Restore(const std::vector<uint8_t>& straight);
     // The same, with the bytes from `write`.
@@ -60,6 +63,17 @@ struct SoftTexture {
     void ReleaseRetired(bool mayLetBaseGo = false);
     // Level 0 is held now (not let go).
     bool HoldsBase() const { return !released_; }
+    // The sizes lately asked for, which choose the copy a draw is made from: a texture loaded
+    // again after its copies were let go is given them, so it draws from the same copies.
+    struct DrawHistory {
+        int width = 0, height = 0, count = 0;
+    };
+    DrawHistory History() const { return {wantW_, wantH_, wantCount_}; }
+    void SetHistory(const DrawHistory& h) {
+        wantW_ = h.width;
+        wantH_ = h.height;
+        wantCount_ = h.count;
+    }
 
 private:
     void Reset(int w, int h);
@@ -77,6 +91,8 @@ private:
     bool AtSizeClass(double classRatio) const;
     // Level 0 gets a copy for this size class: shrunk by it, or enlarged when it is below 1.
     static bool HasSizeClass(double classRatio);
+    // The copy at the size class made now, as Prepare() makes it.
+    void SizeForClass(double classRatio, const PartRunner& run);
     void MakeSized(double classRatio, const PartRunner& run = {});
     SoftImage Base();
     mutable int8_t opaque_ = -1;                        // Opaque(), -1 until found
