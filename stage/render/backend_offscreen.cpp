@@ -265,7 +265,7 @@ private:
     }
     static constexpr size_t kKeptBytes = size_t(16) << 20;
 
-    // Within a scene, beyond kDrawnBytes: the texels of the art drawn least recently (not in
+    // Within a scene, beyond kDrawnBytes (at 1080 rows or fewer): the texels of the art drawn least recently (not in
     // this frame) go, the entries stay with what chooses the copies their draws are made
     // from, so art drawn again draws the same pixels as if it had been kept.
     void LetOldCopiesGo() {
@@ -276,11 +276,14 @@ private:
             total += bytes;
             if (bytes > 0 && e.lastFrame < frames_) byUse.push_back({e.lastFrame, &e});
         }
-        if (total <= kDrawnBytes) return;
+        // Art is copied at the output's size: the budget grows with frames above 1080 rows.
+        const double rows = std::max(1.0, 1.0 / SizeClass());
+        const size_t budget = size_t(double(kDrawnBytes) * rows * rows);
+        if (total <= budget) return;
         std::sort(byUse.begin(), byUse.end(),
                   [](const auto& a, const auto& b) { return a.first < b.first; });
         for (auto& [frame, e] : byUse) {
-            if (total <= kDrawnBytes) break;
+            if (total <= budget) break;
             total -= e->texture.MemoryBytes();
             e->history = e->texture.History();
             e->texture = SoftTexture();
