@@ -44,6 +44,19 @@ Module.wandlightSyncStore = function () {
   });
 };
 
+// A file of the game's (a saved photo) offered to the player as a download.
+Module.wandlightDownload = function (path) {
+  if (typeof document !== 'object') return;
+  var blob = new Blob([FS.readFile(path)], { type: path.endsWith('.png') ? 'image/png' : 'application/octet-stream' });
+  var link = document.createElement('a');
+  link.href = URL.createObjectURL(blob);
+  link.download = path.substring(path.lastIndexOf('/') + 1);
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
+};
+
 // Browsers start audio suspended until the page is touched: resumed on the first press,
 // touch or key (SDL calls this with its audio context).
 function autoResumeAudioContext(ctx) {

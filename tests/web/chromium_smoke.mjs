@@ -141,7 +141,9 @@ if (!/LastLevel/.test(stored)) fail('after the reload the store does not hold La
 const errors = log.filter((l) => /\[error\]|exception:/.test(l));
 if (errors.length) fail(`the page logged errors:\n  ${errors.join('\n  ')}`);
 
+const exited = new Promise((resolve) => browser.once('exit', resolve));
 children.forEach((c) => c.kill('SIGKILL'));
-rmSync(profile, { recursive: true, force: true });
+await exited;
+rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
 console.log(`chromium: Start -> Map -> chapter 2 by clicks, the store kept over a reload; screenshots in ${outDir}`);
 process.exit(0);
