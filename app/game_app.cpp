@@ -12,6 +12,7 @@
 #include "app/record.h"
 #include "game/dress_up/catalogue_builder.h"
 #include "game/localization/my_app_language.h"
+#include "game/services/ad_setup.h"
 #include "game/services/http_post_and_get.h"
 #include "stage/audio/recipe_check.h"
 #include "stage/core/content_validator.h"
@@ -94,13 +95,14 @@ int ErrorsDuring(F read) {
 }
 
 // Everything else the game reads at start-up: sound recipes, the build list, the plug-in
-// simulator's table.
+// simulator's table and its ad modes.
 int ValidateStartupData(stage::Engine& engine) {
     const std::string sound = stage::Paths::ContentDir() + "/sound";
     int problems = stage::CheckRecipeFile(sound + "/groups.json", false) +
                    stage::CheckRecipeFile(sound + "/music.json", true);
     problems += ErrorsDuring([&] { engine.Scenes().LoadBuildList(); });
     problems += ErrorsDuring([] { stage::PluginSimulator simulator; });
+    problems += AdSetup::CheckModes();
     return problems;
 }
 
@@ -163,6 +165,10 @@ bool CheckOptions(const AppOptions& options, std::string& error) {
     }
     if (!options.promoUrl.empty() && !stage::HttpClient::IsHttpAddress(options.promoUrl)) {
         error = "--promo-url wants an http:// or https:// address, got '" + options.promoUrl + "'";
+        return false;
+    }
+    if (!AdSetup::IsCommandLineMode(options.ads)) {
+        error = "--ads wants none, fill, nofill or slow, got '" + options.ads + "'";
         return false;
     }
     if (!options.language.empty() && !MyAppLanguage::ParseCode(options.language)) {
@@ -365,6 +371,7 @@ int RunApp(const AppOptions& options) {
                      scene.c_str());
         return 2;
     }
+    if (!AdSetup::Begin(options.ads)) return 2;
     session->renderer = renderer;
     stage::ScriptRunner* runner = session->runner =
         autoplay ? &stage::ScriptRunner::Start(std::move(script)) : nullptr;

@@ -22,6 +22,8 @@ struct AppOptions {
     std::string language;
     // Scheme and host of the cross-promotion server ("" : none, only the kept lists show).
     std::string promoUrl;
+    // How the desktop stand-in answers ad requests: none, fill, nofill or slow.
+    std::string ads = "none";
     std::string size = "1280x720";
     // Given on the command line (else a recorded script's own are used).
     bool seedGiven = false, sizeGiven = false;

@@ -32,6 +32,10 @@ void AddPlayOptions(CLI::App& cli, wl::AppOptions& options) {
                    "Show this run in zh or en (the stored choice stays)");
     cli.add_option("--promo-url", options.promoUrl,
                    "Cross-promotion server, http(s)://host[:port] (default: none, the kept lists)");
+    cli.add_option("--ads", options.ads,
+                   "Ads drawn by the desktop stand-in: none (default: no ads, nothing locked), "
+                   "fill, nofill or slow")
+        ->default_val(options.ads);
     cli.add_option("--seed", options.seed, "Seed of the random numbers (runs repeat exactly)")
         ->default_val(options.seed);
     cli.add_option("--record", options.record,

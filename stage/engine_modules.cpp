@@ -12,6 +12,9 @@
 #include "stage/platform/paths.h"
 #include "stage/platform/plugin_channel.h"
 #include "stage/tween/tween_manager.h"
+#ifdef WANDLIGHT_PLUGIN_JNI
+#include "stage/android/jni_plugin.h"
+#endif
 
 namespace stage {
 
@@ -19,7 +22,11 @@ void InstallModules(Engine& engine, const ModuleOptions& options) {
     if (options.desktopEvents) engine.AddModule(std::make_unique<DesktopEvents>());
     engine.AddModule(std::make_unique<Input>());
     engine.AddModule(std::make_unique<EventSystem>());
+#ifdef WANDLIGHT_PLUGIN_JNI
+    engine.AddModule(JniPlugin::Channel());
+#else
     engine.AddModule(PluginChannel::WithSimulator());
+#endif
     engine.AddModule(std::make_unique<HttpClient>());
     engine.AddModule(std::make_unique<TweenManager>());
     engine.AddModule(std::make_unique<Physics2DWorld>());

@@ -18,8 +18,9 @@ struct ModuleOptions {
     std::string soundDir;
 };
 
-// Platform events, the plug-in channel (desktop simulator), input, the UI event system,
-// tweens, 2D physics and audio. The engine runs them in phase order (engine_module.h).
+// Platform events, the plug-in channel (the desktop simulator, or the Java plug-in in a build
+// with WANDLIGHT_PLUGIN=jni), input, the UI event system, tweens, 2D physics and audio.
+// The engine runs them in phase order (engine_module.h).
 void InstallModules(Engine& engine, const ModuleOptions& options = {});
 
 }  // namespace stage

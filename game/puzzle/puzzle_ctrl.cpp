@@ -195,7 +195,9 @@ void PuzzleCtrl::FinishCheck() {
     ShowDisplay(nextBtn.Get(), true);
 }
 
+// A second press while the button fades away finishes nothing twice.
 void PuzzleCtrl::NextClick() {
+    if (!nextPressed_.First()) return;
     ShowDisplay(nextBtn.Get(), false);
     ShowDisplay(classBtn.Get(), false);
     Save();

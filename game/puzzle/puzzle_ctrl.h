@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "game/common/once.h"
 #include "game/presentation/my_message.h"
 #include "game/puzzle/puzzle_item.h"
 #include "stage/core/component.h"
@@ -75,6 +76,8 @@ private:
     void NextClick();
     // Copies the working copy's placement (relative to the work area) onto the piece.
     void TakePlacement(PuzzleItem* piece, PuzzleItem* copy) const;
+
+    Once nextPressed_;
 };
 
 }  // namespace wl

@@ -6,6 +6,7 @@
 #include "game/presentation/particle_manager.h"
 #include "game/puzzle/operating_arm_ctrl.h"
 #include "game/puzzle/puzzle_ctrl.h"
+#include "game/puzzle/trash_can.h"
 #include "stage/core/log.h"
 #include "stage/core/resources.h"
 #include "stage/core/transform.h"
@@ -138,8 +139,17 @@ void PuzzleItem::OnPointerDown(stage::PointerEventData& e) {
     ctrl->OperateStart(this, finger);
 }
 
+namespace {
+// What holds a piece: another piece, the base, or the bin (which takes it on release).
+// Other colliders of the scene (a drop target beneath the puzzle's panel) do not.
+bool Holds(const stage::GameObject* go) {
+    return go && (go->GetComponent<PuzzleItem>() || go->GetComponent<PuzzleStartArea>() ||
+                  go->GetComponent<TrashCan>());
+}
+}  // namespace
+
 void PuzzleItem::OnTriggerEnter2D(stage::Collider2D* other) {
-    if (!other || deleting_) return;
+    if (!other || deleting_ || !Holds(other->GetGameObject())) return;
     AddOnce(collisionGOs, other->GetGameObject());
     if (!collisionGOs.empty() && !isFirm) ChangeDisplay(true);
 }

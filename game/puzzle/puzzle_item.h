@@ -2,8 +2,8 @@
 // The pieces of the building puzzle (see puzzle_ctrl.h for the game).
 //
 // PuzzleItem, on each piece (a UI object with an image and a 2D trigger collider): a piece
-// is firm while its trigger overlaps anything (another piece, the base) and loose (alpha
-// 0.4) otherwise. A press on a placed piece starts editing it with the finger of that press;
+// is firm while its trigger overlaps another piece, the base or the bin (no other collider
+// counts) and loose (alpha 0.4) otherwise. A press on a placed piece starts editing it with the finger of that press;
 // the handle's working copy of it is marked `isActive`.
 //   {"type": "PuzzleItem", "key": "Apple", "scaleMin": 0.3, "scaleMax": 2}
 // `key` names its template "Lv3/<key>" (content/resources/Lv3/<key>.json), from which a

@@ -3,6 +3,7 @@
 #include "game/common/my_delay_invoke.h"
 #include "game/common/my_play_sound.h"
 #include "game/services/android_plugin.h"
+#include "game/services/my_ad_manager.h"
 #include "game/services/parental_gate.h"
 #include "game/services/promo_list.h"
 #include "stage/core/engine.h"
@@ -82,7 +83,10 @@ void PrivacyPolicyView::Next() {
     if (privacyPolicyGO) privacyPolicyGO->SetActive(false);
     for (auto& go : StartGOArray)
         if (go) go->SetActive(true);
-    if (stage::FindObject(AndroidPlugin::kReceiverName)) {
+    if (MyADManager* bridge = MyADManager::Instance()) {
+        bridge->ShowSplashView();
+        bridge->ShowBanner();
+    } else if (stage::FindObject(AndroidPlugin::kReceiverName)) {
         AndroidPlugin::Call("ShowSplash");
         AndroidPlugin::Call("ShowBanner");
     }

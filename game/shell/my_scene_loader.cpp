@@ -1,5 +1,6 @@
 #include "game/shell/my_scene_loader.h"
 
+#include "game/services/my_ad_manager.h"
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
 #include "stage/core/resources.h"
@@ -212,7 +213,9 @@ stage::Routine MySceneLoader::LoadSequence(Target target) {
     Progress = 0;
     BeginFadeOut();
     co_await stage::WaitWhile{[this] { return FadingOut; }};
-    // 3: the ad bridge hides the banner and offers an interstitial here.
+    // 3: the banner goes while the screen is covered; an interstitial when one is due.
+    MyADManager::StaticHideBanner();
+    MyADManager::StaticShowADWhenTimeOver();
     // 4: the loading screen.
     if (UseSceneForLoadingScreen) {
         scenes.LoadScene(LoadingSceneName);
@@ -269,8 +272,9 @@ stage::Routine MySceneLoader::LoadSequence(Target target) {
         // Never leave the player on the loading screen: back to where the load started.
         if (ReturnAfterFailedLoad(target, origin)) co_await stage::NextFrame{};
     }
-    // 11: reveal the new scene (the ad bridge shows the banner again here).
+    // 11: reveal the new scene, with the banner.
     if (LoadingScreen) LoadingScreen->SetActive(false);
+    MyADManager::StaticShowBanner();
     BeginFadeIn();
     Loading = false;
 }

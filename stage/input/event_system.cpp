@@ -223,6 +223,7 @@ void EventSystem::ProcessPress(PointerState& p) {
     data.pointerPress = nullptr;
     data.pointerDrag = nullptr;
     const unsigned pressId = data.pressId;
+    if (onPressArriving) onPressArriving(data);
 
     GameObject* hit = data.pointerEnter.Get();
     GameObject* pressed = ExecuteEvents::ExecuteHierarchy<PointerDownHandler>(

@@ -31,6 +31,7 @@
 // Hits come from raycasters, asked in order of priority (highest first). Each lives with
 // what it hits: the graphic raycaster in ui (installed in every event system; stage's
 // RegisterTypes makes it a default), the collider raycaster in physics2d.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -101,6 +102,9 @@ public:
     GameObject* CurrentHover() const { return Pointer().pointerEnter.Get(); }
     // Some pointer is dragging an object.
     bool IsDragging() const;
+    // Called with each press just before it is sent (its rawPointerPress is the object hit):
+    // what watches the input sees the target where it was, before a handler moves it.
+    std::function<void(const PointerEventData&)> onPressArriving;
 
     ModulePhase Phase() const override { return ModulePhase::Input; }
     void BeginFrame() override;

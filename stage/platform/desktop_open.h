@@ -6,7 +6,7 @@
 
 namespace stage::DesktopOpen {
 
-// False (logged) when the opener cannot be started.
+// False (logged) when the opener cannot be started, also when xdg-open is not installed.
 bool Open(const std::string& path);
 // Tests see what would be opened instead of starting anything; an empty function restores
 // the real opener.

@@ -15,6 +15,7 @@ STAGE_REGISTER(Canvas) {
     t.Field("sortingOrder", &Canvas::sortingOrder);
     t.Field("overrideSorting", &Canvas::overrideSorting);
     t.Field("leftOutOfCaptures", &Canvas::leftOutOfCaptures);
+    t.Field("coversReservedEdges", &Canvas::coversReservedEdges);
 }
 
 STAGE_REGISTER(CanvasScaler) {
@@ -87,15 +88,48 @@ void Canvas::UpdateLayout() {
     rt->anchorMax = {0.5f, 0.5f};
     rt->pivot = {0.5f, 0.5f};
     rt->sizeDelta = {w / sf, h / sf};
+    // Between the reserved edges the whole canvas is drawn smaller, its layout as it was.
+    float bottom = 0, top = 0;
+    if (!coversReservedEdges && ReservedBottom() + ReservedTop() < h * 0.5f) {
+        bottom = ReservedBottom();
+        top = ReservedTop();
+    }
+    const float fit = (h - bottom - top) / h;
+    const float worldPerPixel = 2.0f * Screen::OrthographicSize() / h;
     // World units per UI unit: sf pixels, each 2 * orthographicSize / height world units.
-    float s = sf * 2.0f * Screen::OrthographicSize() / h;
+    float s = fit * sf * worldPerPixel;
     Vec3 parentScale{1, 1, 1};
     if (Transform* p = rt->Parent()) parentScale = p->LossyScale();
     auto safe = [](float v) { return std::fabs(v) > 1e-9f ? v : 1.0f; };
     rt->SetLocalScale({s / safe(parentScale.x), s / safe(parentScale.y), s / safe(parentScale.z)});
     rt->SetRotation(Quat::Identity());
     Vec3 cam = Screen::CameraPosition();
-    rt->SetPosition({cam.x, cam.y, 0});
+    rt->SetPosition({cam.x, cam.y + (bottom - top) * 0.5f * worldPerPixel, 0});
+}
+
+namespace {
+float reservedBottom = 0, reservedTop = 0;
+}  // namespace
+
+STAGE_RUN_STATE_RESET(CanvasReservedEdges) {
+    reservedBottom = reservedTop = 0;
+}
+
+void Canvas::SetReservedEdges(float bottomPixels, float topPixels) {
+    bottomPixels = std::max(0.0f, bottomPixels);
+    topPixels = std::max(0.0f, topPixels);
+    if (bottomPixels == reservedBottom && topPixels == reservedTop) return;
+    reservedBottom = bottomPixels;
+    reservedTop = topPixels;
+    UpdateAllLayouts();
+}
+
+float Canvas::ReservedBottom() {
+    return reservedBottom;
+}
+
+float Canvas::ReservedTop() {
+    return reservedTop;
 }
 
 void Canvas::UpdateAllLayouts() {

@@ -32,6 +32,8 @@ public:
     bool overrideSorting = false;
     // Shown on screen, left out of picture captures with everything under it.
     bool leftOutOfCaptures = false;
+    // A screen-space root canvas that spans the reserved edges too (see SetReservedEdges).
+    bool coversReservedEdges = false;
 
     // No enabled canvas above it.
     bool IsRootCanvas() const;
@@ -51,6 +53,12 @@ public:
     // and on screen size changes; it runs on enable too.
     void UpdateLayout();
     static void UpdateAllLayouts();
+    // Strips along the bottom and top of the screen, in pixels, that something outside the
+    // game's canvases occupies (an ad banner). Screen-space root canvases then shrink evenly
+    // to fit between them, their layout unchanged; those that coversReservedEdges do not.
+    static void SetReservedEdges(float bottomPixels, float topPixels);
+    static float ReservedBottom();
+    static float ReservedTop();
 
     // The nearest enabled canvas on `object` or above it; null when none.
     static Canvas* FindCanvasAbove(const GameObject* object);

@@ -10,6 +10,7 @@
 #include "stage/core/log.h"
 #include "stage/core/scene.h"
 #include "stage/input/event_system.h"
+#include "stage/input/execute_events.h"
 #include "stage/input/input.h"
 #include "stage/platform/screen.h"
 #include "stage/platform/system_language.h"
@@ -61,12 +62,19 @@ InputRecorder* InputRecorder::Start(const std::string& file, const std::string& 
     auto recorder = std::make_unique<InputRecorder>(file, scene, std::move(start));
     if (!recorder->Write(0)) return nullptr;
     recorder->writeFailed_ = false;
+    if (EventSystem* events = EventSystem::TryGet()) {
+        InputRecorder* self = recorder.get();
+        events->onPressArriving = [self](const PointerEventData& press) {
+            self->NotePressArriving(press);
+        };
+    }
     Log::Notice("recording: input goes to " + file);
     return static_cast<InputRecorder*>(&Engine::Current().AddModule(std::move(recorder)));
 }
 
 InputRecorder::~InputRecorder() {
     if (!finished_) Finish();
+    if (EventSystem* events = EventSystem::TryGet()) events->onPressArriving = nullptr;
 }
 
 bool InputRecorder::Write(int extraFrames) {
@@ -101,18 +109,19 @@ bool InputRecorder::Finish() {
     return ok;
 }
 
-// The object the press went to (else the one it hit, else the one it drags), when
-// its path finds it again.
-std::string InputRecorder::PressedPath() const {
-    EventSystem* events = EventSystem::TryGet();
-    if (!events) return {};
-    const PointerEventData& pointer = events->Pointer();
-    GameObject* o = pointer.pointerPress.Get();
-    if (!o) o = pointer.rawPointerPress.Get();
-    if (!o) o = pointer.pointerDrag.Get();
-    if (!o || !o->ActiveInHierarchy()) return {};
+// The object a press of the mouse is going to (else the one it hits), named as it arrives,
+// before a handler can move it elsewhere; empty when its path does not find it again.
+void InputRecorder::NotePressArriving(const PointerEventData& press) {
+    if (press.pointerId != 0) return;
+    GameObject* hit = press.rawPointerPress.Get();
+    GameObject* o = ExecuteEvents::GetEventHandler<PointerDownHandler>(hit);
+    if (!o) o = ExecuteEvents::GetEventHandler<PointerClickHandler>(hit);
+    if (!o) o = hit;
+    pressArrived_ = true;
+    arrivedPath_.clear();
+    if (!o || !o->ActiveInHierarchy()) return;
     std::string path = o->Path();
-    return ScriptRunner::FindPath(path) == o ? path : std::string();
+    if (ScriptRunner::FindPath(path) == o) arrivedPath_ = std::move(path);
 }
 
 bool InputRecorder::ChangesWhatIsUnder(Vec2 from, Vec2 to) const {
@@ -129,7 +138,8 @@ void InputRecorder::BeginFrame() {
     frame.up = Input::GetMouseButtonUp();
     frame.held = Input::GetMouseButton();
     frame.position = Input::MousePosition();
-    if (frame.down) frame.pressed = PressedPath();
+    if (frame.down && pressArrived_) frame.pressed = arrivedPath_;
+    pressArrived_ = false;
     if (!frame.down && !frame.up && !frame.held && frame.position != recording_.ReplayPointer())
         frame.idleMoveMatters = ChangesWhatIsUnder(recording_.ReplayPointer(), frame.position);
     frame.back = Input::GetKeyDown(Key::Back);

@@ -19,6 +19,7 @@ namespace stage {
 
 class Engine;
 class GameObject;
+struct PointerEventData;
 
 class InputRecorder : public EngineModule {
 public:
@@ -49,7 +50,7 @@ public:
 
 private:
     bool Write(int extraFrames);
-    std::string PressedPath() const;
+    void NotePressArriving(const PointerEventData& press);
     bool ChangesWhatIsUnder(Vec2 from, Vec2 to) const;
     void ReportChanges();
 
@@ -63,6 +64,9 @@ private:
     bool sizeReported_ = false;
     bool writeFailed_ = false;
     bool finished_ = false;
+    // The mouse's press of this frame, named as it arrived.
+    bool pressArrived_ = false;
+    std::string arrivedPath_;
 };
 
 }  // namespace stage

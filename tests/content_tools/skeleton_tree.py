@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Prepares the chapter skeleton test: writes the skeleton of the last chapter that is still a
-placeholder into DIR/tree (tools/content/new_chapter.py, with a manager class name no real
-chapter uses), and lays out DIR/content: the repository's content with the skeleton's scene,
-scripts and art in place of the placeholder's. Prints the chapter's number, or nothing when
-every chapter has been built.
+placeholder (the last chapter when every one has been built) into DIR/tree
+(tools/content/new_chapter.py, with a manager class name no real chapter uses), and lays out
+DIR/content: the repository's content with the skeleton's scene, scripts and art in place of
+the chapter's own. Prints the chapter's number. The repository is never written.
 
     python3 tests/content_tools/skeleton_tree.py DIR
 """
@@ -17,12 +17,17 @@ ROOT = Path(__file__).resolve().parents[2]
 MANAGER = "SkeletonGameManager"
 
 
-def placeholder_chapter():
-    for n in range(7, 0, -1):
+CHAPTERS = 7
+
+
+def skeleton_chapter():
+    """The last placeholder chapter; once all are built, the last chapter (its skeleton then
+    stands in for it in the copy of the content only)."""
+    for n in range(CHAPTERS, 0, -1):
         scene = ROOT / f"content/scenes/Level{n}.scene.json"
         if scene.read_text(encoding="utf-8").startswith(f"// Chapter {n} placeholder"):
             return n
-    return None
+    return CHAPTERS
 
 
 def overlay(content, tree):
@@ -48,9 +53,7 @@ def overlay(content, tree):
 
 def main():
     out = Path(sys.argv[1]).resolve()
-    n = placeholder_chapter()
-    if n is None:
-        return 0
+    n = skeleton_chapter()
     if out.exists():
         shutil.rmtree(out)
     tree, content = out / "tree", out / "content"

@@ -78,8 +78,18 @@ TEST_F(ClickFeedbackScenario, StartScreenButtonsAndTheLanguagePanelPunchWithThei
     EXPECT_EQ(PlayedCount("ok"), 0);
 }
 
+// A chapter scene cut to its frame: its opening dialogue, then the victory panel.
+constexpr const char* kDialogueThenVictory = R"({"objects": [
+  {"name": "Canvas", "rect": {"size": [1920, 1080]}, "components": [{"type": "Canvas"}, {"type": "CanvasScaler"}]},
+  {"template": "Templates/ProgressBar"},
+  {"template": "Templates/Dialogue", "overrides": {"Panel": {"components": [{"type": "PlotDialogueDisplayCreater",
+    "peopleStay": true, "finMsg": {"TargetGO": "Victory", "MessageName": "Victory", "ComponentName": "VictoryView"}}]}}},
+  {"template": "Templates/Victory"},
+  {"name": "SceneLogic", "components": [{"type": "SceneChangeCtrl"}, {"type": "MyGameStart",
+    "myMessage": {"TargetGO": "Dialogue/Panel", "MessageName": "Play", "ComponentName": "PlotDialogueDisplayCreater"}}]}]})";
+
 TEST_F(ClickFeedbackScenario, ChapterDialogueNextTapSpringsTheHintAndTheVictoryButtonPunches) {
-    ASSERT_TRUE(h.LoadScene("Level6"));  // a placeholder chapter: its dialogue, then the victory panel
+    ASSERT_TRUE(h.LoadSceneJson(kDialogueThenVictory));
     const std::string next = "Dialogue/Panel/nextBtn";
     const std::string hint = next + "/Hint";
     for (int k = 0; k < 3; ++k) {

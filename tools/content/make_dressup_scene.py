@@ -30,6 +30,9 @@ KINDS = [
     ("眼影", "eyeshadow", len(art.EYESHADOWS)),
 ]
 DRAG_KIND = "眼影"
+# Items locked behind a rewarded video (a badge covers them while the run has ads; watched
+# once, they stay unlocked).
+LOCKED = {"衣服_4", "裙子_3", "项链_3", "耳环_3"}
 DEFAULT = {"头发": 0, "衣服": 0, "裤子": 0, "鞋": 0}
 # Drawing order of the groups on the model (back to front).
 LAYERS = [("HairBack", "头发"), ("Body", None), ("Entity", "裤子"), ("Entity", "鞋"),
@@ -187,12 +190,15 @@ def item_list(screen=SCREEN):
             icon = "icon_clear" if item == "Clear" else f"icon_{short}_{item.rsplit('_', 1)[1]}"
             name = f"Item_{kind}_{item.rsplit('_', 1)[-1]}"
             paths.append(f"{screen}/ItemList/Viewport/Content/{name}")
+            components = [image("card"), {"type": "Button"},
+                          {"type": "DressUpDataItem", "dressUpLayer": "Class2",
+                           "typeName": kind, "itemName": item},
+                          {"type": "DressUpClass2BtnClick", "modelManager": screen},
+                          click_feedback("", particle="")]
+            if item in LOCKED:
+                components.append({"type": "RewardBtn", "SaveKey": True})
             buttons.append({"name": name, "active": False, "rect": rect((0, 0), (300, 190)),
-                            "components": [image("card"), {"type": "Button"},
-                                           {"type": "DressUpDataItem", "dressUpLayer": "Class2",
-                                            "typeName": kind, "itemName": item},
-                                           {"type": "DressUpClass2BtnClick", "modelManager": screen},
-                                           click_feedback("", particle="")],
+                            "components": components,
                             "children": [{"name": "Icon", "rect": rect((0, 4), (230, 150)),
                                           "components": [image(icon, raycastTarget=False, preserveAspect=True)]}]})
     view = {"name": "ItemList", "rect": rect((575, 0), (360, 940)),

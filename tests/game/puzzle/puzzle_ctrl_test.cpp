@@ -10,6 +10,7 @@
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
 #include "stage/core/settings_store.h"
+#include "stage/physics2d/collider2d.h"
 #include "stage/store/sqlite_settings_store.h"
 #include "stage/ui/slider.h"
 #include "tests/game/puzzle/puzzle_fixture.h"
@@ -77,9 +78,24 @@ TEST_F(PuzzleGame, TheDoneButtonShowsOnceWhenTheSixthPieceIsPlaced) {
     EXPECT_EQ(Pieces().size(), 8u);
     EXPECT_EQ(next->currentIndex, showsBefore + 1) << "shown once";
     Tap("Canvas/Puzzle/Next");
+    Tap("Canvas/Puzzle/Next");  // again while it fades away
     h.Seconds(1.5f);
     EXPECT_TRUE(Shown(h, "Canvas/Done")) << "the finish message, 1.2 s after next";
-    EXPECT_EQ(Played("笑声"), 1);
+    EXPECT_EQ(Played("笑声"), 1) << "finished once";
+}
+
+// A scene may have other drop targets where the puzzle lies (a chapter's room beneath its
+// panel): only another piece, the base or the bin hold a piece.
+TEST_F(PuzzleGame, APieceLetGoOverAColliderThatIsNotThePuzzlesStillVanishes) {
+    Start();
+    TapPiece("Apple");
+    auto* other = h.Find("Canvas/Banner")->AddComponent<stage::BoxCollider2D>();
+    other->isTrigger = true;
+    h.Frames(2);
+    DragPiece("Banana", Nowhere());
+    h.Seconds(1.2f);
+    EXPECT_EQ(Keys(), (std::vector<std::string>{"Apple"})) << "the banana touched nothing of the puzzle";
+    EXPECT_FALSE(arm->isActive);
 }
 
 TEST_F(PuzzleGame, ResizingStopsAtTheSizeLimits) {

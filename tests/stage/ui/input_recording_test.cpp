@@ -28,16 +28,35 @@ const Vec2 kAwayToo{300, 900};       // over nothing either
 const Vec2 kOnButton{960, 540};      // over the button
 const Vec2 kOnButtonToo{1000, 520};  // elsewhere on it
 
-// An engine with a 1920 x 1080 canvas and a 200 x 100 "Button" image at its centre.
+// Lifts its object to the top of the canvas when pressed, as a dragged item does.
+class LiftWhenPressed : public Component, public PointerDownHandler {
+    STAGE_COMPONENT(LiftWhenPressed, Component)
+public:
+    void OnPointerDown(PointerEventData&) override {
+        GameObject* top = GetGameObject();
+        while (top->Parent()) top = top->Parent();
+        GetGameObject()->SetParent(top);
+    }
+};
+STAGE_REGISTER(LiftWhenPressed) {}
+
+// An engine with a 1920 x 1080 canvas and a 200 x 100 "Button" image at its centre; a
+// lifting button sits in Canvas/Panel instead.
 struct World {
     Harness h;
-    World() {
+    explicit World(bool lifting = false) {
         GameObject* canvas = GameObject::Create("Canvas", nullptr, ObjectKind::Rect);
         canvas->AddComponent<Canvas>();
         canvas->AddComponent<CanvasScaler>();
-        GameObject* button = GameObject::Create("Button", canvas, ObjectKind::Rect);
+        GameObject* parent = canvas;
+        if (lifting) {
+            parent = GameObject::Create("Panel", canvas, ObjectKind::Rect);
+            parent->GetRectTransform()->sizeDelta = {600, 600};
+        }
+        GameObject* button = GameObject::Create("Button", parent, ObjectKind::Rect);
         button->GetRectTransform()->sizeDelta = {200, 100};
         button->AddComponent<Image>();
+        if (lifting) button->AddComponent<LiftWhenPressed>();
     }
 
     // What the game sees in a frame: the press and the pointer while the button is down
@@ -77,7 +96,7 @@ struct Runs {
 };
 
 // Records `frames` frames of the gesture, then plays the script in a new engine.
-Runs RecordAndReplay(int frames, const Gesture& gesture) {
+Runs RecordAndReplay(int frames, const Gesture& gesture, bool lifting = false) {
     Runs runs;
     // One file a test: ctest runs them side by side.
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -85,7 +104,7 @@ Runs RecordAndReplay(int frames, const Gesture& gesture) {
     std::replace(name.begin(), name.end(), '/', '_');
     const std::string file = ::testing::TempDir() + "recording_" + name + ".json";
     {
-        World world;
+        World world(lifting);
         InputRecorder* recorder = InputRecorder::Start(file, "Test", InputRecorder::CaptureStart());
         EXPECT_NE(recorder, nullptr);
         if (!recorder) return runs;
@@ -95,7 +114,7 @@ Runs RecordAndReplay(int frames, const Gesture& gesture) {
         runs.text = InputScriptText(recorder->Recording().Script());
     }
     EXPECT_TRUE(InputScript::Load(file, runs.script));
-    World world;
+    World world(lifting);
     ScriptRunner& runner = ScriptRunner::Start(runs.script);
     runs.replayed = world.Run(frames, {});
     EXPECT_EQ(runner.GetState(), ScriptRunner::State::Passed) << runner.Failure();
@@ -220,6 +239,14 @@ TEST(InputRecordingTest, PressesOnAnObjectNameItAndTheirPointAndTapsAreTaps) {
     EXPECT_NE(runs.text.find(R"({"tap": [100, 100]})"), std::string::npos) << runs.text;
     // Held for six frames: down in frame 20, up in frame 26.
     EXPECT_NE(runs.text.find(R"({"tap": "Canvas/Button", "at": [960, 540], "hold": 0.1})"),
+              std::string::npos)
+        << runs.text;
+    EXPECT_EQ(runs.replayed, runs.recorded);
+}
+
+TEST(InputRecordingTest, APressIsNamedWhereItsObjectWasBeforeTheHandlerMovedIt) {
+    Runs runs = RecordAndReplay(30, Drag(4, kOnButton), true);
+    EXPECT_NE(runs.text.find(R"({"press": "Canvas/Panel/Button", "at": [960, 540]})"),
               std::string::npos)
         << runs.text;
     EXPECT_EQ(runs.replayed, runs.recorded);
