@@ -106,11 +106,15 @@ const evaluate = async (expression) =>
 
 await call('Page.enable');
 await call('Runtime.enable');
-await call('Emulation.setDeviceMetricsOverride', { width: 1280, height: 720, deviceScaleFactor: 1, mobile: false });
+// Two device pixels to a CSS pixel, as on a phone: the canvas draws at that ratio, and
+// clicks (in CSS pixels) still land where they are meant.
+await call('Emulation.setDeviceMetricsOverride', { width: 1280, height: 720, deviceScaleFactor: 2, mobile: false });
 await call('Page.navigate', { url: address + 'index.html' });
 
 let at = await waitForLog(/Scene loaded: Start/, 0, 60);
 if (!(await evaluate('self.crossOriginIsolated'))) fail('the page is not cross-origin isolated');
+const canvas = await evaluate('[Module.canvas.width, Module.canvas.height]');
+if (canvas[0] !== 2560 || canvas[1] !== 1440) fail(`the canvas draws ${canvas.join('x')} pixels, not 2560x1440`);
 await pause(3);
 await shot('1-start-consent');
 await click(AGREE);
