@@ -196,6 +196,12 @@ void Report(benchmark::State& state, const std::vector<std::vector<Run>>& runs) 
     state.counters["peak_vs_peer"] = Median(peak);
 }
 
+// What a script needs from the command line besides itself.
+std::vector<std::string> OptionsOf(const std::string& script) {
+    if (script.rfind("ads_", 0) == 0) return {"--ads", "fill"};
+    return {};
+}
+
 // One input script, with or without screenshots every 2 s of game time.
 void Autoplay(benchmark::State& state, const std::string& script, bool screenshots) {
     const std::string shots =
@@ -204,6 +210,7 @@ void Autoplay(benchmark::State& state, const std::string& script, bool screensho
     const std::string failure = "the " + script + " script failed";
     for (auto _ : state) {
         std::vector<std::string> args = {"--headless", "--autoplay", script};
+        for (const std::string& option : OptionsOf(script)) args.push_back(option);
         if (screenshots) args.insert(args.end(), {"--screenshots", shots});
         const bool ok = RunAll(state, args, runs, failure.c_str());
         std::error_code ec;
@@ -213,12 +220,13 @@ void Autoplay(benchmark::State& state, const std::string& script, bool screensho
     Report(state, runs);
 }
 
-// Every script in content/autoplay.
+// Every script in content/autoplay but promo, which needs a promotion server.
 const bool kRegistered = [] {
     std::vector<std::string> scripts;
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(WANDLIGHT_BENCH_CONTENT_DIR "/autoplay", ec))
-        if (e.path().extension() == ".json") scripts.push_back(e.path().stem().string());
+        if (e.path().extension() == ".json" && e.path().stem() != "promo")
+            scripts.push_back(e.path().stem().string());
     std::sort(scripts.begin(), scripts.end());
     for (bool shots : {false, true})
         for (const auto& s : scripts)

@@ -24,7 +24,7 @@ public:
     // veil over the empty parts of the picture).
     static constexpr float kErasedAlpha = 0.01f;
 
-    // Builds the mask from `origin` (read pixel by pixel; pixels outside it read clear).
+    // Builds the mask from `origin` (pixels outside it read clear).
     // `hide2Display`: check points start nearly transparent and stamps reveal them;
     // otherwise the picture starts whole and stamps erase it.
     void Init(std::shared_ptr<const stage::Texture> origin, int width, int height,
@@ -46,9 +46,7 @@ public:
     int ChangedCount() const { return changed_; }
     // The same counted afresh over every check point.
     int Recount() const;
-    bool IsCheckPoint(int x, int y) const {
-        return Inside(x, y) && check_[size_t(y) * width_ + x] != 0;
-    }
+    bool IsCheckPoint(int x, int y) const { return Inside(x, y) && check_[Index(x, y)] != 0; }
     // Check points in column-major order (x outer, y inner).
     std::vector<Point> CheckPoints() const;
     // Outside the mask, or alpha at or below the threshold.
@@ -58,13 +56,11 @@ public:
     const std::shared_ptr<stage::Texture>& Map() const { return map_; }
 
 private:
-    static uint8_t ErasedAlpha() { return stage::Color32::FromColor({0, 0, 0, kErasedAlpha}).a; }
-    stage::Color32 OriginPixel(int x, int y) const;
-    // The picture's pixels at the mask's size, row by row from the bottom.
-    std::vector<stage::Color32> OriginPixels() const;
-    stage::Color32 ChangedPixel(int x, int y) const;
+    // Pixel (x, y) in the rows of a texture's bytes (top row first), and in check_.
+    size_t Index(int x, int y) const { return size_t(height_ - 1 - y) * width_ + x; }
+    // The picture's pixels at the mask's size, as the map's bytes (clear outside it).
+    void CopyOrigin(std::vector<uint8_t>& out) const;
     void SetRule(bool hide2Display, float zeroValue);
-    void Write(int x, int y, stage::Color32 c);
 
     std::shared_ptr<const stage::Texture> origin_;
     std::shared_ptr<stage::Texture> map_;
@@ -72,13 +68,15 @@ private:
     int height_ = 0;
     bool hide2Display_ = true;
     float zeroValue_ = 0.05f;
-    // One byte per pixel, row by row from the bottom: 1 for a check point.
+    // One byte per pixel, in the order of the map's bytes: 1 for a check point.
     std::vector<uint8_t> check_;
     int checkPointsCount_ = 0;
     int changed_ = 0;
     // Whether a check point with this alpha byte counts as changed / as empty.
     std::array<bool, 256> changedAlpha_{};
     std::array<bool, 256> emptyAlpha_{};
+    // Alpha of a pixel once changed, by its picture's alpha.
+    std::array<uint8_t, 256> changedTo_{};
 };
 
 }  // namespace wl

@@ -16,11 +16,20 @@ std::shared_ptr<ArtDecode> StartDecode(std::string png, DrawPreparation prepare)
     job->png = std::move(png);
     job->prepare = std::move(prepare);
     ArtWorkers::Post([job] {
-        job->ok = DecodePngFile(job->png, job->image, job->error, ArtWorkers::ForEach);
-        if (job->ok && job->prepare) {
-            RasterImage decoded;  // read again from the file if ever needed
-            std::swap(decoded, job->image);
-            job->copy = job->prepare(std::move(decoded));
+        int w = 0, h = 0;
+        if (!job->prepare) {
+            job->ok = DecodePngFile(job->png, job->image, job->error, ArtWorkers::ForEach);
+        } else if ((job->ok = ReadPngSize(job->png, w, h, job->error))) {
+            // Decoded straight into the draw copy's memory; read again from the file if the
+            // pixels are ever needed.
+            bool written = false;
+            auto copy = job->prepare(w, h, [&](uint8_t* out, const PixelRowsDone& rowsDone) {
+                written = DecodePngFileInto(job->png, w, h, out, job->error, ArtWorkers::ForEach,
+                                            rowsDone);
+                return written;
+            });
+            job->ok = written;
+            if (written) job->copy = std::move(copy);
         }
         {
             std::lock_guard lock(job->mutex);
@@ -92,6 +101,14 @@ std::vector<uint8_t> ArtSource::Load(int width, int height) {
     RasterImage img;
     if (!Decode(width, height, img)) return PlaceholderChecks(width, height);
     return std::move(img.rgba);
+}
+
+bool ArtSource::HasAhead() const {
+    return ahead_ && (!ahead_->done || ahead_->copy || !ahead_->image.rgba.empty());
+}
+
+void ArtSource::DropAhead() {
+    if (ahead_ && ahead_->done) ahead_.reset();
 }
 
 std::shared_ptr<TextureDrawCopy> ArtSource::TakeDrawCopy() {

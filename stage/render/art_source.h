@@ -16,7 +16,7 @@ namespace stage {
 struct ArtDecode {
     std::string png;
     DrawPreparation prepare;
-    RasterImage image;  // let go once a draw copy is made from it
+    RasterImage image;  // the pixels, when no draw copy is prepared
     std::shared_ptr<TextureDrawCopy> copy;
     std::string error;
     bool ok = false;
@@ -39,6 +39,13 @@ public:
     std::vector<uint8_t> Load(int width, int height) override;
     void LoadInto(int width, int height, uint8_t* out, const PixelRowsDone& rowsDone) override;
     std::shared_ptr<TextureDrawCopy> TakeDrawCopy() override;
+    // A decode ahead is running, or finished and not used up.
+    bool HasAhead() const;
+    // A decode ahead for the next use (the last one was used up or dropped).
+    void SetAhead(std::shared_ptr<ArtDecode> ahead) { ahead_ = std::move(ahead); }
+    // Lets a finished decode ahead go with what it made (a draw copy nobody took); one still
+    // running is left to finish. Later uses decode from the file.
+    void DropAhead();
 
 private:
     // The decoded pixels at `width` x `height`; false (reported once) when they cannot be had.

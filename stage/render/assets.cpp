@@ -19,10 +19,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Pixels a Prefetch() decodes ahead at most: the art of most scenes, not every outfit of a
+// wardrobe (what decodes ahead stays in memory until drawn or its scene goes).
+constexpr size_t kAheadPixels = size_t(12) << 20;
+
 struct Cache {
     std::mutex mutex;
     std::unordered_map<std::string, std::shared_ptr<ArtDecode>> pending;
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures;
+    std::unordered_map<std::string, std::shared_ptr<ArtSource>> sources;  // of baked PNGs
+    std::set<std::string> wanted;  // by the last Prefetch()
     std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites;
     std::set<std::string> reported;
     std::shared_ptr<Texture> placeholder;
@@ -104,9 +110,11 @@ std::shared_ptr<Texture> FindTexture(Cache& c, const std::string& path) {
     std::shared_ptr<Texture> t;
     int w = 0, h = 0;
     std::string error;
-    if (!path.empty() && FreshPng(path) && ReadPngSize(PngPath(path).string(), w, h, error))
-        t = Texture::FromSource(w, h, path,
-                                std::make_shared<ArtSource>(path, PngPath(path).string(), ahead));
+    if (!path.empty() && FreshPng(path) && ReadPngSize(PngPath(path).string(), w, h, error)) {
+        auto source = std::make_shared<ArtSource>(path, PngPath(path).string(), ahead);
+        t = Texture::FromSource(w, h, path, source);
+        if (t->WaitsForPixels()) c.sources[path] = std::move(source);
+    }
     if (!t) t = Decode(path);
     if (t) c.textures[path] = t;
     return t;
@@ -183,30 +191,68 @@ void ClearCache() {
     std::lock_guard lock(c.mutex);
     c.pending.clear();
     c.textures.clear();
+    c.sources.clear();
+    c.wanted.clear();
     c.sprites.clear();
     c.reported.clear();
 }
 
+void DropUnusedDecodes() {
+    Cache& c = TheCache();
+    std::lock_guard lock(c.mutex);
+    for (auto& [path, source] : c.sources)
+        if (!c.wanted.count(path)) source->DropAhead();
+}
+
 std::function<bool()> Prefetch(const std::vector<std::string>& paths, bool waitInPoll,
-                               DrawPreparation prepare) {
+                               DrawPreparation prepare, DecodeAgain again) {
     Cache& c = TheCache();
     std::vector<std::shared_ptr<ArtDecode>> batch;
     std::set<std::string> wanted;
-    for (const std::string& raw : paths) wanted.insert(Normalize(raw));
+    std::vector<std::string> order;  // as given, each once
+    for (const std::string& raw : paths)
+        if (std::string p = Normalize(raw); wanted.insert(p).second) order.push_back(p);
     std::lock_guard lock(c.mutex);
     // Finished decodes that nobody asked for, and that this batch does not want, are dropped.
     for (auto it = c.pending.begin(); it != c.pending.end();)
         it = it->second->done && !wanted.count(it->first) ? c.pending.erase(it) : std::next(it);
-    for (const std::string& p : wanted) {
-        if (p.empty() || c.textures.count(p) || !FreshPng(p)) continue;
+    // Pixels decoded ahead, up to kAheadPixels; art past that decodes when first drawn.
+    size_t pixels = 0;
+    auto withinBudget = [&](size_t more) {
+        if (pixels + more > kAheadPixels) return false;
+        pixels += more;
+        return true;
+    };
+    for (const std::string& p : order) {
+        if (p.empty() || !FreshPng(p)) continue;
+        if (auto t = c.textures.find(p); t != c.textures.end()) {
+            // Loaded before: decoded ahead again when its pixels wait with the file and the
+            // back end let its copy go.
+            auto s = c.sources.find(p);
+            const Texture& texture = *t->second;
+            if (s == c.sources.end() || !again || !texture.WaitsForPixels() ||
+                s->second->HasAhead() || !again(texture) ||
+                !withinBudget(size_t(texture.Width()) * size_t(texture.Height())))
+                continue;
+            auto job = StartDecode(PngPath(p).string(), prepare);
+            s->second->SetAhead(job);
+            batch.push_back(std::move(job));
+            continue;
+        }
         if (auto it = c.pending.find(p); it != c.pending.end()) {
             batch.push_back(it->second);
             continue;
         }
+        int w = 0, h = 0;
+        std::string error;
+        if (!ReadPngSize(PngPath(p).string(), w, h, error) ||
+            !withinBudget(size_t(w) * size_t(h)))
+            continue;
         auto job = StartDecode(PngPath(p).string(), prepare);
         c.pending[p] = job;
         batch.push_back(std::move(job));
     }
+    c.wanted = std::move(wanted);
     return [batch = std::move(batch), waitInPoll] {
         if (waitInPoll)
             ArtWorkers::HelpUntil([&] {
@@ -219,7 +265,7 @@ std::function<bool()> Prefetch(const std::vector<std::string>& paths, bool waitI
 }
 
 std::function<bool()> PrefetchArtOf(const nlohmann::json& data, bool waitInPoll,
-                                    DrawPreparation prepare) {
+                                    DrawPreparation prepare, DecodeAgain again) {
     std::vector<std::string> paths;
     std::vector<const nlohmann::json*> stack = {&data};
     while (!stack.empty()) {
@@ -231,10 +277,11 @@ std::function<bool()> PrefetchArtOf(const nlohmann::json& data, bool waitInPoll,
                 s.find(' ') == std::string::npos)
                 paths.push_back(s);
         } else if (j->is_structured()) {
-            for (const auto& child : *j) stack.push_back(&child);
+            for (auto child = j->rbegin(); child != j->rend(); ++child)  // taken in order
+                stack.push_back(&*child);
         }
     }
-    return Prefetch(paths, waitInPoll, std::move(prepare));
+    return Prefetch(paths, waitInPoll, std::move(prepare), std::move(again));
 }
 
 }  // namespace stage::Assets

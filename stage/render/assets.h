@@ -38,13 +38,22 @@ void ClearCache();
 // The copy rides on the texture (Texture::TakeDrawCopy).
 using DrawPreparation = stage::DrawPreparation;
 
+// Whether art loaded before, whose pixels still wait with their file, is to be decoded ahead
+// again (the back end no longer holds it ready to draw).
+using DecodeAgain = std::function<bool(const Texture&)>;
+
 // Starts decoding the baked art among `paths` on worker threads; a later load of one waits
 // for its decode instead of decoding again. Returns a poll of whether all are decoded; with
 // `waitInPoll` the poll waits for them (runs on the fixed-step clock then stay frame-exact).
+// Art loaded already is decoded again when `again` says so. Decodes are started in the
+// order given, up to a budget of pixels; the rest decodes when first read or drawn.
 std::function<bool()> Prefetch(const std::vector<std::string>& paths, bool waitInPoll = false,
-                               DrawPreparation prepare = {});
+                               DrawPreparation prepare = {}, DecodeAgain again = {});
 // Prefetch() of every string in scene data that names baked art ("common/star").
 std::function<bool()> PrefetchArtOf(const nlohmann::json& data, bool waitInPoll = false,
-                                    DrawPreparation prepare = {});
+                                    DrawPreparation prepare = {}, DecodeAgain again = {});
+// Lets go of what finished decodes ahead made that no draw took, except for the art the last
+// Prefetch() asked for (a scene was unloaded: its art decodes again when next drawn).
+void DropUnusedDecodes();
 
 }  // namespace stage::Assets

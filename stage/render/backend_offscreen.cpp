@@ -93,6 +93,7 @@ public:
         std::swap(last_, frame_);
         frame_.Clear();
         ReleaseRetired();
+        LetOldCopiesGo();
         lastClear_ = clear_;
         lastValid_ = true;
     }
@@ -119,15 +120,28 @@ public:
         TexelPool::FreeKept();
     }
 
-    // Premultiplied, and the copy at the size class made, on the decode thread.
+    // Decoded into level 0, premultiplied, and the copy at the size class made, on the decode
+    // thread.
     Assets::DrawPreparation DecodePreparation() const override {
-        return [ratio = SizeClass()](RasterImage&& image) {
+        return [ratio = SizeClass()](int w, int h, const PixelWriter& write) {
             auto copy = std::make_shared<PreparedSoftTexture>();
             copy->classRatio = ratio;
-            copy->texture.Prepare(std::move(image.rgba), image.width, image.height, ratio,
-                                  ArtWorkers::ForEach);
-            return std::shared_ptr<TextureDrawCopy>(std::move(copy));
+            bool written = false;
+            copy->texture.PrepareWith(
+                w, h,
+                [&](uint8_t* straight, const PixelRowsDone& rowsDone) {
+                    written = write(straight, rowsDone);
+                },
+                ratio, ArtWorkers::ForEach);
+            return written ? std::shared_ptr<TextureDrawCopy>(std::move(copy)) : nullptr;
         };
+    }
+
+    bool HoldsReady(const Texture& texture) const override {
+        const auto it = cache_.find(texture.Id());
+        return it != cache_.end() && it->second.version == texture.AppliedVersion() &&
+               it->second.texture.width == texture.Width() &&
+               it->second.texture.height == texture.Height();
     }
 
     void SetThreads(int threads) override {
@@ -140,7 +154,12 @@ public:
 
     bool ReadPixels(RasterImage& out) override {
         Flush();
-        raster_.CopyTo(out);
+        PartRunner run;
+        if (workers_)
+            run = [this](int count, const std::function<void(int)>& part) {
+                workers_->Run(count, part);
+            };
+        raster_.CopyTo(out, run);
         return !out.Empty();
     }
 
@@ -163,6 +182,8 @@ private:
         uint64_t serial = 0;  // changes whenever the texels may have
         SoftTexture texture;
         std::weak_ptr<Texture> owner;
+        bool letGo = false;  // its texels were let go within the scene; loaded again when drawn
+        SoftTexture::DrawHistory history;  // of the texels let go
     };
 
     Entry* Upload(const std::shared_ptr<Texture>& texture) {
@@ -180,6 +201,8 @@ private:
             e.texture.LoadWith(w, h, PixelsOf(*texture));
         else
             texture->UsePixels([&](const auto& px) { e.texture.Load(px, w, h); });
+        if (e.letGo) e.texture.SetHistory(e.history);
+        e.letGo = false;
         e.version = texture->AppliedVersion();
         e.serial = ++serials_;
         e.owner = texture;
@@ -228,6 +251,32 @@ private:
         }
     }
     static constexpr size_t kKeptBytes = size_t(16) << 20;
+
+    // Within a scene, beyond kDrawnBytes: the texels of the art drawn least recently (not in
+    // this frame) go, the entries stay with what chooses the copies their draws are made
+    // from, so art drawn again draws the same pixels as if it had been kept.
+    void LetOldCopiesGo() {
+        std::vector<std::pair<int, Entry*>> byUse;  // last frame drawn
+        size_t total = 0;
+        for (auto& [id, e] : cache_) {
+            const size_t bytes = e.texture.MemoryBytes();
+            total += bytes;
+            if (bytes > 0 && e.lastFrame < frames_) byUse.push_back({e.lastFrame, &e});
+        }
+        if (total <= kDrawnBytes) return;
+        std::sort(byUse.begin(), byUse.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& [frame, e] : byUse) {
+            if (total <= kDrawnBytes) break;
+            total -= e->texture.MemoryBytes();
+            e->history = e->texture.History();
+            e->texture = SoftTexture();
+            e->letGo = true;
+            e->version = 0;  // loaded again when next drawn
+        }
+    }
+    // Within a scene: what its frames drew most recently, when art is let go meanwhile.
+    static constexpr size_t kDrawnBytes = size_t(40) << 20;
 
     // Clears (when asked) and draws the boxes of the frame, in bands of rows on the
     // workers when there are some.

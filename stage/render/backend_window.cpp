@@ -99,6 +99,9 @@ public:
     Assets::DrawPreparation DecodePreparation() const override {
         return soft_ ? soft_->DecodePreparation() : Assets::DrawPreparation{};
     }
+    bool HoldsReady(const Texture& texture) const override {
+        return soft_ && soft_->HoldsReady(texture);
+    }
 
     void SetClip(const PixelRect* clip) override {
         if (soft_) return soft_->SetClip(clip);

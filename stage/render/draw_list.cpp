@@ -58,8 +58,19 @@ DrawLayer* DrawList::NewLayer(int order, bool canvas) {
 }
 
 void DrawList::Build(bool forCapture) {
-    used_ = 0;
     forCapture_ = forCapture;
+    placement_ = true;
+    Walk();
+}
+
+void DrawList::BuildOrder() {
+    forCapture_ = false;
+    placement_ = false;
+    Walk();
+}
+
+void DrawList::Walk() {
+    used_ = 0;
     clips_.clear();
     for (GameObject* root : AllRootObjects()) Visit(root, Above{});
     sorted_.clear();
@@ -80,10 +91,14 @@ void DrawList::Visit(GameObject* o, Above above) {
     const auto& comps = o->Components();
     const int clip = above.clip;
     // Placement from the top down: each rectangle lies in its parent's.
-    const Transform* t = o->GetTransform();
-    Affine world = t->LocalMatrixIn(above.rect);
-    if (above.world) world = *above.world * world;
-    const Rect rect = t->RectIn(above.rect);
+    Affine world;
+    Rect rect;
+    if (placement_) {
+        const Transform* t = o->GetTransform();
+        world = t->LocalMatrixIn(above.rect);
+        if (above.world) world = *above.world * world;
+        rect = t->RectIn(above.rect);
+    }
 
     // Canvases and groups first: they shape everything on this object and below.
     for (const auto& c : comps) {
@@ -134,6 +149,7 @@ void DrawList::Visit(GameObject* o, Above above) {
                             {DrawItem::Kind::Particles, comp, 1.0f, -1, above.blocks, world, rect});
                 break;
             case Role::Mask: {
+                if (!placement_) break;
                 Rect r = static_cast<CanvasClip*>(comp)->ScreenRect();
                 if (clip >= 0) r = Intersect(r, clips_[size_t(clip)]);
                 clips_.push_back(r);

@@ -35,6 +35,9 @@ public:
     // Walks every loaded scene (kept objects too) in hierarchy order. For a picture capture,
     // canvases left out of captures are skipped with their subtrees.
     void Build(bool forCapture = false);
+    // The same order, for the pointer's raycast alone: items' world and rect are left unset
+    // and no clip rectangles are made (a raycast reads neither).
+    void BuildOrder();
     // Layers bottom first.
     const std::vector<DrawLayer*>& Layers() const { return sorted_; }
     // Clip rectangles in screen pixels (origin bottom-left).
@@ -52,11 +55,13 @@ private:
         const Affine* world = nullptr;  // null at the top
         Rect rect;
     };
+    void Walk();
     void Visit(GameObject* o, Above above);
 
     std::vector<std::unique_ptr<DrawLayer>> pool_;
     size_t used_ = 0;
     bool forCapture_ = false;
+    bool placement_ = true;  // worlds, rectangles and clips are wanted
     std::vector<DrawLayer*> sorted_;
     std::vector<Rect> clips_;
 };

@@ -26,7 +26,7 @@ namespace TexelPool {
 // Buffers of at least this many bytes are kept when let go.
 constexpr size_t kLargeBytes = size_t(4) << 20;
 // Bytes kept at most; the buffers let go first are freed first.
-constexpr size_t kKeptBytes = size_t(32) << 20;
+constexpr size_t kKeptBytes = size_t(16) << 20;
 // Makes `v` hold n texels: its own memory when already that size, else a kept buffer of
 // that size, else a new one. What it holds is left as it was: the caller writes every texel.
 void Take(std::vector<uint32_t>& v, size_t n);

@@ -1,5 +1,6 @@
 #include "stage/render/png_codec.h"
 
+#include <libdeflate.h>
 #include <png.h>
 #include <zlib.h>
 
@@ -111,11 +112,12 @@ bool EncodePng(const RasterImage& image, std::vector<uint8_t>& out, int level,
         uint8_t chunk[1 << 16];
         bool ok = true;
         for (size_t y = y0; y < y1 && ok; ++y) {
-            const uint8_t* src = &image.rgba[y * w * 4];
+            const uint8_t* __restrict src = &image.rgba[y * w * 4];
+            uint8_t* __restrict filtered = row.data() + 1;
             row[0] = 1;  // filter "Sub": each byte minus the same channel of the pixel on its left
-            std::memcpy(row.data() + 1, src, 4);
-            for (size_t i = 4; i < w * 4; ++i) row[1 + i] = uint8_t(src[i] - src[i - 4]);
-            s.adler = adler32(s.adler, row.data(), uInt(row.size()));
+            std::memcpy(filtered, src, 4);
+            for (size_t i = 4; i < w * 4; ++i) filtered[i] = uint8_t(src[i] - src[i - 4]);
+            s.adler = libdeflate_adler32(uint32_t(s.adler), row.data(), row.size());
             s.raw += row.size();
             z.next_in = row.data();
             z.avail_in = uInt(row.size());

@@ -53,6 +53,8 @@ public:
     virtual void TrimTextures() {}
     // What decode threads do for this back end after decoding art (empty: nothing).
     virtual Assets::DrawPreparation DecodePreparation() const { return {}; }
+    // The texture's pixels as of its last Apply() are held ready to draw.
+    virtual bool HoldsReady(const Texture& /*texture*/) const { return false; }
     virtual void Present() {}
     // The frame as straight RGBA, rows top to bottom.
     virtual bool ReadPixels(RasterImage& out) = 0;

@@ -83,10 +83,14 @@ Renderer* Renderer::CreateWithBackend(Engine& engine, std::unique_ptr<RenderBack
     // Art of the scene being loaded is decoded on other threads meanwhile. A window waits
     // for it frame by frame; offscreen runs (fixed-step, frame-exact) wait at the poll. A
     // renderer that draws only when asked leaves the art to decode when first drawn.
-    engine.Scenes().onScenePrepare =
-        [r, prepare = r->ArtPreparation()](const nlohmann::json& data) -> std::function<bool()> {
+    // Art drawn before whose copies were let go is prepared again.
+    Assets::DecodeAgain again;
+    if (r->ArtPreparation())
+        again = [r](const Texture& t) { return !r->backend_->HoldsReady(t); };
+    engine.Scenes().onScenePrepare = [r, prepare = r->ArtPreparation(), again](
+                                         const nlohmann::json& data) -> std::function<bool()> {
         if (Renderer::Get() != r || !r->DrawsFrames()) return {};
-        return Assets::PrefetchArtOf(data, !r->IsWindow(), prepare);
+        return Assets::PrefetchArtOf(data, !r->IsWindow(), prepare, again);
     };
     return r;
 }
@@ -309,7 +313,7 @@ void Renderer::EndFrame() {
     if (!folder_.empty() && interval_ > 0) {
         double now = Engine::Current().Time().time;
         if (now + 1e-6 >= nextShot_) {
-            RasterImage img;
+            RasterImage img = writer_->TakeSpare();
             if (ReadFrame(img)) writer_->Queue(ScreenshotPath(), std::move(img));
             while (nextShot_ <= now + 1e-6) nextShot_ += interval_;
         }
@@ -320,6 +324,7 @@ void Renderer::EndFrame() {
 
 void Renderer::OnSceneUnloaded() {
     backend_->TrimTextures();
+    Assets::DropUnusedDecodes();
 }
 
 // ---- Capture ----
@@ -429,7 +434,7 @@ bool Renderer::SaveLabelledScreenshot(const std::string& label) {
     if (folder_.empty()) return false;
     std::string path = ScreenshotPath();
     path.insert(path.size() - 4, "_" + label);
-    RasterImage img;
+    RasterImage img = writer_->TakeSpare();
     if (!ReadFrame(img)) return false;
     writer_->Queue(std::move(path), std::move(img));  // in order after the ones queued
     return true;

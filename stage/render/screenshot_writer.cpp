@@ -26,6 +26,17 @@ void ScreenshotWriter::Queue(std::string path, RasterImage image) {
     changed_.notify_all();
 }
 
+RasterImage ScreenshotWriter::TakeSpare() {
+    RasterImage image;
+    std::lock_guard lock(mutex_);
+    if (!spares_.empty()) {
+        image.rgba = std::move(spares_.back());
+        spares_.pop_back();
+        spareBytes_ -= image.rgba.size();
+    }
+    return image;
+}
+
 void ScreenshotWriter::Drain() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return waiting_.empty() && !writing_; });
@@ -51,6 +62,11 @@ void ScreenshotWriter::Work() {
         lock.lock();
         writing_ = false;
         results_.push_back({std::move(path), std::move(error)});
+        const size_t bytes = image.rgba.size();
+        if (spareBytes_ + bytes <= kMaxSpareBytes) {
+            spareBytes_ += bytes;
+            spares_.push_back(std::move(image.rgba));
+        }
         changed_.notify_all();
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Internal to stage: encodes and writes screenshots on a thread of its own, so the frame
 // loop only copies the pixels. Frames wait up to a number of bytes; more make the frame
-// thread wait.
+// thread wait. Pixel buffers of written frames are kept for the next frames to be copied
+// into, so a copy touches no fresh memory.
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -21,6 +22,9 @@ public:
     ScreenshotWriter& operator=(const ScreenshotWriter&) = delete;
 
     void Queue(std::string path, RasterImage image);
+    // An image whose pixel buffer is one that was written and kept (empty when none is),
+    // to copy the next frame into.
+    RasterImage TakeSpare();
     // Waits until everything queued is written.
     void Drain();
 
@@ -33,6 +37,9 @@ public:
 
     // Bytes of pixels that may wait; a frame larger than this still queues alone.
     static constexpr size_t kMaxWaitingBytes = size_t(4) << 20;
+    // Bytes of written buffers kept: as many as a burst (one copied, one waiting, one being
+    // written) had in use anyway, so keeping them raises no peak.
+    static constexpr size_t kMaxSpareBytes = 2 * kMaxWaitingBytes;
 
 private:
     void Work();
@@ -42,6 +49,8 @@ private:
     std::deque<std::pair<std::string, RasterImage>> waiting_;
     size_t waitingBytes_ = 0;
     std::vector<Result> results_;
+    std::vector<std::vector<uint8_t>> spares_;
+    size_t spareBytes_ = 0;
     bool writing_ = false;
     bool stop_ = false;
     std::thread thread_;

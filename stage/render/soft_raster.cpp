@@ -19,6 +19,28 @@ using setup::Pack;
 using setup::RoundToInt;
 using setup::Snap;
 
+// Straight colour channels of premultiplied ones: [alpha][channel], rounded to nearest.
+struct Unpremultiplied {
+    uint8_t value[256][256];
+    Unpremultiplied() {
+        for (uint32_t a = 0; a < 256; ++a)
+            for (uint32_t c = 0; c < 256; ++c)
+                value[a][c] = a ? uint8_t(std::min(255u, (c * 255 + a / 2) / a)) : 0;
+    }
+};
+const Unpremultiplied& Straight() {
+    static const Unpremultiplied table;
+    return table;
+}
+
+void Unpremultiply(uint32_t p, uint8_t out[4]) {
+    const uint8_t* row = Straight().value[p >> 24];
+    out[0] = row[p & 0xff];
+    out[1] = row[(p >> 8) & 0xff];
+    out[2] = row[(p >> 16) & 0xff];
+    out[3] = uint8_t(p >> 24);
+}
+
 // Smallest x >= 0 with w + step * x >= 0 (step > 0).
 int64_t FirstInside(int64_t w, int64_t step) {
     return w >= 0 ? 0 : -spans::FloorDiv(w, step);
@@ -259,27 +281,26 @@ void SoftRaster::DrawTriangle(const SoftImage& img, const RenderVertex& va, cons
 }
 
 void SoftRaster::Pixel(int x, int y, uint8_t out[4]) const {
-    uint32_t p = pixels_[size_t(y) * width_ + x];
-    uint32_t a = p >> 24;
-    for (int k = 0; k < 3; ++k) {
-        uint32_t c = (p >> (8 * k)) & 0xff;
-        out[k] = a ? uint8_t(std::min(255u, (c * 255 + a / 2) / a)) : 0;
-    }
-    out[3] = uint8_t(a);
+    Unpremultiply(pixels_[size_t(y) * width_ + x], out);
 }
 
-void SoftRaster::CopyTo(RasterImage& out) const {
+void SoftRaster::CopyTo(RasterImage& out, const PartRunner& run) const {
     out.width = width_;
     out.height = height_;
-    out.rgba.resize(pixels_.size() * 4);
-    uint8_t* dst = out.rgba.data();
-    for (size_t i = 0; i < pixels_.size(); ++i, dst += 4) {
-        const uint32_t p = pixels_[i];
-        if ((p >> 24) == 255)  // opaque: the bytes as they are
-            std::memcpy(dst, &p, 4);
-        else
-            Pixel(int(i % size_t(width_)), int(i / size_t(width_)), dst);
-    }
+    out.rgba.resize(pixels_.size() * 4);  // nothing to do for a buffer of this size
+    const size_t w = size_t(width_);
+    ForRowBands(height_, run, [&](int y0, int y1) {
+        const uint32_t* src = pixels_.data() + size_t(y0) * w;
+        const uint32_t* end = pixels_.data() + size_t(y1) * w;
+        uint8_t* dst = out.rgba.data() + size_t(y0) * w * 4;
+        for (; src != end; ++src, dst += 4) {
+            const uint32_t p = *src;
+            if ((p >> 24) == 255)  // opaque: the bytes as they are
+                std::memcpy(dst, &p, 4);
+            else
+                Unpremultiply(p, dst);
+        }
+    });
 }
 
 }  // namespace stage

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "stage/render/art_workers.h"
 #include "stage/render/render_backend.h"
 
 namespace stage {
@@ -46,7 +47,8 @@ public:
                          int indexCount, const Box& clip, const Box& area);
     // Straight RGBA of one pixel (origin top-left).
     void Pixel(int x, int y, uint8_t out[4]) const;
-    void CopyTo(RasterImage& out) const;
+    // The frame as straight RGBA; with `run`, bands of rows are copied as its parts.
+    void CopyTo(RasterImage& out, const PartRunner& run = {}) const;
 
 private:
     void DrawTriangle(const SoftImage& image, const RenderVertex& a, const RenderVertex& b,

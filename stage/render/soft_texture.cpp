@@ -173,6 +173,16 @@ void SoftTexture::Prepare(std::vector<uint8_t>&& straight, int w, int h, double 
                           const PartRunner& run) {
     Load(straight, w, h, run);
     std::vector<uint8_t>().swap(straight);
+    SizeForClass(classRatio, run);
+}
+
+void SoftTexture::PrepareWith(int w, int h, const Writer& write, double classRatio,
+                              const PartRunner& run) {
+    LoadWith(w, h, write);
+    SizeForClass(classRatio, run);
+}
+
+void SoftTexture::SizeForClass(double classRatio, const PartRunner& run) {
     if (classRatio > 1.05 && width > 1 && height > 1) MakeSized(classRatio, run);
 }
 

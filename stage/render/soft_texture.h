@@ -31,6 +31,9 @@ struct SoftTexture {
     using Writer = std::function<void(uint8_t* straight, const PixelRowsDone& rowsDone)>;
     // Load() with the bytes from `write`: no second copy of the picture is made.
     void LoadWith(int w, int h, const Writer& write);
+    // Prepare() with the bytes from `write`, written straight into level 0's memory.
+    void PrepareWith(int w, int h, const Writer& write, double classRatio,
+                     const PartRunner& run = {});
     // Level 0 again from the same bytes after ViewFor let it go (the other levels stay).
     void Restore(const std::vector<uint8_t>& straight);
     // The same, with the bytes from `write`.
@@ -57,6 +60,17 @@ struct SoftTexture {
     void ReleaseRetired(bool mayLetBaseGo = false);
     // Level 0 is held now (not let go).
     bool HoldsBase() const { return !released_; }
+    // The sizes lately asked for, which choose the copy a draw is made from: a texture loaded
+    // again after its copies were let go is given them, so it draws from the same copies.
+    struct DrawHistory {
+        int width = 0, height = 0, count = 0;
+    };
+    DrawHistory History() const { return {wantW_, wantH_, wantCount_}; }
+    void SetHistory(const DrawHistory& h) {
+        wantW_ = h.width;
+        wantH_ = h.height;
+        wantCount_ = h.count;
+    }
 
 private:
     void Reset(int w, int h);
@@ -72,6 +86,8 @@ private:
     // The coverage bytes, made when every row is grey. True for a mask.
     bool SetCoverage(bool allGrey);
     bool AtSizeClass(double classRatio) const;
+    // The copy at the size class made now, as Prepare() makes it.
+    void SizeForClass(double classRatio, const PartRunner& run);
     void MakeSized(double classRatio, const PartRunner& run = {});
     SoftImage Base();
     bool released_ = false;                             // level 0 let go

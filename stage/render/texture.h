@@ -30,13 +30,19 @@ struct TextureDrawCopy {
     virtual ~TextureDrawCopy() = default;
 };
 
-// What a back end makes of decoded pixels so they are ready to draw (null: nothing); it may
-// let go of the pixels as soon as it no longer needs them.
-using DrawPreparation = std::function<std::shared_ptr<TextureDrawCopy>(RasterImage&&)>;
-
 // Called with rows [firstRow, endRow) (file order) of pixels written and final; may run on
 // worker threads, for different rows at once.
 using PixelRowsDone = std::function<void(int firstRow, int endRow)>;
+
+// Writes width x height straight RGBA8 pixels (file order) into `out`, each row handed to
+// `rowsDone` once written; false when the pixels cannot be had (`out` then holds nothing
+// promised).
+using PixelWriter = std::function<bool(uint8_t* out, const PixelRowsDone& rowsDone)>;
+
+// What a back end makes of art's width x height pixels so they are ready to draw (null:
+// nothing): `write` puts them straight into memory of the back end's own.
+using DrawPreparation =
+    std::function<std::shared_ptr<TextureDrawCopy>(int width, int height, const PixelWriter& write)>;
 
 // Where the pixels of a texture come from until they are first needed (an art file).
 class TexturePixelSource {

@@ -118,7 +118,9 @@ Color Selectable::TintFor(SelectionState state) const {
 }
 
 void Selectable::RefreshTint(bool instant) {
-    Color target = TintFor(CurrentState());
+    // Without a colour tint every state is white: no need to look up the groups above.
+    Color target =
+        transition == SelectableTransition::ColorTint ? TintFor(CurrentState()) : Color::White();
     if (instant || fadeDuration <= 0) {
         fadeFrom_ = fadeTo_ = target;
         fadeElapsed_ = fadeDuration;

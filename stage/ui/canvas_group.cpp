@@ -19,8 +19,11 @@ void WalkGroups(const GameObject* object, F&& visit) {
     for (const GameObject* o = object; o; o = o->Parent()) {
         bool stop = false;
         for (const auto& c : o->Components()) {
-            auto* g = dynamic_cast<const CanvasGroup*>(c.get());
-            if (!g || !g->IsAlive() || !g->Enabled()) continue;
+            // By registered type: this runs for every selectable every frame, too often
+            // for dynamic_cast.
+            if (!c->Type().IsA(CanvasGroup::StaticType())) continue;
+            auto* g = static_cast<const CanvasGroup*>(c.get());
+            if (!g->IsAlive() || !g->Enabled()) continue;
             if (!visit(*g)) return;
             if (g->ignoreParentGroups) stop = true;
         }

@@ -44,8 +44,9 @@ bool Graphic::HitTest(Vec2 screenPoint) const {
 }
 
 std::vector<Graphic*> Graphic::CollectRaycastTargets() {
-    DrawList list;
-    list.Build();
+    // Kept between calls (frame thread only): the pointer raycasts every frame.
+    static DrawList list;
+    list.BuildOrder();
     std::vector<Graphic*> out;
     const auto& layers = list.Layers();
     for (auto l = layers.rbegin(); l != layers.rend(); ++l) {

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <set>
+#include <string>
 #include <utility>
 
 using namespace stage;
@@ -157,6 +159,37 @@ TEST(ImageMask, APictureSmallerThanTheMaskReadsClearOutsideIt) {
     EXPECT_EQ(none.CheckPointsCount(), 0);
     none.Stamp(1, 1, 5);
     EXPECT_EQ(none.ChangedCount(), 0);
+}
+
+// A picture of another size than the mask shares the mask's bottom-left corner: each pixel
+// both hold is the picture's (shown whole once completed), the rest is clear, and a stamp
+// reveals the picture's colour at its own place.
+TEST(ImageMask, APictureOfAnotherSizeLiesFromTheBottomLeftCorner) {
+    struct Case {
+        int pw, ph, mw, mh;
+    };
+    for (const Case& c : {Case{2, 2, 4, 3}, Case{6, 2, 4, 3}, Case{3, 5, 4, 3}}) {
+        SCOPED_TRACE(std::to_string(c.pw) + "x" + std::to_string(c.ph) + " in " +
+                     std::to_string(c.mw) + "x" + std::to_string(c.mh));
+        auto picture = Texture::Create(c.pw, c.ph);
+        for (int y = 0; y < c.ph; ++y)
+            for (int x = 0; x < c.pw; ++x)
+                picture->SetPixel32(x, y, {uint8_t(10 * x), uint8_t(10 * y), 7, 255});
+        ImageMask mask;
+        mask.Init(picture, c.mw, c.mh, true, 0.05f);
+        EXPECT_EQ(mask.CheckPointsCount(), std::min(c.pw, c.mw) * std::min(c.ph, c.mh));
+        mask.Stamp(0, 0, 1);
+        EXPECT_EQ(mask.Map()->GetPixel32(0, 0), (Color32{0, 0, 7, 255}));
+        mask.Complete(picture, c.mw, c.mh, true);
+        for (int y = 0; y < c.mh; ++y)
+            for (int x = 0; x < c.mw; ++x) {
+                const bool inside = x < c.pw && y < c.ph;
+                const Color32 want =
+                    inside ? Color32{uint8_t(10 * x), uint8_t(10 * y), 7, 255} : Color32{};
+                EXPECT_EQ(mask.Map()->GetPixel32(x, y), want) << x << "," << y;
+                EXPECT_EQ(mask.IsCheckPoint(x, y), inside) << x << "," << y;
+            }
+    }
 }
 
 TEST(Point, FloatsTakeTheNearestIntegerAndHugeValuesStayInRange) {

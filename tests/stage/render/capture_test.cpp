@@ -109,3 +109,40 @@ TEST_F(CaptureTest, QueuedScreenshotsAreWrittenInOrderOffTheFrameThread) {
     EXPECT_EQ(renderer->SavedScreenshots().size(), saved.size());
     EXPECT_TRUE(Log::Contains("cannot write the screenshot"));
 }
+
+// A translucent frame (clear background) is saved as straight colour in every band of rows,
+// pixel for pixel what the frame reads, also when the saved buffers are reused.
+TEST_F(CaptureTest, TranslucentFramesAreSavedStraightInEveryBand) {
+    renderer->SetClearColor(Color(0, 0, 0, 0));
+    Image* veil =
+        ui.Rect(ui.Canvas("Top", 1), "Veil", {0, 0}, {4000, 4000}, Color(0.2f, 0.6f, 1, 0.5f));
+    renderer->SetScreenshotFolder(dir.string(), 1.0f / 60);
+    const float alphas[] = {0.5f, 0.25f, 0.75f, 1.0f};
+    for (float a : alphas) {
+        veil->color = Color(0.2f, 0.6f, 1, a);
+        h.Frames(1);
+    }
+    const auto saved = renderer->SavedScreenshots();
+    ASSERT_GE(saved.size(), 4u);
+    for (size_t k = 0; k < 4; ++k) {
+        const std::string& path = saved[saved.size() - 4 + k];
+        RasterImage img;
+        ASSERT_TRUE(ReadPng(path, img)) << path;
+        const int alpha = int(std::lround(alphas[k] * 255));
+        for (int y : {0, 63, 64, 127, 128, kH - 1}) {
+            const uint8_t* p = img.Pixel(kW / 2, y);
+            EXPECT_NEAR(p[0], 51, 2) << path << " row " << y;
+            EXPECT_NEAR(p[1], 153, 2) << path << " row " << y;
+            EXPECT_NEAR(p[2], 255, 2) << path << " row " << y;
+            EXPECT_NEAR(p[3], alpha, 1) << path << " row " << y;
+        }
+        if (k + 1 == 4) {  // the frame still on screen: every pixel as the frame reads it
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; x += 7) {
+                    const Color32 c = renderer->ReadPixel(x, kH - 1 - y);
+                    const uint8_t* p = img.Pixel(x, y);
+                    ASSERT_EQ((Color32{p[0], p[1], p[2], p[3]}), c) << x << "," << y;
+                }
+        }
+    }
+}
