@@ -6,7 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
+#include <memory>
+#include <optional>
 
 #include "app/record.h"
 #include "game/dress_up/catalogue_builder.h"
@@ -27,6 +28,7 @@
 #include "stage/input/input.h"
 #include "stage/net/http_client.h"
 #include "stage/platform/application.h"
+#include "stage/platform/frame_loop.h"
 #include "stage/platform/paths.h"
 #include "stage/platform/plugin_simulator.h"
 #include "stage/platform/screen.h"
@@ -43,10 +45,6 @@ namespace {
 constexpr float kAutoplayLimitSeconds = 900;
 // The desktop id: the window's class, so that the desktop matches it with its entry.
 constexpr const char* kAppId = WANDLIGHT_APP_ID;
-// A window draws at most this often; a display that syncs frames holds it there anyway.
-constexpr auto kFrameTime = std::chrono::nanoseconds(1'000'000'000 / 60);
-// While the window is in the background, less often.
-constexpr auto kBackgroundFrameTime = std::chrono::milliseconds(100);
 
 // What reaches the terminal: warnings, errors and one line per scene; --verbose or
 // WANDLIGHT_LOG=LEVEL more (all lines are kept either way).
@@ -226,31 +224,72 @@ stage::Renderer* InstallModules(stage::Engine& engine, const AppOptions& options
     return renderer;
 }
 
-// Steps on the clock until `finished`, drawing at most one frame per kFrameTime: the loop
-// sleeps out what is left of a frame when presenting did not wait for the display. With a
-// pacer (a recording) its fixed steps set the clock and the pace instead.
-template <class F>
-void RunWindowLoop(stage::Engine& engine, float seconds, F finished, FixedStepPacer* pacer) {
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    auto next = last;
-    while (!finished()) {
-        auto now = Clock::now();
+// What a run keeps from its start to its last frame (on the heap: in the browser the frames
+// come after RunApp has given the page back).
+struct Session {
+    AppOptions options;
+    bool headless = false;
+    std::unique_ptr<stage::Engine> engine;
+    stage::Renderer* renderer = nullptr;
+    stage::ScriptRunner* runner = nullptr;
+    stage::InputRecorder* recorder = nullptr;
+    std::optional<FixedStepPacer> pacer;
+    std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+
+    bool Finished() const {
+        if (engine->QuitRequested()) return true;
+        if (runner)
+            return runner->GetState() != stage::ScriptRunner::State::Running ||
+                   stage::Time::Now() > kAutoplayLimitSeconds;
+        if (headless)
+            return stage::Time::Now() >= (options.seconds > 0 ? options.seconds : 5.0f) - 1e-4f;
+        return false;
+    }
+
+    // One frame: the fixed step headless, else the time since the last frame (a recording's
+    // pacer sets the clock of a replay). False once the run is over.
+    bool Frame() {
+        if (Finished()) return false;
+        if (headless) {
+            engine->Step(engine->Options().fixedStep);
+            return true;
+        }
+        auto now = std::chrono::steady_clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         if (dt > 0.1f) dt = 0.1f;  // a stall must not jump the game ahead
-        if (pacer) dt = pacer->Next();  // the replay's clock
-        engine.Step(dt);
-        if (seconds > 0 && stage::Time::Now() >= seconds) break;
-        if (pacer) continue;
-        next += stage::Application::IsPaused() ? kBackgroundFrameTime : kFrameTime;
-        now = Clock::now();
-        if (next > now)
-            std::this_thread::sleep_until(next);
-        else if (now - next > kFrameTime)
-            next = now;  // fell behind: no burst of frames to catch up
+        if (pacer) dt = pacer->Next();
+        engine->Step(dt);
+        return !(options.seconds > 0 && stage::Time::Now() >= options.seconds);
     }
-}
+
+    // The run's result; the engine goes with it (its screenshot writer finishes its files),
+    // since in the browser nothing after the last frame would end it.
+    int Finish() {
+        int status = Result();
+        engine.reset();
+        return status;
+    }
+
+    int Result() {
+        if (recorder) recorder->Finish();
+        renderer->Shutdown();
+        if (runner && engine->QuitRequested()) runner->OnQuit();
+        if (!runner) return 0;
+        if (runner->GetState() == stage::ScriptRunner::State::Failed) {
+            std::fprintf(stderr, "%s\n", runner->Failure().c_str());
+            return 1;
+        }
+        if (runner->GetState() == stage::ScriptRunner::State::Running) {
+            std::fprintf(stderr, "autoplay: did not finish within %g s of game time\n",
+                         double(kAutoplayLimitSeconds));
+            return 1;
+        }
+        std::printf("autoplay: %s passed after %.3f s of game time\n", options.autoplay.c_str(),
+                    double(stage::Time::Now()));
+        return 0;
+    }
+};
 
 }  // namespace
 
@@ -292,7 +331,11 @@ int RunApp(const AppOptions& options) {
     stage::EngineOptions engineOptions;
     engineOptions.seed = options.seed;
     TakeScriptStart(script.start, options, engineOptions, width, height);
-    stage::Engine engine(engineOptions);
+    auto session = std::make_shared<Session>();
+    session->options = options;
+    session->headless = headless;
+    session->engine = std::make_unique<stage::Engine>(engineOptions);
+    stage::Engine& engine = *session->engine;
     // A recorded script brings the store it started with (kept in memory) and its language.
     if (!script.start.hasStore)
         engine.ReplaceStore(stage::OpenSettingsFile(stage::Paths::DataDir() + "/settings.db"));
@@ -329,16 +372,18 @@ int RunApp(const AppOptions& options) {
         return 2;
     }
     if (!AdSetup::Begin(options.ads)) return 2;
-    stage::ScriptRunner* runner =
+    session->renderer = renderer;
+    stage::ScriptRunner* runner = session->runner =
         autoplay ? &stage::ScriptRunner::Start(std::move(script)) : nullptr;
-    stage::InputRecorder* recorder = nullptr;
+    Session* run = session.get();
     if (runner)
-        runner->onScreenshot = [renderer, &recorder](const std::string& label) {
+        runner->onScreenshot = [renderer, run](const std::string& label) {
             renderer->SaveLabelledScreenshot(label);
-            if (recorder) recorder->NoteScreenshot(label);
+            if (run->recorder) run->recorder->NoteScreenshot(label);
         };
     if (!options.record.empty()) {
-        recorder = stage::InputRecorder::Start(options.record, scene, std::move(recordedStart));
+        stage::InputRecorder* recorder = session->recorder =
+            stage::InputRecorder::Start(options.record, scene, std::move(recordedStart));
         if (!recorder) {
             std::fprintf(stderr, "wandlight: cannot write the recording '%s'\n",
                          options.record.c_str());
@@ -348,41 +393,13 @@ int RunApp(const AppOptions& options) {
             if (renderer) renderer->SaveLabelledScreenshot(label);
         };
     }
-    FixedStepPacer pacer(engine.Options().fixedStep);
-
-    auto finished = [&] {
-        if (engine.QuitRequested()) return true;
-        if (runner)
-            return runner->GetState() != stage::ScriptRunner::State::Running ||
-                   stage::Time::Now() > kAutoplayLimitSeconds;
-        if (headless)
-            return stage::Time::Now() >= (options.seconds > 0 ? options.seconds : 5.0f) - 1e-4f;
-        return false;
-    };
-
-    if (headless) {
-        while (!finished()) engine.Step(engine.Options().fixedStep);
-    } else {
-        RunWindowLoop(engine, options.seconds, finished, recorder ? &pacer : nullptr);
-    }
-    if (recorder) recorder->Finish();
-    renderer->Shutdown();
-
-    if (runner && engine.QuitRequested()) runner->OnQuit();
-    if (runner) {
-        if (runner->GetState() == stage::ScriptRunner::State::Failed) {
-            std::fprintf(stderr, "%s\n", runner->Failure().c_str());
-            return 1;
-        }
-        if (runner->GetState() == stage::ScriptRunner::State::Running) {
-            std::fprintf(stderr, "autoplay: did not finish within %g s of game time\n",
-                         double(kAutoplayLimitSeconds));
-            return 1;
-        }
-        std::printf("autoplay: %s passed after %.3f s of game time\n", options.autoplay.c_str(),
-                    double(stage::Time::Now()));
-    }
-    return 0;
+    if (session->recorder) session->pacer.emplace(engine.Options().fixedStep);
+    // A replay's pacer keeps the pace itself.
+    stage::FramePace pace = headless || session->pacer ? stage::FramePace::Fastest
+                                                       : stage::FramePace::Display;
+    session->last = std::chrono::steady_clock::now();
+    return stage::RunFrameLoop(
+        pace, [session] { return session->Frame(); }, [session] { return session->Finish(); });
 }
 
 }  // namespace wl

@@ -73,8 +73,6 @@ private:
     bool isStartTouch = false;
     stage::PressHold finger_;
     stage::Vec3 lastTouchPosition{0, 0, 0};
-    // Not read.
-    float value = 1;
 };
 
 class MyTouchPad : public stage::Component,

@@ -16,13 +16,13 @@ void TypedLines::Play() {
     for (size_t k = 0; k < lines.size(); ++k) {
         if (lines[k]) MyUGUI::FadeImmediate(lines[k]->GetGameObject(), 0.0f);
         if (k == 0)
-            Start(0);
+            StartLine(0);
         else
-            MyDelayInvoke::Run(interval * float(k), [this, k] { Start(k); }, this);
+            MyDelayInvoke::Run(interval * float(k), [this, k] { StartLine(k); }, this);
     }
 }
 
-void TypedLines::Start(size_t k) {
+void TypedLines::StartLine(size_t k) {
     if (k >= started_.size() || started_[k]) return;
     started_[k] = true;
     stage::Typewriter* line = lines[k].Get();
@@ -36,7 +36,7 @@ void TypedLines::Start(size_t k) {
 void TypedLines::ShowAll() {
     if (started_.size() != lines.size()) started_.assign(lines.size(), false);
     for (size_t k = 0; k < lines.size(); ++k) {
-        Start(k);
+        StartLine(k);
         if (lines[k]) lines[k]->Complete();
     }
 }

@@ -26,7 +26,7 @@ public:
     void OnPointerDown(stage::PointerEventData& e) override;
 
 private:
-    void Start(size_t k);
+    void StartLine(size_t k);
     std::vector<bool> started_;
 };
 

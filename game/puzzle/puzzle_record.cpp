@@ -1,11 +1,11 @@
 #include "game/puzzle/puzzle_record.h"
 
 #include <cctype>
-#include <charconv>
 #include <cmath>
 
 #include "stage/core/json_read.h"
 #include "stage/core/log.h"
+#include "stage/core/number_text.h"
 
 namespace wl {
 
@@ -13,9 +13,7 @@ namespace {
 
 void AppendFloat(std::string& out, float v) {
     if (v == 0) v = 0;  // "-0" would read back as the integer 0
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out.append(buf, r.ptr);
+    out += stage::FloatText(v);
 }
 
 void AppendVec(std::string& out, const char* name, stage::Vec3 v) {

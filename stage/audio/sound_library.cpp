@@ -5,6 +5,7 @@
 #include "stage/audio/recipe_check.h"
 #include "stage/core/json_read.h"
 #include "stage/core/log.h"
+#include "stage/core/random.h"
 
 namespace stage {
 namespace {
@@ -129,7 +130,7 @@ void SoundLibrary::Start(const std::string& name, const Group& group, float volu
     size_t index = 0;
     const int n = int(group.clips.size());
     if (n > 1) {
-        int picked = pick_ ? pick_(n) : std::uniform_int_distribution<int>(0, n - 1)(random_);
+        int picked = pick_ ? pick_(n) : Random::UniformInt(random_, 0, n - 1);
         index = size_t(std::clamp(picked, 0, n - 1));
     }
     mixer_.Start(group.clips[index], volume, false, group.tag);

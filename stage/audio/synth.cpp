@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -13,6 +12,7 @@
 #include <thread>
 
 #include "stage/audio/clip_cache.h"
+#include "stage/core/number_text.h"
 
 namespace stage {
 namespace {
@@ -143,8 +143,7 @@ double ParseNotes(const std::string& text, double start, double step, std::vecto
         double factor = 1.0;
         if (auto colon = token.find(':'); colon != std::string_view::npos) {
             std::string_view f = token.substr(colon + 1);
-            auto [end, ec] = std::from_chars(f.data(), f.data() + f.size(), factor);
-            if (ec != std::errc() || end != f.data() + f.size() || !(factor > 0)) {
+            if (!stage::ParseWholeNumber(f, factor) || !(factor > 0)) {
                 *error = "bad length in note '" + std::string(token) + "'";
                 return 0;
             }
@@ -370,8 +369,7 @@ double NoteFrequency(std::string_view name) {
     if (name.empty()) return -1;
     if (std::isdigit(static_cast<unsigned char>(name[0]))) {
         double hz = 0;
-        auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), hz);
-        return ec == std::errc() && end == name.data() + name.size() && hz <= 22000 ? hz : -1;
+        return stage::ParseWholeNumber(name, hz) && hz <= 22000 ? hz : -1;
     }
     static const int kSemitone[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
     char letter = char(std::toupper(static_cast<unsigned char>(name[0])));

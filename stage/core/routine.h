@@ -7,12 +7,13 @@
 //       co_await stage::WaitSeconds{0.5f};
 //       while (alpha < 1) { alpha += 0.1f; co_await stage::NextFrame{}; }
 //   }
-#include <coroutine>
 #include <cstddef>
 #include <functional>
 #include <new>
 #include <type_traits>
 #include <utility>
+
+#include "stage/core/coroutine.h"
 
 namespace stage {
 

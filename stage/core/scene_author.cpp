@@ -1,7 +1,6 @@
 #include "stage/core/scene_author.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -15,6 +14,7 @@
 #include "stage/core/file_replace.h"
 #include "stage/core/game_object.h"
 #include "stage/core/json_text.h"
+#include "stage/core/number_text.h"
 #include "stage/core/scene_builder.h"
 #include "stage/core/type_registry.h"
 #include "stage/core/value.h"
@@ -46,9 +46,7 @@ Json WithPaths(const Json& j, const std::map<uint64_t, std::string>& paths,
     if (j.is_number_float()) {
         // Fields are floats: written the shortest way that reads back the same (0.7, not
         // 0.699999988079071).
-        char buf[32];
-        auto end = std::to_chars(buf, buf + sizeof buf, j.get<float>()).ptr;
-        return std::strtod(std::string(buf, end).c_str(), nullptr);
+        return std::strtod(FloatText(j.get<float>()).c_str(), nullptr);
     }
     Json out = j;
     if (j.is_object() || j.is_array())

@@ -3,6 +3,7 @@
 
 #include "stage/core/log.h"
 #include "stage/core/memory_settings_store.h"
+#include "stage/core/number_text.h"
 
 namespace stage {
 namespace {
@@ -10,18 +11,14 @@ constexpr const char* kInt = "int";
 constexpr const char* kFloat = "float";
 constexpr const char* kString = "string";
 
-template <typename T>
-bool ParseWhole(const std::string& text, T& out) {
+bool ParseWhole(const std::string& text, int& out) {
     const char* end = text.data() + text.size();
     auto [last, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && last == end && !text.empty();
 }
 
-template <typename T>
-std::string Format(T value) {
-    char buffer[64];
-    auto [last, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, last) : std::string("0");
+bool ParseWhole(const std::string& text, float& out) {
+    return ParseWholeNumber(text, out);
 }
 
 template <typename T>
@@ -59,11 +56,11 @@ std::string MemorySettingsStore::GetString(const std::string& key,
 }
 
 void MemorySettingsStore::SetInt(const std::string& key, int value) {
-    Set(key, {kInt, Format(value)});
+    Set(key, {kInt, std::to_string(value)});
 }
 
 void MemorySettingsStore::SetFloat(const std::string& key, float value) {
-    Set(key, {kFloat, Format(value)});
+    Set(key, {kFloat, FloatText(value)});
 }
 
 void MemorySettingsStore::SetString(const std::string& key, const std::string& value) {

@@ -1,8 +1,8 @@
 #pragma once
-// HTTP GET off the frame thread (libcurl). A request runs on the client's worker; its result
-// comes back on the main thread, at the start of a later frame (BeginFrame), as code of the
-// owner that asked: a requester destroyed in between gets nothing. No frame ever waits on
-// the network.
+// HTTP GET off the frame thread (libcurl; the browser's fetch in the browser build). A
+// request runs on the client's worker; its result comes back on the main thread, at the
+// start of a later frame (BeginFrame), as code of the owner that asked: a requester
+// destroyed in between gets nothing. No frame ever waits on the network.
 //
 // Every request is bounded: only http and https (also after a redirect), at most a few
 // redirects, a connect and a total timeout, a body size limit (a longer body fails the

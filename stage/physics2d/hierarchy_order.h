@@ -16,7 +16,17 @@ namespace stage::physics2d {
 struct HierarchyKey {
     std::vector<int> path;
     int component = 0;
-    auto operator<=>(const HierarchyKey&) const = default;
+    // Written out: not every standard library compares vectors with <=>.
+    friend bool operator<(const HierarchyKey& a, const HierarchyKey& b) {
+        if (a.path != b.path)
+            return std::lexicographical_compare(a.path.begin(), a.path.end(), b.path.begin(),
+                                                b.path.end());
+        return a.component < b.component;
+    }
+    friend bool operator>(const HierarchyKey& a, const HierarchyKey& b) { return b < a; }
+    friend bool operator==(const HierarchyKey& a, const HierarchyKey& b) {
+        return a.path == b.path && a.component == b.component;
+    }
 };
 
 // Computes keys, reusing the list of roots and the keys already made.

@@ -1,11 +1,9 @@
 #include "stage/platform/application.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "stage/core/engine.h"
 #include "stage/core/log.h"
 #include "stage/core/run_state.h"
+#include "stage/platform/browser_launch.h"
 #include "stage/platform/paths.h"
 #include "stage/platform/screen.h"
 #include "stage/platform/system_language.h"
@@ -48,13 +46,7 @@ void OpenURL(const std::string& address) {
         return;
     }
     Log::Info("OpenURL: " + address);
-    pid_t pid = fork();
-    if (pid == 0) {
-        // No shell: the address is a single argument.
-        execlp("xdg-open", "xdg-open", address.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    if (pid < 0) Log::Error("OpenURL: could not start xdg-open");
+    LaunchBrowser(address);
 }
 
 const std::vector<std::string>& OpenedURLs() {

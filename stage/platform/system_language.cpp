@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <string_view>
 
-#include <SDL.h>
-
 #include "stage/core/log.h"
 #include "stage/core/run_state.h"
 
@@ -51,15 +49,6 @@ std::string EnvironmentLanguage() {
     return "en";
 }
 
-std::vector<std::string> PreferredLocales() {
-    std::vector<std::string> out;
-    SDL_Locale* locales = SDL_GetPreferredLocales();
-    if (!locales) return out;
-    for (const SDL_Locale* l = locales; l->language; ++l)
-        out.push_back(l->country ? std::string(l->language) + "_" + l->country : l->language);
-    SDL_free(locales);
-    return out;
-}
 
 std::string ChooseLanguage(const std::vector<std::string>& preferred) {
     for (const std::string& locale : preferred) {

@@ -16,6 +16,7 @@
 #include "stage/render/renderer.h"
 #include "stage/render/png_codec.h"
 #include "stage/render/svg_raster.h"
+#include "stage/render/window_flags.h"
 #include "stage/render/texture.h"
 
 namespace stage {
@@ -351,7 +352,8 @@ std::unique_ptr<RenderBackend> CreateWindowBackend(const WindowOptions& options)
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     Uint32 flags = SDL_WINDOW_SHOWN | (options.resizable ? SDL_WINDOW_RESIZABLE : 0) |
-                   (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                   (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) |
+                   PlatformWindowFlags();
     SDL_Window* window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          options.width, options.height, flags);

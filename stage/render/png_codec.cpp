@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "stage/core/log.h"
 #include "stage/render/png_reader.h"
 #include "stage/render/svg_raster.h"
 
@@ -264,6 +265,19 @@ bool DecodePngFile(const std::string& path, RasterImage& out, std::string& error
             break;
     }
     return DecodeWithLibpng(file, out, error);
+}
+
+bool WritePng(const std::string& path, const RasterImage& image) {
+    const std::string error = WritePngFile(path, image);
+    if (!error.empty()) Log::Error("svg_raster: cannot write PNG '" + path + "': " + error);
+    return error.empty();
+}
+
+bool ReadPng(const std::string& path, RasterImage& out) {
+    std::string error;
+    if (DecodePngFile(path, out, error)) return true;
+    Log::Error("svg_raster: " + error + " '" + path + "'");
+    return false;
 }
 
 }  // namespace stage

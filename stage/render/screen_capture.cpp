@@ -7,6 +7,7 @@
 #include "stage/core/game_object.h"
 #include "stage/core/log.h"
 #include "stage/platform/paths.h"
+#include "stage/render/picture_saved.h"
 #include "stage/render/renderer.h"
 
 namespace stage {
@@ -100,10 +101,12 @@ std::vector<PictureFiles::Written> ScreenCapture::ExportAll() const {
         if (pictures_.size() > 1)
             name += " " + std::to_string(picture.width) + "x" + std::to_string(picture.height);
         results.push_back(PictureFiles::WriteNew(folder, name, picture));
-        if (results.back().error.empty())
+        if (results.back().error.empty()) {
             Log::Info("capture: saved " + results.back().path);
-        else
+            PictureSaved(results.back().path);
+        } else {
             Log::Error("capture: " + results.back().error);
+        }
     }
     return results;
 }

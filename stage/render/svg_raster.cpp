@@ -163,17 +163,4 @@ bool RasterizeSvgFile(const std::string& path, int width, int height, RasterImag
     return ok;
 }
 
-bool WritePng(const std::string& path, const RasterImage& image) {
-    const std::string error = WritePngFile(path, image);
-    if (!error.empty()) Fail("cannot write PNG", path, error);
-    return error.empty();
-}
-
-bool ReadPng(const std::string& path, RasterImage& out) {
-    std::string error;
-    if (DecodePngFile(path, out, error)) return true;
-    Log::Error("svg_raster: " + error + " '" + path + "'");
-    return false;
-}
-
 }  // namespace stage

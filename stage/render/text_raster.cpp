@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,7 @@
 #include <unordered_map>
 
 #include "stage/core/log.h"
+#include "stage/render/font_match.h"
 #include "stage/render/line_break.h"
 #include "stage/render/svg_raster.h"
 #include "stage/render/texture.h"
@@ -30,29 +30,10 @@ bool IsFile(const std::string& p) {
     return !p.empty() && std::filesystem::is_regular_file(p, ec);
 }
 
-// The file and family fontconfig matches for kFamily ("" when none).
-void MatchFont(std::string& file, std::string& family) {
-    if (!FcInit()) return;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(kFamily));
-    if (!pattern) return;
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
-        FcChar8* value = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &value) == FcResultMatch)
-            file = reinterpret_cast<const char*>(value);
-        if (FcPatternGetString(match, FC_FAMILY, 0, &value) == FcResultMatch)
-            family = reinterpret_cast<const char*>(value);
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-}
-
 std::string FindFontFile() {
     if (const char* env = std::getenv("WANDLIGHT_FONT"); env && IsFile(env)) return env;
     std::string file, family;
-    MatchFont(file, family);
+    MatchFont(kFamily, file, family);
     if (family.find("WenQuanYi") != std::string::npos && IsFile(file)) return file;
     if (IsFile(kFallbackPath)) return kFallbackPath;
     if (IsFile(file)) {

@@ -11,6 +11,7 @@
 
 #include "stage/core/log.h"
 #include "stage/core/memory_settings_store.h"
+#include "stage/store/store_sync.h"
 
 namespace stage {
 namespace {
@@ -181,6 +182,7 @@ private:
                        path_ + "': " + sqlite3_errmsg(db_) + "; the old value stays");
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
+        if (ok) SettingsFileWritten(path_);
         return ok;
     }
 

@@ -5,13 +5,12 @@
 #include <sstream>
 
 #include "stage/core/log.h"
+#include "stage/core/number_text.h"
 
 namespace stage {
 
 std::string ShortFloat(float value) {
-    char buf[32];
-    auto [last, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    return ec == std::errc() ? std::string(buf, last) : "0";
+    return FloatText(value);
 }
 
 namespace {
@@ -83,8 +82,7 @@ std::string StepText(const ScriptStep& s) {
 // A float store value as a JSON number that reads back as a float (never as an integer).
 std::string FloatNumber(const std::string& text) {
     float f = 0;
-    auto [last, ec] = std::from_chars(text.data(), text.data() + text.size(), f);
-    if (ec != std::errc() || last != text.data() + text.size() || !std::isfinite(f)) return {};
+    if (!ParseWholeNumber(text, f) || !std::isfinite(f)) return {};
     std::string out = ShortFloat(f);
     if (out.find_first_of(".e") == std::string::npos) out += ".0";
     return out;

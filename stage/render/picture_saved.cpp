@@ -1,0 +1,7 @@
+#include "stage/render/picture_saved.h"
+
+namespace stage {
+
+void PictureSaved(const std::string&) {}
+
+}  // namespace stage
