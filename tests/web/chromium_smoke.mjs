@@ -97,6 +97,12 @@ async function click([x, y]) {
   await pause(0.1);
   await call('Input.dispatchMouseEvent', { type: 'mouseReleased', x, y, button: 'left', clickCount: 1 });
 }
+// A finger's tap: the page gets touch events, which the game reads as a finger.
+async function touch([x, y]) {
+  await call('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y, id: 1 }] });
+  await pause(0.1);
+  await call('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
 async function shot(name) {
   const { data } = await call('Page.captureScreenshot', { format: 'png' });
   writeFileSync(join(outDir, `${name}.png`), Buffer.from(data, 'base64'));
@@ -124,7 +130,7 @@ await click(START);
 at = await waitForLog(/Scene loaded: Map/, at, 30);
 await pause(3);
 await shot('3-map');
-await click(CHAPTER2);
+await touch(CHAPTER2);
 at = await waitForLog(/Scene loaded: Level2/, at, 30);
 await pause(3);
 await shot('4-chapter2');
@@ -149,5 +155,5 @@ const exited = new Promise((resolve) => browser.once('exit', resolve));
 children.forEach((c) => c.kill('SIGKILL'));
 await exited;
 rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
-console.log(`chromium: Start -> Map -> chapter 2 by clicks, the store kept over a reload; screenshots in ${outDir}`);
+console.log(`chromium: Start -> Map by clicks, chapter 2 by a touch, the store kept over a reload; screenshots in ${outDir}`);
 process.exit(0);
