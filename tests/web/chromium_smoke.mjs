@@ -115,7 +115,7 @@ await call('Runtime.enable');
 // Two device pixels to a CSS pixel, as on a phone: the canvas draws at that ratio, and
 // clicks (in CSS pixels) still land where they are meant.
 await call('Emulation.setDeviceMetricsOverride', { width: 1280, height: 720, deviceScaleFactor: 2, mobile: false });
-await call('Page.navigate', { url: address + 'index.html' });
+await call('Page.navigate', { url: address + 'index.html?args=--verbose' });
 
 let at = await waitForLog(/Scene loaded: Start/, 0, 60);
 if (!(await evaluate('self.crossOriginIsolated'))) fail('the page is not cross-origin isolated');
@@ -148,6 +148,18 @@ const stored = await evaluate(`(() => {
     .map((f) => new TextDecoder('latin1').decode(Module.FS.readFile(dir + f))).join('');
 })()`);
 if (!/LastLevel/.test(stored)) fail('after the reload the store does not hold LastLevel');
+
+// A tab that is not shown pauses the game; shown again, it goes on.
+const visibility = (hidden) => evaluate(`(() => {
+  for (const [name, value] of [['hidden', ${hidden}], ['visibilityState', '${hidden ? 'hidden' : 'visible'}']])
+    Object.defineProperty(document, name, { value, configurable: true });
+  document.dispatchEvent(new Event('visibilitychange'));
+})()`);
+const shown = log.length;
+await visibility(true);
+at = await waitForLog(/Application: paused/, shown, 10);
+await visibility(false);
+await waitForLog(/Application: resumed/, at, 10);
 const errors = log.filter((l) => /\[error\]|exception:/.test(l));
 if (errors.length) fail(`the page logged errors:\n  ${errors.join('\n  ')}`);
 
@@ -155,5 +167,5 @@ const exited = new Promise((resolve) => browser.once('exit', resolve));
 children.forEach((c) => c.kill('SIGKILL'));
 await exited;
 rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
-console.log(`chromium: Start -> Map by clicks, chapter 2 by a touch, the store kept over a reload; screenshots in ${outDir}`);
+console.log(`chromium: Start -> Map by clicks, chapter 2 by a touch, the store kept over a reload, paused while hidden; screenshots in ${outDir}`);
 process.exit(0);
