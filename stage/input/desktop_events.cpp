@@ -73,6 +73,9 @@ void DesktopEvents::BeginFrame() {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
     Input& input = Input::Get();
     SDL_Event ev;
+    // The window's focus and visibility are read over all of the frame's events: a window
+    // hidden and shown again at once (as one is when it opens) does not pause.
+    bool presenceChanged = false;
     while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
             case SDL_QUIT:
@@ -133,17 +136,19 @@ void DesktopEvents::BeginFrame() {
                 switch (ev.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        Application::NotifyPause(
-                            presence_.Focused(ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED));
+                        presence_.Focused(ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+                        presenceChanged = true;
                         break;
                     case SDL_WINDOWEVENT_HIDDEN:
                     case SDL_WINDOWEVENT_MINIMIZED:
-                        Application::NotifyPause(presence_.Visible(false));
+                        presence_.Visible(false);
+                        presenceChanged = true;
                         break;
                     case SDL_WINDOWEVENT_SHOWN:
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_MAXIMIZED:
-                        Application::NotifyPause(presence_.Visible(true));
+                        presence_.Visible(true);
+                        presenceChanged = true;
                         break;
                     default:
                         break;
@@ -153,6 +158,7 @@ void DesktopEvents::BeginFrame() {
                 break;
         }
     }
+    if (presenceChanged) Application::NotifyPause(presence_.Paused());
 }
 
 }  // namespace stage
