@@ -130,9 +130,24 @@ void DesktopEvents::BeginFrame() {
                 Application::NotifyPause(false);
                 break;
             case SDL_WINDOWEVENT:
-                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::NotifyPause(true);
-                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-                    Application::NotifyPause(false);
+                switch (ev.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        Application::NotifyPause(
+                            presence_.Focused(ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED));
+                        break;
+                    case SDL_WINDOWEVENT_HIDDEN:
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        Application::NotifyPause(presence_.Visible(false));
+                        break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        Application::NotifyPause(presence_.Visible(true));
+                        break;
+                    default:
+                        break;
+                }
                 break;
             default:
                 break;

@@ -97,6 +97,12 @@ async function click([x, y]) {
   await pause(0.1);
   await call('Input.dispatchMouseEvent', { type: 'mouseReleased', x, y, button: 'left', clickCount: 1 });
 }
+// A finger's tap: the page gets touch events, which the game reads as a finger.
+async function touch([x, y]) {
+  await call('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y, id: 1 }] });
+  await pause(0.1);
+  await call('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
 async function shot(name) {
   const { data } = await call('Page.captureScreenshot', { format: 'png' });
   writeFileSync(join(outDir, `${name}.png`), Buffer.from(data, 'base64'));
@@ -109,7 +115,7 @@ await call('Runtime.enable');
 // Two device pixels to a CSS pixel, as on a phone: the canvas draws at that ratio, and
 // clicks (in CSS pixels) still land where they are meant.
 await call('Emulation.setDeviceMetricsOverride', { width: 1280, height: 720, deviceScaleFactor: 2, mobile: false });
-await call('Page.navigate', { url: address + 'index.html' });
+await call('Page.navigate', { url: address + 'index.html?args=--verbose' });
 
 let at = await waitForLog(/Scene loaded: Start/, 0, 60);
 if (!(await evaluate('self.crossOriginIsolated'))) fail('the page is not cross-origin isolated');
@@ -124,7 +130,7 @@ await click(START);
 at = await waitForLog(/Scene loaded: Map/, at, 30);
 await pause(3);
 await shot('3-map');
-await click(CHAPTER2);
+await touch(CHAPTER2);
 at = await waitForLog(/Scene loaded: Level2/, at, 30);
 await pause(3);
 await shot('4-chapter2');
@@ -142,6 +148,18 @@ const stored = await evaluate(`(() => {
     .map((f) => new TextDecoder('latin1').decode(Module.FS.readFile(dir + f))).join('');
 })()`);
 if (!/LastLevel/.test(stored)) fail('after the reload the store does not hold LastLevel');
+
+// A tab that is not shown pauses the game; shown again, it goes on.
+const visibility = (hidden) => evaluate(`(() => {
+  for (const [name, value] of [['hidden', ${hidden}], ['visibilityState', '${hidden ? 'hidden' : 'visible'}']])
+    Object.defineProperty(document, name, { value, configurable: true });
+  document.dispatchEvent(new Event('visibilitychange'));
+})()`);
+const shown = log.length;
+await visibility(true);
+at = await waitForLog(/Application: paused/, shown, 10);
+await visibility(false);
+await waitForLog(/Application: resumed/, at, 10);
 const errors = log.filter((l) => /\[error\]|exception:/.test(l));
 if (errors.length) fail(`the page logged errors:\n  ${errors.join('\n  ')}`);
 
@@ -149,5 +167,5 @@ const exited = new Promise((resolve) => browser.once('exit', resolve));
 children.forEach((c) => c.kill('SIGKILL'));
 await exited;
 rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
-console.log(`chromium: Start -> Map -> chapter 2 by clicks, the store kept over a reload; screenshots in ${outDir}`);
+console.log(`chromium: Start -> Map by clicks, chapter 2 by a touch, the store kept over a reload, paused while hidden; screenshots in ${outDir}`);
 process.exit(0);

@@ -24,3 +24,27 @@ TEST(DesktopFingers, EachFingerGetsTheLowestFreePointerIdWhileItTouches) {
 
 }  // namespace
 }  // namespace stage::testing
+
+TEST(WindowPresence, TheGameRunsOnlyWhileTheWindowHasTheFocusAndCanBeSeen) {
+    struct Step {
+        const char* what;
+        bool focus;  // else visibility
+        bool value;
+        bool paused;
+    };
+    const Step steps[] = {
+        {"focus lost", true, false, true},
+        {"focus back", true, true, false},
+        {"minimized (focus goes too)", false, false, true},
+        {"focus lost while minimized", true, false, true},
+        {"restored, another window focused", false, true, true},
+        {"focus back", true, true, false},
+        {"tab hidden, focus kept", false, false, true},
+        {"tab shown", false, true, false},
+    };
+    stage::WindowPresence presence;
+    EXPECT_FALSE(presence.Paused());
+    for (const Step& s : steps)
+        EXPECT_EQ(s.focus ? presence.Focused(s.value) : presence.Visible(s.value), s.paused) << s.what;
+}
+
