@@ -11,6 +11,10 @@ namespace stage {
 
 void AdviseHugePages(void* data, size_t bytes);
 
+// Hands the free pages of the C heap back to the system (a scene's many small allocations
+// leave them scattered through it), where the C library offers that.
+void ReturnFreedMemory();
+
 // v.assign(n, value), with huge pages advised for a large, newly allocated buffer.
 template <typename T>
 void AssignLarge(std::vector<T>& v, size_t n, T value = T{}) {

@@ -16,6 +16,7 @@
 #include "stage/render/assets.h"
 #include "stage/render/canvas_parts.h"
 #include "stage/render/draw_list.h"
+#include "stage/render/large_buffer.h"
 #include "stage/render/particle_system.h"
 #include "stage/render/render_backend.h"
 #include "stage/render/screenshot_writer.h"
@@ -90,6 +91,9 @@ Renderer* Renderer::CreateWithBackend(Engine& engine, std::unique_ptr<RenderBack
     engine.Scenes().onScenePrepare = [r, prepare = r->ArtPreparation(), again](
                                          const nlohmann::json& data) -> std::function<bool()> {
         if (Renderer::Get() != r || !r->DrawsFrames()) return {};
+        // Buffers kept for the old scene's restores are not worth their bytes while the new
+        // scene's art is decoded beside its own.
+        TexelPool::FreeKept();
         return Assets::PrefetchArtOf(data, !r->IsWindow(), prepare, again);
     };
     return r;
@@ -325,6 +329,7 @@ void Renderer::EndFrame() {
 void Renderer::OnSceneUnloaded() {
     backend_->TrimTextures();
     Assets::DropUnusedDecodes();
+    ReturnFreedMemory();
 }
 
 // ---- Capture ----

@@ -37,9 +37,9 @@ public:
 
     // Bytes of pixels that may wait; a frame larger than this still queues alone.
     static constexpr size_t kMaxWaitingBytes = size_t(4) << 20;
-    // Bytes of written buffers kept: as many as a burst (one copied, one waiting, one being
-    // written) had in use anyway, so keeping them raises no peak.
-    static constexpr size_t kMaxSpareBytes = 2 * kMaxWaitingBytes;
+    // Bytes of written buffers kept: one frame's, so the next copy finds its pages in memory.
+    // More would sit idle beside the art between shots, when memory is at its highest.
+    static constexpr size_t kMaxSpareBytes = kMaxWaitingBytes;
 
 private:
     void Work();
