@@ -247,9 +247,9 @@ void SoftTexture::RestoreWith(const Writer& write) {
 void SoftTexture::ReleaseRetired(bool mayLetBaseGo) {
     for (auto& copy : retired_) TexelPool::Give(copy->texels);
     retired_.clear();
-    // A restored level 0 no draw of this frame needed: the copies it was needed for are
-    // made, and restoring it again gives the same texels.
-    if (mayLetBaseGo && restored_ && !released_ && !baseNeeded_ &&
+    // Level 0 no draw of this frame drew from: the copies it was needed for are made, and
+    // restoring it again gives the same texels.
+    if (mayLetBaseGo && !released_ && !baseNeeded_ &&
         (sized_ || steady_ || !levels_.empty()))
         LetBaseGo(true);
     baseNeeded_ = false;
@@ -363,9 +363,11 @@ SoftImage SoftTexture::ViewFor(const RenderVertex* v, const int* indices, int in
     if (HasSizeClass(classRatio) && std::fabs(rho / classRatio - 1) < 0.03) {
         // Drawn at the window's size class: from a copy made at that size, drawn about 1:1.
         if (!AtSizeClass(classRatio)) {
-            baseNeeded_ = true;
-            if (released_) return {};
-            MakeSized(classRatio, run);
+            if (released_) {
+                baseNeeded_ = true;
+                return {};
+            }
+            MakeSized(classRatio, run);  // level 0 copied from, not drawn
         }
         return sized_->View();
     }
@@ -384,6 +386,7 @@ SoftImage SoftTexture::ViewFor(const RenderVertex* v, const int* indices, int in
     if (steady) {
         if (steady_ && steady_->width == w && steady_->height == h) return steady_->View();
         // The rest needs level 0: ask for it before counting, so a draw is counted once.
+        const bool drawnFromBase = baseNeeded_;
         baseNeeded_ = true;
         if (released_) return {};
         if (w != wantW_ || h != wantH_) {
@@ -394,13 +397,18 @@ SoftImage SoftTexture::ViewFor(const RenderVertex* v, const int* indices, int in
         if (++wantCount_ >= kSteadyDraws) {
             if (steady_) retired_.push_back(std::move(steady_));
             steady_ = Resized(*this, w, h, run);
+            baseNeeded_ = drawnFromBase;  // level 0 copied from, not drawn
             return steady_->View();
         }
     }
     if (!(rho >= 2)) return Base();
-    baseNeeded_ = true;
-    if (released_) return {};
     const int want = int(std::floor(std::log2(std::min(rho, 65536.0))));
+    // Halves made already are drawn from without level 0, which may have been let go.
+    if (want > 0 && levels_.size() >= size_t(want)) return levels_[size_t(want) - 1]->View();
+    if (released_) {
+        baseNeeded_ = true;
+        return {};
+    }
     const SoftTexture* level = this;
     for (int k = 0; k < want && level->width > 1 && level->height > 1; ++k) {
         if (size_t(k) >= levels_.size()) {

@@ -58,8 +58,8 @@ struct SoftTexture {
                       double classRatio = 1, const PartRunner& run = {});
     // Copies replaced by ViewFor stay alive until this is called (views of them may wait
     // in a batch of draws not drawn yet). Call it once the frame's draws are drawn; with
-    // `mayLetBaseGo` (restoring gives the same texels again) a restored level 0 that no
-    // view since the last call needed is let go too.
+    // `mayLetBaseGo` (restoring gives the same texels again) level 0 is let go too when no
+    // draw since the last call was made from it (copies made from it do not count).
     void ReleaseRetired(bool mayLetBaseGo = false);
     // Level 0 is held now (not let go).
     bool HoldsBase() const { return !released_; }
@@ -97,9 +97,9 @@ private:
     SoftImage Base();
     mutable int8_t opaque_ = -1;                        // Opaque(), -1 until found
     bool released_ = false;                             // level 0 let go
-    bool keepBase_ = false;                             // level 0 was handed out: never let go
+    bool keepBase_ = false;                             // level 0 was drawn from: kept by MakeSized
     bool restored_ = false;                             // level 0 held again after a restore
-    bool baseNeeded_ = false;                           // a view needed level 0 since ReleaseRetired
+    bool baseNeeded_ = false;                           // a draw needed level 0 since ReleaseRetired
     std::vector<std::unique_ptr<SoftTexture>> levels_;  // halves, made on first use
     std::unique_ptr<SoftTexture> sized_;                // at the size class, made on first use
     std::unique_ptr<SoftTexture> steady_;               // at a size drawn several times in a row

@@ -137,5 +137,39 @@ TEST(TexelReuse, LevelZeroLetGoAfterTheFrameAndRestoredAgainDrawsTheSame) {
     TexelPool::FreeKept();
 }
 
+// Art drawn shrunk fourfold draws from its halves: once they are made level 0 goes after the
+// frame (it can be restored), and later frames draw the same pixels from the halves alone.
+TEST(TexelReuse, LevelZeroGoesOnceTheHalvesDrawnFromAreMade) {
+    const std::vector<uint8_t> px = Gradient(kW, kH);
+    const float s = float(kW) / 4;
+    const RenderVertex v[4] = {{0, 0, 255, 255, 255, 255, 0, 0},
+                               {s, 0, 255, 255, 255, 255, 1, 0},
+                               {s, s, 255, 255, 255, 255, 1, 1},
+                               {0, s, 255, 255, 255, 255, 0, 1}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    auto draw = [&](SoftTexture& t) {
+        SoftImage img = t.ViewFor(v, idx, 6, 1.0);
+        EXPECT_NE(img.texels, nullptr) << "no restore asked for";
+        SoftRaster raster;
+        raster.Resize(int(s), int(s));
+        raster.Clear(0, 0, 0, 0);
+        raster.DrawTriangles(img, v, idx, 6);
+        RasterImage out;
+        raster.CopyTo(out);
+        return out.rgba;
+    };
+    SoftTexture t;
+    t.Load(px, kW, kH);
+    const std::vector<uint8_t> first = draw(t);
+    t.ReleaseRetired(false);
+    EXPECT_TRUE(t.HoldsBase()) << "kept when restoring might give other texels";
+    t.ReleaseRetired(true);
+    EXPECT_FALSE(t.HoldsBase()) << "the halves were made from it, nothing drawn from it";
+    const std::vector<uint8_t> again = draw(t);
+    EXPECT_FALSE(t.HoldsBase());
+    EXPECT_TRUE(first == again);
+    TexelPool::FreeKept();
+}
+
 }  // namespace
 }  // namespace stage
