@@ -93,7 +93,8 @@ void ItemHandStep::Update() {
 }
 
 void ItemHandStep::SendToHand(const std::string& message) {
-    if (Hand) MyMessage::SendMessageOneTime(Hand.Get(), message, "", nullptr);
+    // The hand's own animation is optional.
+    MyMessage::SendIfReceived(Hand.Get(), message);
 }
 
 void ItemHandStep::Act(float seconds) {

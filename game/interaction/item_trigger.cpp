@@ -45,7 +45,7 @@ void ItemTrigger::ToStep3() {
     if (!Enabled()) return;
     currentStep = 3;
     if (stage::GameObject* g = goods ? goods->GetGameObject() : nullptr) {
-        MyMessage::SendMessageOneTime(g, "AnimPlay", "", nullptr);
+        MyMessage::SendIfReceived(g, "AnimPlay");
         if (auto* box = g->GetComponent<stage::BoxCollider2D>()) stage::DestroyImmediate(box);
         if (auto* activation = g->GetComponent<TriggerActivation>())
             stage::DestroyImmediate(activation);

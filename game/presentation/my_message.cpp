@@ -70,6 +70,11 @@ bool MyMessage::SendMessageOneTime(stage::GameObject* go, const std::string& mes
     return true;
 }
 
+bool MyMessage::SendIfReceived(stage::GameObject* go, const std::string& message) {
+    if (!go || Receivers(*go, message, "").empty()) return false;
+    return SendMessageOneTime(go, message, "", nullptr);
+}
+
 std::vector<stage::Component*> MyMessage::Receivers(const stage::GameObject& go,
                                                     const std::string& method,
                                                     const std::string& componentName) {

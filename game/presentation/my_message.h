@@ -43,6 +43,9 @@ struct MyMessage {
                                    const std::string& componentName, stage::Object* value);
     static bool SendMessageOneTime(stage::Transform* transform, const std::string& message,
                                    const std::string& componentName, stage::Object* value);
+    // A message whose receiver is optional: sent when a component of `go` takes it, else
+    // nothing happens and nothing is logged. True when it was sent.
+    static bool SendIfReceived(stage::GameObject* go, const std::string& message);
 
     // The components of `go` that a message to `method` reaches: those that have the method,
     // and with a component name only those of that type or a type derived from it.

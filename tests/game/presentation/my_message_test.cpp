@@ -131,6 +131,15 @@ TEST_F(MyMessageTest, AMessageNothingTakesIsLoggedOnce) {
     EXPECT_TRUE(wl::Heard().empty());
 }
 
+TEST_F(MyMessageTest, AnOptionalMessageReachesItsTakersAndIsQuietWithoutThem) {
+    Log::Clear();
+    EXPECT_FALSE(MyMessage::SendIfReceived(target, "Jump"));
+    EXPECT_FALSE(MyMessage::SendIfReceived(nullptr, "Play"));
+    EXPECT_TRUE(Log::Lines().empty());
+    EXPECT_TRUE(MyMessage::SendIfReceived(target, "Play"));
+    EXPECT_EQ(wl::Heard(), (std::vector<std::string>{"first:Play", "second:Play"}));
+}
+
 TEST_F(MyMessageTest, TheArgumentIsPassedAndNotCopied) {
     GameObject* gift = GameObject::Create("Gift");
     MyMessage m(target, "Take", "", gift);
